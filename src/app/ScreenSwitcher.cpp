@@ -1,0 +1,110 @@
+#include "app/ScreenSwitcher.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+
+#include "core/GameScreen.h"
+
+namespace fs {
+namespace {
+ScreenSwitcher* g_instance = nullptr;
+const char* const kModuleRoot = "qrc:/FiftyStates/";
+}  // namespace
+
+ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* parent)
+    : QObject(parent), m_engine(engine), m_host(host)
+{
+    g_instance = this;
+}
+
+ScreenSwitcher::~ScreenSwitcher()
+{
+    delete m_current.data();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+ScreenSwitcher* ScreenSwitcher::instance()
+{
+    return g_instance;
+}
+
+ScreenSwitcher* ScreenSwitcher::create(QQmlEngine*, QJSEngine*)
+{
+    QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
+    return g_instance;
+}
+
+QString ScreenSwitcher::fileFor(const QString& screenName)
+{
+    if (screenName.isEmpty())
+        return {};
+    return screenName.at(0).toUpper() + screenName.mid(1) + QStringLiteral(".qml");
+}
+
+void ScreenSwitcher::open(const QString& name)
+{
+    const bool scheduled = !m_pending.isNull();
+    m_pending = name;
+    if (!scheduled)
+        QMetaObject::invokeMethod(this, [this] {
+            const QString n = std::exchange(m_pending, QString());
+            openNow(n);
+        }, Qt::QueuedConnection);
+}
+
+GameScreen* ScreenSwitcher::openNow(const QString& name)
+{
+    if (m_current) {
+        GameScreen::setCurrent(nullptr);
+        delete m_current.data();  // its tweens, waits and requests go with it
+    }
+    QString file = fileFor(name);
+    if (!QFile::exists(QStringLiteral(":/FiftyStates/") + file))
+        file = QStringLiteral("StandInScreen.qml");
+    m_current = build(file, name);
+    GameScreen::setCurrent(m_current);
+    emit currentChanged();
+    return m_current;
+}
+
+GameScreen* ScreenSwitcher::build(const QString& file, const QString& name)
+{
+    QQmlComponent component(m_engine, QUrl(QString::fromLatin1(kModuleRoot) + file));
+    if (component.isError()) {
+        qWarning().noquote() << "screen" << name << component.errorString();
+        return nullptr;
+    }
+    QObject* obj = component.beginCreate(m_engine->rootContext());
+    auto* screen = qobject_cast<GameScreen*>(obj);
+    if (!screen) {
+        qWarning().noquote() << "screen" << name << "is not a GameScreen";
+        delete obj;
+        return nullptr;
+    }
+    screen->setScreenName(name);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    screen->setParentItem(m_host);
+    screen->setSize(m_host ? m_host->size() : QSizeF());
+    GameScreen::setCurrent(screen);  // so Component.onCompleted already sees itself as current
+    component.completeCreate();
+    if (m_host) {
+        // Screens fill the window whatever its shape does later.
+        connect(m_host, &QQuickItem::widthChanged, screen, [screen, this] { screen->setWidth(m_host->width()); });
+        connect(m_host, &QQuickItem::heightChanged, screen, [screen, this] { screen->setHeight(m_host->height()); });
+    }
+    return screen;
+}
+
+GameScreen* ScreenSwitcher::current() const
+{
+    return m_current.data();
+}
+
+QString ScreenSwitcher::currentName() const
+{
+    return m_current ? m_current->screenName() : QString();
+}
+
+}  // namespace fs

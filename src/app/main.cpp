@@ -1,0 +1,27 @@
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "app/ScreenSwitcher.h"
+
+Q_IMPORT_QML_PLUGIN(FiftyStatesPlugin)
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
+    QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/FiftyStates/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    auto* host = window->findChild<QQuickItem*>(QStringLiteral("screenHost"));
+
+    fs::ScreenSwitcher switcher(&engine, host);
+    switcher.openNow(QStringLiteral("mainMenu"));
+    return app.exec();
+}

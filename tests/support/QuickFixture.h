@@ -1,0 +1,44 @@
+#pragma once
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "app/ScreenSwitcher.h"
+#include "core/GameScreen.h"
+#include "TestDriver.h"
+
+// A real window with the screen switcher, the way the game runs it, for scene tests.
+struct QuickFixture
+{
+    explicit QuickFixture(QSize size = {450, 800})
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(size);
+        window.contentItem()->setSize(size);
+        switcher = std::make_unique<fs::ScreenSwitcher>(&engine, window.contentItem());
+        window.show();
+    }
+
+    fs::GameScreen* open(const QString& name)
+    {
+        auto* s = switcher->openNow(name);
+        frame();
+        return s;
+    }
+
+    // Draws one frame now.
+    QImage frame() { return window.grabWindow(); }
+
+    template <class T = QQuickItem>
+    T* find(const QString& objectName) const
+    {
+        return window.contentItem()->findChild<T*>(objectName);
+    }
+
+    TestDriver driver;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<fs::ScreenSwitcher> switcher;
+};
