@@ -41,6 +41,21 @@ private slots:
         QCOMPARE(fired, 1);
     }
 
+    void afterFrameRunsOnceAFrameIsDrawn()
+    {
+        QuickFixture f;
+        auto* s = f.open("mainMenu");
+        int fired = 0;
+        s->afterFrame([&] { ++fired; });
+        QCOMPARE(fired, 0);
+        f.frame();
+        QCoreApplication::processEvents();
+        QCOMPARE(fired, 1);
+        f.frame();
+        QCoreApplication::processEvents();
+        QCOMPARE(fired, 1);
+    }
+
     void queuedOpenReplacesOnceFromInsideAHandler()
     {
         QuickFixture f;
