@@ -1,0 +1,27 @@
+#pragma once
+// Where the map pictures are and which part of the map drawing each one covers (map units).
+
+#include <QRectF>
+
+namespace fs::mapart {
+
+// One picture per state at the texture offset its "vertUV" pairs give, 1 pixel per map unit.
+inline constexpr const char kTexturePath[] = ":/assets/map/mapTexture.png";
+inline constexpr int kTextureWidth = 2048;
+inline constexpr int kTextureHeight = 1256;
+
+// Red channel = the state's "colID"; 50 or more elsewhere. Pixel (0,0) is map (0,0) and
+// map (kColorIdMapW, kColorIdMapH) is pixel (kColorIdPixW, kColorIdPixH).
+inline constexpr const char kColorIdPath[] = ":/assets/map/colorID8b.png";
+inline constexpr double kColorIdMapW = 2867, kColorIdMapH = 2382;
+inline constexpr double kColorIdPixW = 1912, kColorIdPixH = 1589;
+
+// The land around the states (white on transparent, drawn tinted), stretched over kBackMapRect.
+inline constexpr const char kBackMapPath[] = ":/assets/map/backMap.png";
+inline constexpr QRectF kBackMapRect{0, 300, 3200, 2400};
+
+// A soft shadow of the states' land (white with alpha, drawn tinted) over the backdrop.
+inline constexpr const char kShadowPath[] = ":/assets/map/shadow.png";
+inline constexpr QRectF kShadowRect{0, 300, 3200, 2400};
+
+} // namespace fs::mapart
