@@ -1,0 +1,102 @@
+#pragma once
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariant>
+
+#include "core/SettingsTable.h"
+
+namespace fs {
+class SettingsFile;
+class Translation;
+
+// The one process-wide service: the persisted settings and best results, and the run
+// parameters through which one screen hands values to the next (a screen change destroys the
+// old screen, so whatever must survive it lives here). Created at start-up, before the first
+// screen, and kept for the whole run.
+class Global : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    // Run parameters; never persisted. C++ may write the fields directly (no change signal).
+    Q_PROPERTY(QString ContinentSelect MEMBER ContinentSelect NOTIFY ContinentSelectChanged)
+    Q_PROPERTY(int levelDiff MEMBER levelDiff NOTIFY levelDiffChanged)
+    Q_PROPERTY(QString levelName MEMBER levelName NOTIFY levelNameChanged)
+    Q_PROPERTY(QString levelNameStr MEMBER levelNameStr NOTIFY levelNameStrChanged)
+    Q_PROPERTY(double levelScore MEMBER levelScore NOTIFY levelScoreChanged)
+    Q_PROPERTY(qint64 levelTime MEMBER levelTime NOTIFY levelTimeChanged)
+    Q_PROPERTY(bool submitScore MEMBER submitScore NOTIFY submitScoreChanged)
+    Q_PROPERTY(QString sceneAdLoad MEMBER sceneAdLoad NOTIFY sceneAdLoadChanged)
+    Q_PROPERTY(QString localWiki MEMBER localWiki NOTIFY localWikiChanged)
+
+public:
+    enum LoadResult { LOAD_SUCCESS = 0, LOAD_ERROR_COULDNT_OPEN = 1 };
+    Q_ENUM(LoadResult)
+
+    // The live table starts as a deep copy of the defaults. The settings file defaults to
+    // config.cfg in the per-user data folder.
+    explicit Global(QObject* parent = nullptr);
+    ~Global() override;
+
+    static Global* instance();  // the live Global, or null
+    static Global* create(QQmlEngine*, QJSEngine*);
+
+    // Start-up as the game does it: load the file (its result does not matter), then apply
+    // the volume.
+    void startUp();
+
+    // A copy of the live value (QML); invalid when the section or key is unknown.
+    Q_INVOKABLE QVariant get_setting(const QString& section, const QString& key) const;
+    // The live object itself, for C++ callers that change a map in place (the score merge).
+    // Null when unknown. Valid until the next set_setting, load_settings or reset_settings.
+    QVariant* liveSetting(const QString& section, const QString& key);
+    // Replaces the live value only; callers save right after. A value of the wrong type for a
+    // known key is ignored; numbers are converted where the key wants the other kind.
+    Q_INVOKABLE void set_setting(const QString& section, const QString& key, const QVariant& value);
+    Q_INVOKABLE void save_settings();
+    Q_INVOKABLE int load_settings();
+    // Every section except "settings" back to its defaults, then saved.
+    Q_INVOKABLE void reset_settings();
+    // "sound" onto the master volume.
+    Q_INVOKABLE void setAudio();
+
+    // The display language: "lang" when it holds more than one character, else the device
+    // locale as the platform reports it (for example "de_DE").
+    Q_INVOKABLE QString languageCode() const;
+    // Makes languageCode() the translation locale (every shown text changes) and stores it in
+    // localWiki. The main menu calls this on every opening.
+    Q_INVOKABLE void applyLanguage();
+
+    const SettingsTable& live() const { return m_live; }
+    SettingsFile* file() const { return m_file.get(); }
+
+    QString ContinentSelect = QStringLiteral("us");
+    int levelDiff = 0;
+    QString levelName;
+    QString levelNameStr;
+    double levelScore = 0.0;
+    qint64 levelTime = 0;
+    bool submitScore = false;
+    QString sceneAdLoad = QStringLiteral("mainMenu");
+    QString localWiki;
+
+signals:
+    // Any live value changed (set, load or reset).
+    void settingsChanged();
+    void ContinentSelectChanged();
+    void levelDiffChanged();
+    void levelNameChanged();
+    void levelNameStrChanged();
+    void levelScoreChanged();
+    void levelTimeChanged();
+    void submitScoreChanged();
+    void sceneAdLoadChanged();
+    void localWikiChanged();
+
+private:
+    SettingsTable m_live;
+    std::unique_ptr<SettingsFile> m_file;
+};
+
+}  // namespace fs
