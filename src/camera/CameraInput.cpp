@@ -1,0 +1,216 @@
+#include "camera/CameraInput.h"
+
+#include <QMouseEvent>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include "camera/ZoomLimits.h"
+
+namespace fs {
+
+namespace {
+constexpr int kMouseKey = -1;  // touch ids are never negative
+}
+
+CameraInput::CameraInput(QQuickItem* parent) : QQuickItem(parent)
+{
+    setAcceptTouchEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    connect(&m_recognizer, &GestureRecognizer::drag, this, [this](QPointF, QPointF rel) {
+        if (m_camera)
+            m_camera->dragEvent(rel);
+    });
+    connect(&m_recognizer, &GestureRecognizer::pinch, this, [this](QPointF c, double spread, double change) {
+        if (m_camera)
+            m_camera->pinchEvent(c, spread, change);
+        emit pinched(c, spread, change);
+    });
+}
+
+void CameraInput::setCamera(MapCamera* c)
+{
+    if (c == m_camera)
+        return;
+    cancelAll();
+    m_camera = c;
+    sizeChanged();
+    emit cameraChanged();
+}
+
+void CameraInput::setApplyZoomLimits(bool on)
+{
+    if (on == m_applyZoomLimits)
+        return;
+    m_applyZoomLimits = on;
+    emit applyZoomLimitsChanged();
+}
+
+void CameraInput::injectPinch(QPointF centre, double spread, double relChange)
+{
+    m_recognizer.injectPinch(centre, spread, relChange);
+}
+
+int CameraInput::fingerFor(int key)
+{
+    auto it = m_fingerOf.constFind(key);
+    if (it != m_fingerOf.constEnd())
+        return *it;
+    int f = 0;
+    while (m_last.contains(f))
+        ++f;
+    m_fingerOf.insert(key, f);
+    return f;
+}
+
+// The raw touch reaches the camera before the recognizer's gesture for the same motion.
+void CameraInput::down(int key, QPointF pos)
+{
+    if (m_fingerOf.contains(key))
+        return;
+    const int f = fingerFor(key);
+    m_last.insert(f, pos);
+    if (m_camera)
+        m_camera->touchDown(f, pos);
+    m_recognizer.touchDown(f, pos);
+}
+
+void CameraInput::move(int key, QPointF pos)
+{
+    auto it = m_fingerOf.constFind(key);
+    if (it == m_fingerOf.constEnd())
+        return;
+    const int f = *it;
+    const QPointF rel = pos - m_last.value(f);
+    if (rel.isNull())
+        return;
+    m_last.insert(f, pos);
+    if (m_camera)
+        m_camera->touchMotion(f, pos, rel);
+    m_recognizer.touchMotion(f, pos);
+}
+
+void CameraInput::up(int key, QPointF pos)
+{
+    auto it = m_fingerOf.constFind(key);
+    if (it == m_fingerOf.constEnd())
+        return;
+    const int f = *it;
+    m_fingerOf.remove(key);
+    m_last.remove(f);
+    m_recognizer.touchUp(f);
+    if (m_camera)
+        m_camera->touchUp(f, pos);
+}
+
+void CameraInput::cancelAll()
+{
+    m_fingerOf.clear();
+    m_last.clear();
+    m_recognizer.cancel();
+    if (m_camera)
+        m_camera->cancelTouches();
+}
+
+void CameraInput::touchEvent(QTouchEvent* e)
+{
+    if (e->type() == QEvent::TouchCancel) {
+        cancelAll();
+        e->accept();
+        return;
+    }
+    for (const QEventPoint& p : e->points()) {
+        switch (p.state()) {
+        case QEventPoint::Pressed:
+            down(p.id(), p.position());
+            break;
+        case QEventPoint::Updated:
+            move(p.id(), p.position());
+            break;
+        case QEventPoint::Released:
+            up(p.id(), p.position());
+            break;
+        default:
+            break;
+        }
+    }
+    e->accept();
+}
+
+void CameraInput::touchUngrabEvent()
+{
+    cancelAll();
+}
+
+void CameraInput::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || e->source() != Qt::MouseEventNotSynthesized) {
+        e->ignore();
+        return;
+    }
+    down(kMouseKey, e->position());
+    e->accept();
+}
+
+void CameraInput::mouseMoveEvent(QMouseEvent* e)
+{
+    move(kMouseKey, e->position());
+    e->accept();
+}
+
+void CameraInput::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        up(kMouseKey, e->position());
+    e->accept();
+}
+
+void CameraInput::mouseUngrabEvent()
+{
+    auto it = m_fingerOf.constFind(kMouseKey);
+    if (it == m_fingerOf.constEnd())
+        return;
+    // Losing the mouse takes the whole gesture away, as a touch cancel does.
+    cancelAll();
+}
+
+void CameraInput::wheelEvent(QWheelEvent* e)
+{
+    const int dy = e->angleDelta().y();
+    if (dy == 0) {
+        e->ignore();
+        return;
+    }
+    if (m_camera)
+        m_camera->wheelSeen(e->position());
+    m_recognizer.wheel(e->position(), dy);
+    e->accept();
+}
+
+void CameraInput::geometryChange(const QRectF& g, const QRectF& old)
+{
+    QQuickItem::geometryChange(g, old);
+    if (g.size() != old.size())
+        sizeChanged();
+}
+
+void CameraInput::componentComplete()
+{
+    QQuickItem::componentComplete();
+    sizeChanged();
+}
+
+void CameraInput::sizeChanged()
+{
+    if (!m_camera || !isComponentComplete() || width() <= 0 || height() <= 0)
+        return;
+    m_camera->setVisibleSize(size());
+    if (m_applyZoomLimits) {
+        const double a = applyZoomLimits(m_camera, size());
+        if (a != m_aspect) {
+            m_aspect = a;
+            emit aspectChanged();
+        }
+    }
+}
+
+}  // namespace fs

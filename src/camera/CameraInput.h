@@ -1,0 +1,70 @@
+#pragma once
+#include <QHash>
+#include <QPointer>
+#include <QQuickItem>
+
+#include "camera/GestureRecognizer.h"
+#include "camera/MapCamera.h"
+
+namespace fs {
+
+// The map's input surface. Put it over the map area and beneath the controls: a press that a
+// control takes never reaches it. It hands touches (left mouse button = a finger) and wheel
+// steps to the recognizer and the camera, keeps the camera's visible size at its own size and,
+// with applyZoomLimits, resets the camera's zoom limits on every change of size.
+class CameraInput : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(fs::MapCamera* camera READ camera WRITE setCamera NOTIFY cameraChanged)
+    Q_PROPERTY(bool applyZoomLimits READ applyZoomLimits WRITE setApplyZoomLimits NOTIFY applyZoomLimitsChanged)
+    Q_PROPERTY(double aspect READ aspect NOTIFY aspectChanged)
+
+public:
+    explicit CameraInput(QQuickItem* parent = nullptr);
+
+    MapCamera* camera() const { return m_camera; }
+    void setCamera(MapCamera* c);
+    bool applyZoomLimits() const { return m_applyZoomLimits; }
+    void setApplyZoomLimits(bool on);
+    double aspect() const { return m_aspect; }  // width / height at the last size change
+    GestureRecognizer* recognizer() { return &m_recognizer; }
+
+    // A pinch of our own (zoom buttons): reaches the camera exactly as the player's would.
+    Q_INVOKABLE void injectPinch(QPointF centre, double spread, double relChange);
+
+signals:
+    void cameraChanged();
+    void applyZoomLimitsChanged();
+    void aspectChanged();
+    // Every pinch the recognizer delivers, for listeners besides the camera.
+    void pinched(QPointF centre, double spread, double relChange);
+
+protected:
+    void touchEvent(QTouchEvent* e) override;
+    void touchUngrabEvent() override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent* e) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void componentComplete() override;
+
+private:
+    int fingerFor(int key);  // lowest free finger index for a touch id (or the mouse)
+    void down(int key, QPointF pos);
+    void move(int key, QPointF pos);
+    void up(int key, QPointF pos);
+    void cancelAll();
+    void sizeChanged();
+
+    QPointer<MapCamera> m_camera;
+    GestureRecognizer m_recognizer;
+    QHash<int, int> m_fingerOf;   // touch id (or kMouseKey) -> finger index
+    QHash<int, QPointF> m_last;   // finger index -> last position
+    bool m_applyZoomLimits = true;
+    double m_aspect = 1.0;
+};
+
+}  // namespace fs

@@ -1,0 +1,156 @@
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QPointF>
+#include <QQmlEngine>
+#include <QRectF>
+#include <QSizeF>
+
+namespace fs {
+
+// Where the view may go on every map screen (all seven share one map, so they share these).
+//
+// Anchor: centre mode. The camera flights of the quiz and explore screens aim the view's centre
+// at a place, and a zoom about the view's centre then needs no position change.
+//
+// Limits: the states lie within x 188..2890, y 655..2403 (centre 1539, 1529). The rectangle must
+// hold the view at the largest zoom the aspect curves allow (ZoomLimits.h), or a pan at that
+// zoom would be refused: a 2.4:1 landscape phone at MAX_ZOOM sees about 8040 x 3350 map units,
+// a 20:9 portrait phone about 4860 x 10800. So it is wide enough for the former (x ±4100 about
+// the states' centre; the map repeats every 6800 units, so its sides show the next copy's coast
+// at most) and tall enough that the view a portrait phone starts with (about 3100 x 6900) is
+// not pinned to the top edge by the first pan (y ±3500). A view taller than that, at the largest
+// zooms of tall phones, is placed with its top on the top edge; the states stay in it. Every
+// state lies well inside, so any state can be brought to the view's centre.
+inline constexpr QRectF kStateMapLimits{1539.0 - 4100.0, 1529.0 - 3500.0, 8200.0, 7000.0};
+inline constexpr bool kStateMapCentreAnchor = true;
+// The box the fifty states lie in.
+inline constexpr QRectF kStatesBounds{188.0, 655.0, 2890.0 - 188.0, 2403.0 - 655.0};
+
+class FrameTicker;
+
+// The camera of a map screen: pure view math plus the gesture state of the fingers that reach
+// it. z (`zoom`) is map units per screen unit: larger shows more of the map.
+//
+// Input arrives twice for one finger motion, as on the platforms the game came from: raw
+// touches (touchDown/touchMotion/touchUp) drive the gesture state and the tap, and the gesture
+// recognizer's drag and pinch events (dragEvent/pinchEvent) move the view.
+class MapCamera : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QPointF position READ position WRITE setPosition NOTIFY viewChanged)
+    Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY viewChanged)
+    Q_PROPERTY(double MIN_ZOOM READ minZoom WRITE setMinZoom NOTIFY configChanged)
+    Q_PROPERTY(double MAX_ZOOM READ maxZoom WRITE setMaxZoom NOTIFY configChanged)
+    Q_PROPERTY(int zoom_gesture READ zoomGesture WRITE setZoomGesture NOTIFY configChanged)
+    Q_PROPERTY(int movement_gesture READ movementGesture WRITE setMovementGesture NOTIFY configChanged)
+    Q_PROPERTY(double pan_smooth READ panSmooth WRITE setPanSmooth NOTIFY configChanged)
+    Q_PROPERTY(QRectF limits READ limits WRITE setLimits NOTIFY configChanged)
+    Q_PROPERTY(bool centreAnchor READ centreAnchor WRITE setCentreAnchor NOTIFY viewChanged)
+    Q_PROPERTY(QSizeF visibleSize READ visibleSize WRITE setVisibleSize NOTIFY viewChanged)
+    Q_PROPERTY(QPointF pointerScreen READ pointerScreen NOTIFY pointerChanged)
+    Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged)
+
+public:
+    enum class Gesture { None, First, Drag, Zoom, Touch };
+    Q_ENUM(Gesture)
+
+    explicit MapCamera(QObject* parent = nullptr);
+    ~MapCamera() override;
+
+    QPointF position() const { return m_position; }
+    void setPosition(QPointF p);  // direct, unclamped (camera flights tween this)
+    double zoom() const { return m_zoom; }
+    void setZoom(double z);  // direct, unclamped (the aspect limits set it on resize)
+    double minZoom() const { return m_minZoom; }
+    double maxZoom() const { return m_maxZoom; }
+    void setMaxZoom(double z);
+    void setMinZoom(double z);
+    int zoomGesture() const { return m_zoomGesture; }
+    void setZoomGesture(int g);
+    int movementGesture() const { return m_movementGesture; }
+    void setMovementGesture(int g);
+    double panSmooth() const { return m_panSmooth; }
+    void setPanSmooth(double k);
+    QRectF limits() const { return m_limits; }
+    void setLimits(QRectF r);
+    bool centreAnchor() const { return m_centreAnchor; }
+    void setCentreAnchor(bool c);
+    QSizeF visibleSize() const { return m_visibleSize; }
+    void setVisibleSize(QSizeF s);
+
+    // The view's extent in map units, and the screen point that `position` stands for.
+    QSizeF viewExtent() const { return m_visibleSize * m_zoom; }
+    QPointF centreOffset() const;
+
+    // Requests position p, clamped into the limits; false (position unchanged) when the view is
+    // wider than the limits, or exactly as wide and taller. A view that is only too tall is
+    // placed with its top on the top limit.
+    Q_INVOKABLE bool setPositionClamped(QPointF p);
+    // Single-finger drag: the map follows the finger one-to-one.
+    Q_INVOKABLE void panStep(QPointF relScreen);
+    // Pinch about centre (screen units); relChange > 0 (fingers spreading) magnifies.
+    Q_INVOKABLE void zoomStep(QPointF centre, double spread, double relChange);
+
+    // Raw touches. finger is any small index unique among the fingers down.
+    Q_INVOKABLE void touchDown(int finger, QPointF pos);
+    Q_INVOKABLE void touchMotion(int finger, QPointF pos, QPointF rel);
+    Q_INVOKABLE void touchUp(int finger, QPointF pos);
+    // The platform took the touches away (cancel, lost grab): forget every finger, no tap.
+    Q_INVOKABLE void cancelTouches();
+    // The recognizer's events; each one gated by movement_gesture / zoom_gesture.
+    Q_INVOKABLE void dragEvent(QPointF relScreen);
+    Q_INVOKABLE void pinchEvent(QPointF centre, double spread, double relChange);
+    // A wheel step reached the camera (its pinch follows from the recognizer).
+    Q_INVOKABLE void wheelSeen(QPointF pos);
+
+    // One frame of dt seconds: velocity sampling while fingers are down, the glide otherwise.
+    // Called by the camera's own frame animation; public so tests can step it directly.
+    void frame(double dt);
+    bool animating() const;
+
+    Q_INVOKABLE QPointF screenToMap(QPointF s) const;  // position + (s - centreOffset) * zoom
+    Q_INVOKABLE QPointF mapToScreen(QPointF m) const;
+    QPointF pointerScreen() const { return m_pointer; }
+    Q_INVOKABLE QPointF pointerMap() const { return screenToMap(m_pointer); }
+
+    Gesture gesture() const { return m_gesture; }
+    bool smoothMove() const { return m_smoothMove; }
+    QPointF velocity() const { return m_velocity; }
+    int fingersDown() const { return int(m_fingers.size()); }
+
+signals:
+    void viewChanged();  // position, zoom, anchor or visible size changed
+    void configChanged();
+    void pointerChanged();
+    void animatingChanged();
+    void clickOnMap();  // a tap: the owning screen picks at pointerMap()
+
+private:
+    void clearTween();
+    void setPointer(QPointF p);
+    bool clampInto(QPointF& p) const;
+    void updateTicker();
+
+    QPointF m_position;
+    double m_zoom = 1.0;
+    double m_minZoom = 0.4;
+    double m_maxZoom = 6.2;
+    int m_zoomGesture = 1;
+    int m_movementGesture = 1;
+    double m_panSmooth = -5.0;
+    QRectF m_limits = kStateMapLimits;
+    bool m_centreAnchor = kStateMapCentreAnchor;
+    QSizeF m_visibleSize;
+
+    QHash<int, QPointF> m_fingers;
+    Gesture m_gesture = Gesture::None;
+    bool m_smoothMove = false;
+    QPointF m_velocity;
+    QPointF m_reference;
+    QPointF m_pointer;
+    FrameTicker* m_ticker;
+};
+
+}  // namespace fs

@@ -1,0 +1,71 @@
+#include "camera/ZoomLimits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera/MapCamera.h"
+
+namespace fs {
+
+namespace {
+double remap(double v, double a, double b, double c, double d)
+{
+    return c + (v - a) * (d - c) / (b - a);
+}
+}  // namespace
+
+double ZoomCurve::at(double t) const
+{
+    if (points.empty())
+        return 0.0;
+    if (!(t > points.front().t))  // also catches NaN
+        return points.front().z;
+    if (t >= points.back().t)
+        return points.back().z;
+    auto hi = std::upper_bound(points.begin(), points.end(), t,
+                               [](double v, const Point& p) { return v < p.t; });
+    auto lo = hi - 1;
+    return remap(t, lo->t, hi->t, lo->z, hi->z);
+}
+
+CurveInput curveInputFor(double aspect)
+{
+    if (aspect >= 1)
+        return {true, std::clamp(remap(aspect, 1, 5, 0, 1), 0.0, 1.0)};
+    return {false, std::clamp(remap(aspect, 1, 0.2, 0, 1), 0.0, 1.0)};
+}
+
+const ZoomCurves& stateMapZoomCurves()
+{
+    // Values are (1.15 / 0.6) x max(2702 / w, 1748 / h) for a 1080-unit shorter side, rounded up.
+    static const ZoomCurves curves{
+        {{{0.0, 4.796}, {0.025, 4.360}, {0.05, 3.997}, {0.075, 3.689}, {0.1, 3.426},
+          {0.13645, 3.103}, {1.0, 3.103}}},
+        {{{0.0, 4.796}, {1.0, 4.796}}},
+    };
+    return curves;
+}
+
+double maxZoomFor(const ZoomCurves& curves, QSizeF size)
+{
+    const CurveInput in = curveInputFor(size.width() / size.height());
+    const double z = in.landscape ? curves.plus.at(in.t) : curves.minus.at(in.t);
+    return z * kReferenceShortSide / std::min(size.width(), size.height());
+}
+
+double applyZoomLimits(MapCamera* camera, QSizeF size, const ZoomCurves& curves)
+{
+    if (!camera || !(size.width() > 0) || !(size.height() > 0))
+        return 0.0;
+    const double z = maxZoomFor(curves, size);
+    camera->setMaxZoom(z);
+    camera->setZoom(kStartZoomShare * z);
+    return size.width() / size.height();
+}
+
+double zoomButtonStep(double longerSidePx)
+{
+    return std::max(kMinButtonStep, remap(longerSidePx, 100, 2600, 8, 2));
+}
+
+}  // namespace fs

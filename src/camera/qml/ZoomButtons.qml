@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import FiftyStates
+
+// The optional zoom-in / zoom-out pair. The screen shows it by the "zoomBut" setting and gives
+// it the map's CameraInput; each press zooms about the centre of the map area for 0.3 s.
+Column {
+    id: root
+    property CameraInput input
+    readonly property alias controller: ctl
+    spacing: 12
+
+    ZoomButtonsController {
+        id: ctl
+        input: root.input
+    }
+
+    component ZoomButton: RoundButton {
+        width: 64
+        height: 64
+        font.pixelSize: 34
+        font.bold: true
+        focusPolicy: Qt.NoFocus
+        background: Rectangle {
+            radius: width / 2
+            color: parent.down ? "#d8e6ea" : "#ffffff"
+            opacity: 0.9
+            border.color: "#5a7f8c"
+            border.width: 2
+        }
+        contentItem: Text {
+            text: parent.text
+            font: parent.font
+            color: "#2d4a55"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    ZoomButton {
+        objectName: "zoomInButton"
+        text: "+"
+        Accessible.name: qsTr("Zoom in")
+        onPressed: ctl.zoomIn()
+    }
+    ZoomButton {
+        objectName: "zoomOutButton"
+        text: "\u2212"
+        Accessible.name: qsTr("Zoom out")
+        onPressed: ctl.zoomOut()
+    }
+}
