@@ -205,7 +205,7 @@ void CameraInput::sizeChanged()
         return;
     m_camera->setVisibleSize(size());
     if (m_applyZoomLimits) {
-        const double a = applyZoomLimits(m_camera, size());
+        const double a = fs::applyZoomLimits(m_camera.data(), size());
         if (a != m_aspect) {
             m_aspect = a;
             emit aspectChanged();
