@@ -12,4 +12,5 @@ apt-get install -y -q --no-install-recommends \
   qml6-module-qtmultimedia qml6-module-qtquick-shapes \
   libqt6svg6 libsodium-dev libbenchmark-dev \
   libgl-dev libgl1-mesa-dri libglx-mesa0 libegl1 xvfb xauth \
-  fonts-dejavu-core fonts-noto-cjk
+  fonts-dejavu-core fonts-noto-cjk \
+  python3 unicode-cldr-core
