@@ -4,6 +4,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app/ScreenSwitcher.h"
+#include "core/Global.h"
+#include "core/Translation.h"
 
 Q_IMPORT_QML_PLUGIN(FiftyStatesPlugin)
 
@@ -13,7 +15,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
     QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
 
+    // Before the first screen and outliving every one: settings from the file, then the volume.
+    fs::Global global;
+    global.startUp();
+
     QQmlApplicationEngine engine;
+    fs::Translation::instance()->addEngine(&engine);
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/FiftyStates/Main.qml")));
     if (engine.rootObjects().isEmpty())

@@ -7,6 +7,8 @@
 
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
+#include "core/Global.h"
+#include "core/Translation.h"
 #include "TestDriver.h"
 
 // A real window with the screen switcher, the way the game runs it, for scene tests.
@@ -15,6 +17,7 @@ struct QuickFixture
     explicit QuickFixture(QSize size = {450, 800})
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
+        fs::Translation::instance()->addEngine(&engine);
         window.resize(size);
         window.contentItem()->setSize(size);
         switcher = std::make_unique<fs::ScreenSwitcher>(&engine, window.contentItem());
@@ -38,6 +41,7 @@ struct QuickFixture
     }
 
     TestDriver driver;
+    fs::Global global;  // on defaults; the settings file is in the test's own data folder
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<fs::ScreenSwitcher> switcher;

@@ -1,0 +1,51 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QUrl>
+
+class QSoundEffect;
+
+namespace fs {
+
+// A short sound effect at the master volume, for example
+//   GameSound { id: yes; source: "qrc:/assets/sounds/yes.wav" }  ...  yes.play()
+// Without an audio device it stays silent and harmless. Its playing state is not exposed on
+// purpose: without a device it may never end, so nothing may wait on it.
+class GameSound : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    // This sound's own level, 0..1, on top of the master gain.
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    // What the output gets: volume times the master gain.
+    Q_PROPERTY(double effectiveVolume READ effectiveVolume NOTIFY effectiveVolumeChanged)
+public:
+    explicit GameSound(QObject* parent = nullptr);
+    ~GameSound() override;
+
+    QUrl source() const { return m_source; }
+    void setSource(const QUrl& url);
+    double volume() const { return m_volume; }
+    void setVolume(double v);
+    double effectiveVolume() const;
+
+    // Starts the sound from its beginning; nothing when muted or without a source.
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void stop();
+
+signals:
+    void sourceChanged();
+    void volumeChanged();
+    void effectiveVolumeChanged();
+
+private:
+    void applyVolume();
+
+    QUrl m_source;
+    double m_volume = 1.0;
+    QSoundEffect* m_effect = nullptr;
+};
+
+}  // namespace fs

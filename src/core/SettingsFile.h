@@ -1,0 +1,46 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "core/SettingsText.h"
+
+class QSaveFile;
+
+namespace fs {
+
+// The settings file object: read whole, kept for the run, written whole. Keys the game does
+// not know stay in document() and go back out unchanged.
+class SettingsFile
+{
+public:
+    SettingsFile(QString path, QByteArray passphrase);
+
+    // config.cfg in the per-user data folder.
+    static QString defaultPath();
+
+    // Replaces the document with the file's. False (document untouched) when the file is
+    // missing, too large, damaged or sealed with another pass phrase.
+    bool load();
+    // Writes the document, sealed, atomically: the old file stays whole until the new one is
+    // complete. False when nothing was written.
+    bool save();
+
+    settingstext::Document& document() { return m_doc; }
+    const QString& path() const { return m_path; }
+
+    // Largest file accepted; anything bigger is not read.
+    static constexpr qsizetype kMaxFileBytes = settingstext::kMaxTextBytes + 64;
+
+    // Runs after the new contents are written and before they replace the old file; returning
+    // false abandons the save there, as a crash or a full disk would.
+    using CommitHook = std::function<bool(QSaveFile&)>;
+    static void setCommitHookForTest(CommitHook hook);
+
+private:
+    QString m_path;
+    QByteArray m_passphrase;
+    settingstext::Document m_doc;
+};
+
+}  // namespace fs
