@@ -32,7 +32,7 @@ struct NamesInstalled
     bool loaded = false;
 };
 
-QString tr(const char* context, const QString& key)
+QString lookup(const char* context, const QString& key)
 {
     return QCoreApplication::translate(context, key.toUtf8().constData());
 }
@@ -135,7 +135,7 @@ private slots:
         QFETCH(QString, expected);
         NamesInstalled names(code);
         QVERIFY(names.loaded);
-        QCOMPARE(tr(context.toUtf8().constData(), key), expected);
+        QCOMPARE(lookup(context.toUtf8().constData(), key), expected);
     }
 
     // The committed translation sources are what the generator makes of its table and CLDR.
