@@ -1,0 +1,64 @@
+#include "map/ColorPicking.h"
+
+#include <cmath>
+
+#include "data/MapArt.h"
+#include "data/StateTable.h"
+
+namespace fs {
+
+ColorIdImage::ColorIdImage(const QImage& image)
+{
+    if (image.isNull())
+        return;
+    // Not premultiplied: alpha is not read and must not scale the red value.
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    m_size = img.size();
+    m_red.resize(qsizetype(m_size.width()) * m_size.height());
+    char* out = m_red.data();
+    for (int y = 0; y < m_size.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < m_size.width(); ++x)
+            *out++ = char(qRed(row[x]));
+    }
+}
+
+ColorIdImage ColorIdImage::builtIn()
+{
+    static const ColorIdImage img{QImage(QString::fromLatin1(mapart::kColorIdPath))};
+    return img;
+}
+
+int ColorIdImage::redAt(QPointF m) const
+{
+    const double x = m.x(), y = m.y();
+    // Written so that NaN fails every test.
+    if (!(x >= kMinX && x <= kMaxX && y >= kMinY && y <= kMaxY))
+        return -1;
+    const int col = int(x * mapart::kColorIdPixW / mapart::kColorIdMapW);
+    const int row = int(y * mapart::kColorIdPixH / mapart::kColorIdMapH);
+    if (col >= m_size.width() || row >= m_size.height())
+        return -1;
+    return uchar(m_red.constData()[qsizetype(row) * m_size.width() + col]);
+}
+
+double foldX(double x)
+{
+    double r = std::fmod(x, ColorIdImage::kPeriod);
+    if (r < 0)
+        r += ColorIdImage::kPeriod;
+    // fmod of a tiny negative number plus the period can round up to the period itself.
+    return r >= ColorIdImage::kPeriod ? 0.0 : r;
+}
+
+ColorIdLookup::ColorIdLookup(const QList<StateRecord>& table)
+{
+    m_index.fill(-1);
+    for (int i = int(table.size()) - 1; i >= 0; --i) {
+        const int id = table[i].colID;
+        if (id >= 0 && id < 256)
+            m_index[id] = short(i);  // walking backwards leaves the first match in table order
+    }
+}
+
+}  // namespace fs

@@ -1,0 +1,284 @@
+#include "map/MapScreen.h"
+
+#include <QDateTime>
+
+#include "camera/MapCamera.h"
+#include "data/MapArt.h"
+#include "map/MapMarkers.h"
+#include "map/StateMapItem.h"
+
+namespace fs {
+namespace {
+
+const QString kStates = QStringLiteral("states");
+const QString kBackMapTag = QStringLiteral("backMap");
+const QString kCirclePointer = QStringLiteral("circlePointer");
+const QString kCirclePointerHint = QStringLiteral("circlePointerHint");
+const QString kCapitalIcon = QStringLiteral("capitalIcon");
+
+QPolygonF toPolygon(const QList<QPoint>& pts)
+{
+    QPolygonF p;
+    p.reserve(pts.size());
+    for (const QPoint& q : pts)
+        p << QPointF(q);
+    return p;
+}
+
+// A whole picture stretched over a map rectangle, as one textured quad.
+StateBase* pictureBase(const QString& name, const QImage& img, const QRectF& r)
+{
+    auto* base = new StateBase(name);
+    const QPolygonF vert{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    const QPolygonF uv{QPointF(0, 0), QPointF(img.width(), 0), QPointF(img.width(), img.height()),
+                       QPointF(0, img.height())};
+    new StatePolygon(name, vert, uv, base);
+    return base;
+}
+
+}  // namespace
+
+MapScreen::MapScreen(QQuickItem* parent)
+    : GameScreen(parent),
+      m_lookup(m_states.txtJson()),
+      m_style(StyleVariant::Quiz, quint32(QDateTime::currentMSecsSinceEpoch()))
+{
+}
+
+MapScreen::~MapScreen() = default;
+
+void MapScreen::setMap(StateMapItem* m)
+{
+    if (m == m_map)
+        return;
+    m_map = m;
+    emit mapChanged();
+}
+
+void MapScreen::setCamera(MapCamera* c)
+{
+    if (c == m_camera)
+        return;
+    disconnect(m_tapConn);
+    m_camera = c;
+    if (c)
+        m_tapConn = connect(c, &MapCamera::clickOnMap, this, &MapScreen::clickOnMap);
+    emit cameraChanged();
+}
+
+void MapScreen::setStyleVariant(StyleVariant v)
+{
+    if (v == m_style.variant())
+        return;
+    m_style.setVariant(v);
+    emit styleVariantChanged();
+}
+
+StyleSettings MapScreen::styleSettings() const
+{
+    return m_settings ? *m_settings : StyleSettings::defaults();
+}
+
+void MapScreen::setStyleSettings(const StyleSettings& s)
+{
+    m_settings = std::make_unique<StyleSettings>(s);
+}
+
+void MapScreen::componentComplete()
+{
+    GameScreen::componentComplete();
+    buildMap();
+}
+
+void MapScreen::buildMap()
+{
+    if (m_built || !m_map)
+        return;
+    m_built = true;
+
+    m_map->imageBack()->setTexturePath(QString::fromLatin1(mapart::kShadowPath));
+    if (!m_map->imageBack()->textureImage().isNull())
+        m_map->imageBack()->addBase(pictureBase(QStringLiteral("imageBack"), m_map->imageBack()->textureImage(),
+                                                mapart::kShadowRect));
+    PolygonLayer* art = m_map->backArt();
+    art->setTexturePath(QString::fromLatin1(mapart::kBackMapPath));
+    if (!art->textureImage().isNull()) {
+        StateBase* b = pictureBase(QStringLiteral("backMap"), art->textureImage(), mapart::kBackMapRect);
+        art->addBase(b);
+        addTag(b->polygons().first(), kBackMapTag);
+    }
+
+    PolygonLayer* plane = m_map->mapPlane();
+    plane->setTexturePath(QString::fromLatin1(mapart::kTexturePath));
+    for (const StateRecord& r : m_states.txtJson()) {
+        auto* base = new StateBase(r.name);
+        auto* poly = new StatePolygon(r.name, toPolygon(r.vert), toPolygon(r.vertUV), base);
+        if (m_style.variant() == StyleVariant::Explore) {
+            poly->setPopulation(r.pop);
+            poly->setTerritory(r.km);
+        }
+        plane->addBase(base);
+        addTag(poly, kStates);
+    }
+    createIDImage();
+    setColorStyle();
+    onMapReady();
+    emit mapReady();
+}
+
+void MapScreen::createIDImage()
+{
+    if (m_idImage.isNull())
+        m_idImage = ColorIdImage::builtIn();
+}
+
+StateBase* MapScreen::stateBase(const QString& state) const
+{
+    return m_map ? m_map->mapPlane()->base(state) : nullptr;
+}
+
+StatePolygon* MapScreen::polygon(const QString& state) const
+{
+    const QList<StatePolygon*> ps = polygons(state);
+    return ps.isEmpty() ? nullptr : ps.first();
+}
+
+QList<StatePolygon*> MapScreen::polygons(const QString& state) const
+{
+    StateBase* b = stateBase(state);
+    return b ? b->polygons() : QList<StatePolygon*>{};
+}
+
+void MapScreen::setColorStyle()
+{
+    customColorMap();
+    shadowShow(styleSettings().shadow);
+}
+
+void MapScreen::customColorMap()
+{
+    const StyleSettings s = styleSettings();
+    if (s.color256) {
+        colorMap256();
+        return;
+    }
+    m_style.applyFlat(*this, s);
+}
+
+void MapScreen::colorMap256()
+{
+    m_style.applyMany(*this, styleSettings());
+}
+
+void MapScreen::shadowShow(bool show)
+{
+    if (!m_map)
+        return;
+    m_map->imageBack()->setVisible(show);
+    if (!show)
+        m_map->rectBack()->setVisible(true);
+}
+
+QList<QList<StatePolygon*>> MapScreen::basesInOrder() const
+{
+    QList<QList<StatePolygon*>> out;
+    if (!m_map)
+        return out;
+    for (StateBase* b : m_map->mapPlane()->bases())
+        out << b->polygons();
+    return out;
+}
+
+void MapScreen::setBackdropColor(const QColor& c)
+{
+    if (m_map)
+        m_map->rectBack()->setColor(c);
+}
+
+void MapScreen::setShadowTint(const QColor& c)
+{
+    if (!m_map)
+        return;
+    for (StateBase* b : m_map->imageBack()->bases())
+        for (StatePolygon* p : b->polygons())
+            p->setTint(c);
+}
+
+void MapScreen::clickOnMap()
+{
+    if (!m_camera)
+        return;
+    QPointF m = m_camera->pointerMap();
+    if (m_explorePicking) {
+        if (m_tapLocked)
+            return;
+        m_tapLocked = true;
+        after(kExploreTapLockMs, [this] { m_tapLocked = false; });
+    } else {
+        m.setX(foldX(m.x()));
+    }
+    getColorID(m);
+}
+
+QString MapScreen::stateAt(QPointF mapPos) const
+{
+    const int i = m_lookup.stateFor(m_idImage.redAt(mapPos));
+    return i >= 0 ? m_states.txtJson()[i].name : QString();
+}
+
+void MapScreen::getColorID(QPointF mapPos)
+{
+    const QString s = stateAt(mapPos);
+    if (s.isEmpty())
+        return;
+    m_lastPicked = s;
+    emit statePicked(s);
+    stateClicked(s);
+}
+
+void MapScreen::stateClicked(const QString&) {}
+
+void MapScreen::placePointer(const QString& state, int kind, const QString& tag)
+{
+    const StateRecord* r = record(state);
+    if (!r || r->per > kSmallStatePer || !m_map)
+        return;
+    destroyTagged(tag);
+    auto* p = new CirclePointer(m_map->layer(QStringLiteral("flag")));
+    p->setObjectName(tag);
+    p->setPosition(QPointF(r->ctrx, std::abs(r->ctry)));
+    if (kind == 0)
+        p->outer()->setTint(CirclePointer::kWrongTint);
+    addTag(p, tag);
+    p->appear();
+    if (tag == kCirclePointer)
+        after(CirclePointer::kLifeMs, [p] { p->deleteLater(); }, p);
+    else
+        p->blink();
+}
+
+void MapScreen::circlePointer(const QString& state, int kind)
+{
+    placePointer(state, kind, kCirclePointer);
+}
+
+void MapScreen::circlePointerHint(const QString& state, int kind)
+{
+    placePointer(state, kind, kCirclePointerHint);
+}
+
+void MapScreen::capitalIcon(const QString& state)
+{
+    const StateRecord* r = record(state);
+    if (!m_map)
+        return;
+    destroyTagged(kCapitalIcon);
+    if (!r)
+        return;
+    auto* icon = new CapitalIcon(m_map->layer(QStringLiteral("capital")));
+    icon->setPosition(QPointF(r->capPx, std::abs(r->capPy)));
+    addTag(icon, kCapitalIcon);
+    icon->appear();
+}
+
+}  // namespace fs

@@ -1,0 +1,144 @@
+#include "map/MapStyle.h"
+
+#include <QVariant>
+#include <algorithm>
+
+#include "map/StatePolygon.h"
+
+namespace fs {
+
+QColor parseColorText(const QString& text)
+{
+    QStringView v(text);
+    if (v.startsWith(u'#'))
+        v = v.mid(1);
+    if (v.size() != 6 && v.size() != 8)
+        return {};
+    bool ok = false;
+    const uint n = v.toUInt(&ok, 16);
+    if (!ok)
+        return {};
+    const int a = v.size() == 8 ? int((n >> 24) & 0xff) : 255;
+    return QColor((n >> 16) & 0xff, (n >> 8) & 0xff, n & 0xff, a);
+}
+
+QStringList StyleSettings::defaultMapStyle()
+{
+    return {"#ebd497", "#bbcfd7", "#80c2d2", "#ffffff", "#464646"};
+}
+
+StyleSettings StyleSettings::defaults()
+{
+    StyleSettings s;
+    s.mapStyle = defaultMapStyle();
+    return s;
+}
+
+std::array<QColor, 5> StyleSettings::colors() const
+{
+    const QStringList fallback = defaultMapStyle();
+    std::array<QColor, 5> out;
+    for (int i = 0; i < 5; ++i) {
+        QColor c = i < mapStyle.size() ? parseColorText(mapStyle[i]) : QColor();
+        out[i] = c.isValid() ? c : parseColorText(fallback[i]);
+    }
+    return out;
+}
+
+const std::array<QColor, ColorStyle::kPaletteSize>& ColorStyle::basePalette()
+{
+    static const std::array<QColor, kPaletteSize> p = {
+        QColor(235, 125, 131), QColor(175, 161, 163), QColor(248, 232, 240), QColor(182, 167, 201),
+        QColor(167, 159, 178), QColor(226, 226, 248), QColor(128, 138, 185), QColor(183, 192, 224),
+        QColor(95, 139, 182),  QColor(136, 174, 211), QColor(85, 106, 112),  QColor(142, 220, 229),
+        QColor(81, 190, 197),  QColor(230, 248, 248), QColor(50, 158, 148),  QColor(231, 248, 231),
+        QColor(127, 184, 105), QColor(105, 185, 71),  QColor(150, 200, 126), QColor(185, 215, 146),
+        QColor(220, 241, 186), QColor(167, 201, 89),  QColor(216, 232, 151), QColor(184, 198, 70),
+        QColor(216, 216, 88),  QColor(200, 199, 85),  QColor(248, 248, 230), QColor(219, 215, 107),
+        QColor(246, 244, 167), QColor(229, 216, 55),  QColor(232, 216, 73),  QColor(248, 232, 107),
+        QColor(243, 231, 142), QColor(247, 222, 87),  QColor(156, 155, 151), QColor(213, 185, 119),
+        QColor(248, 201, 104), QColor(248, 233, 208), QColor(156, 115, 56),  QColor(247, 170, 72),
+        QColor(142, 119, 91),  QColor(135, 94, 52),   QColor(216, 176, 143), QColor(247, 137, 56),
+        QColor(247, 141, 83),  QColor(247, 167, 120), QColor(247, 185, 151), QColor(237, 208, 192),
+        QColor(235, 186, 170), QColor(214, 182, 173), QColor(210, 148, 132), QColor(214, 121, 104),
+        QColor(244, 151, 134), QColor(247, 108, 89),  QColor(247, 132, 118), QColor(242, 163, 156),
+        QColor(242, 74, 74),   QColor(206, 205, 205), QColor(253, 253, 253), QColor(230, 230, 230),
+    };
+    return p;
+}
+
+const QColor ColorStyle::kManyBackMap = parseColorText("e0e8e9");
+const QColor ColorStyle::kManyBackdrop = parseColorText("c0e0dd");
+const QColor ColorStyle::kManyShadow = parseColorText("b8ffffff");
+const QColor ColorStyle::kManyLabel = QColor(70, 70, 70);
+const QColor ColorStyle::kManyCityCircle = parseColorText("3a3a3a");
+
+ColorStyle::ColorStyle(StyleVariant variant, quint32 seed)
+    : m_variant(variant), m_palette(basePalette()), m_rng(seed)
+{
+}
+
+void ColorStyle::tintElement(QObject* element, const QColor& c)
+{
+    if (!element)
+        return;
+    const char* prop = element->metaObject()->indexOfProperty("tint") >= 0 ? "tint" : "color";
+    element->setProperty(prop, c);
+}
+
+void ColorStyle::applyFlat(StyleTargets& t, const StyleSettings& s)
+{
+    const auto c = s.colors();
+    const bool keep = m_variant != StyleVariant::FourFlags;
+    for (QObject* o : t.tagged(QStringLiteral("states"))) {
+        auto* p = qobject_cast<StatePolygon*>(o);
+        if (!p || (keep && t.hasTag(p, QStringLiteral("CorrectAnswer"))))
+            continue;
+        p->setTint(c[0]);
+        p->setModColor(c[0]);
+    }
+    for (QObject* o : t.tagged(QStringLiteral("backMap")))
+        tintElement(o, c[1]);
+    t.setBackdropColor(c[2]);
+    t.setShadowTint(c[3]);
+    for (QObject* o : t.tagged(QStringLiteral("textLabel")))
+        o->setProperty("color", c[4]);
+    if (m_variant == StyleVariant::Explore) {
+        for (QObject* o : t.tagged(QStringLiteral("mapLine")))
+            tintElement(o, c[4]);
+        for (QObject* o : t.tagged(kCityCircleTag))
+            tintElement(o, c[4]);
+    }
+}
+
+void ColorStyle::applyMany(StyleTargets& t, const StyleSettings& s)
+{
+    const bool keep = keepsAnswered();
+    int index = 0;
+    for (const QList<StatePolygon*>& base : t.basesInOrder()) {
+        const QColor c = m_palette[index];
+        for (StatePolygon* p : base) {
+            if (keep && t.hasTag(p, QStringLiteral("CorrectAnswer")))
+                continue;
+            p->setTint(c);
+            p->setModColor(c);
+        }
+        index = (index + 1) % kPaletteSize;
+    }
+    std::shuffle(m_palette.begin(), m_palette.end(), m_rng);
+
+    for (QObject* o : t.tagged(QStringLiteral("backMap")))
+        tintElement(o, kManyBackMap);
+    t.setBackdropColor(kManyBackdrop);
+    t.setShadowTint(kManyShadow);
+    for (QObject* o : t.tagged(QStringLiteral("textLabel")))
+        o->setProperty("color", kManyLabel);
+    const QColor line = s.colors()[4];
+    for (QObject* o : t.tagged(QStringLiteral("mapLine")))
+        tintElement(o, line);
+    if (m_variant == StyleVariant::Explore)
+        for (QObject* o : t.tagged(kCityCircleTag))
+            tintElement(o, kManyCityCircle);
+}
+
+}  // namespace fs

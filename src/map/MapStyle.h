@@ -1,0 +1,82 @@
+#pragma once
+#include <QColor>
+#include <QObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <random>
+
+namespace fs {
+
+class StatePolygon;
+
+// Colour text: "#rrggbb", "#aarrggbb" (alpha first) or the same digits without the hash.
+// Returns an invalid colour for anything else.
+QColor parseColorText(const QString& text);
+
+// The map-style settings a map screen reads when it styles the map.
+struct StyleSettings
+{
+    bool color256 = false;
+    bool shadow = true;
+    QStringList mapStyle;  // five colour texts, by role: states, back map, backdrop, shadow, labels
+
+    static QStringList defaultMapStyle();
+    static StyleSettings defaults();
+    // The five role colours; a missing or unreadable entry takes its default.
+    std::array<QColor, 5> colors() const;
+};
+
+// How a screen's copy of the styles differs from the quiz screens'.
+enum class StyleVariant {
+    Quiz,       // answered states (tagged CorrectAnswer) keep their colour
+    FourFlags,  // both styles recolour every state
+    Explore,    // recolours every state in the many-colour style; also lines and city circles
+};
+
+// Everything a style touches on a map screen.
+class StyleTargets
+{
+public:
+    virtual ~StyleTargets() = default;
+    // State bases under the state plane in creation order, each with its polygons.
+    virtual QList<QList<StatePolygon*>> basesInOrder() const = 0;
+    virtual QList<QObject*> tagged(const QString& tag) const = 0;
+    virtual bool hasTag(QObject* element, const QString& tag) const = 0;
+    virtual void setBackdropColor(const QColor& c) = 0;
+    virtual void setShadowTint(const QColor& c) = 0;
+};
+
+// The flat and many-colour styles. Owns the 60-entry palette, which is shuffled after every
+// many-colour application and keeps its order for the screen's lifetime.
+class ColorStyle
+{
+public:
+    static constexpr int kPaletteSize = 60;
+    static const std::array<QColor, kPaletteSize>& basePalette();
+    static const QColor kManyBackMap, kManyBackdrop, kManyShadow, kManyLabel, kManyCityCircle;
+    // Explore map: city-icon circles carry this tag.
+    static inline const QString kCityCircleTag = QStringLiteral("cityCircle");
+
+    explicit ColorStyle(StyleVariant variant = StyleVariant::Quiz, quint32 seed = std::random_device{}());
+
+    StyleVariant variant() const { return m_variant; }
+    void setVariant(StyleVariant v) { m_variant = v; }
+    const std::array<QColor, kPaletteSize>& palette() const { return m_palette; }
+
+    void applyFlat(StyleTargets& t, const StyleSettings& s);
+    void applyMany(StyleTargets& t, const StyleSettings& s);
+
+    // Sets "tint" when the element has one, otherwise "color".
+    static void tintElement(QObject* element, const QColor& c);
+
+private:
+    bool keepsAnswered() const { return m_variant == StyleVariant::Quiz; }
+
+    StyleVariant m_variant;
+    std::array<QColor, kPaletteSize> m_palette;
+    std::mt19937 m_rng;
+};
+
+}  // namespace fs

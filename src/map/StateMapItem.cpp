@@ -1,0 +1,137 @@
+#include "map/StateMapItem.h"
+
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <cmath>
+
+#include "camera/MapCamera.h"
+
+namespace fs {
+
+MapBackdrop::MapBackdrop(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void MapBackdrop::setColor(const QColor& c)
+{
+    if (c == m_color)
+        return;
+    m_color = c;
+    emit colorChanged();
+    update();
+}
+
+QSGNode* MapBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* n = static_cast<QSGRectangleNode*>(old);
+    if (!n)
+        n = window()->createRectangleNode();
+    n->setRect(boundingRect());
+    n->setColor(m_color);
+    return n;
+}
+
+StateMapItem::StateMapItem(QQuickItem* parent) : QQuickItem(parent)
+{
+    setClip(true);
+    m_rectBack = new MapBackdrop(this);
+    m_rectBack->setObjectName(QStringLiteral("rectBack"));
+    m_root = new QQuickItem(this);
+    m_root->setObjectName(QStringLiteral("mapRoot"));
+    m_root->setTransformOrigin(QQuickItem::TopLeft);
+
+    auto polygonLayer = [this](const QString& name) {
+        auto* l = new PolygonLayer(m_root);
+        l->setObjectName(name);
+        return l;
+    };
+    m_shadow = polygonLayer(QStringLiteral("imageBack"));
+    m_backArt = polygonLayer(QStringLiteral("backMapArt"));
+    m_backMap = polygonLayer(QStringLiteral("backMap"));
+    m_mapPlane = polygonLayer(QStringLiteral("mapPlane"));
+    for (const char* n : {"empty", "city", "flagState", "capital", "flag"})
+        m_markerLayers << makeLayer(QString::fromLatin1(n));
+    m_border = makeLayer(QStringLiteral("border"));
+    m_markerLayers.removeLast();  // the period markers stay on period 0
+    m_l = new QQuickItem(m_border);
+    m_l->setObjectName(QStringLiteral("l"));
+    m_r = new QQuickItem(m_border);
+    m_r->setObjectName(QStringLiteral("r"));
+    m_r->setX(kPeriod);
+}
+
+StateMapItem::~StateMapItem() = default;
+
+QQuickItem* StateMapItem::makeLayer(const QString& name)
+{
+    auto* l = new QQuickItem(m_root);
+    l->setObjectName(name);
+    return l;
+}
+
+QQuickItem* StateMapItem::layer(const QString& name) const
+{
+    if (name == QLatin1String("rectBack"))
+        return m_rectBack;
+    return m_root->findChild<QQuickItem*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void StateMapItem::setCamera(MapCamera* c)
+{
+    if (c == m_camera)
+        return;
+    disconnect(m_cameraConn);
+    m_camera = c;
+    if (c)
+        m_cameraConn = connect(c, &MapCamera::viewChanged, this, &StateMapItem::syncView);
+    emit cameraChanged();
+    syncView();
+}
+
+void StateMapItem::setForceSoftware(bool on)
+{
+    if (on == m_forceSoftware)
+        return;
+    m_forceSoftware = on;
+    for (PolygonLayer* l : {m_shadow, m_backArt, m_backMap, m_mapPlane})
+        l->setForceSoftware(on);
+    emit forceSoftwareChanged();
+}
+
+QPointF StateMapItem::screenToMap(QPointF s) const
+{
+    return m_camera ? m_camera->screenToMap(s) : s;
+}
+
+QPointF StateMapItem::mapToScreen(QPointF m) const
+{
+    return m_camera ? m_camera->mapToScreen(m) : m;
+}
+
+void StateMapItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    m_rectBack->setSize(newGeometry.size());
+    syncView();
+}
+
+void StateMapItem::syncView()
+{
+    const double zoom = m_camera && m_camera->zoom() > 0 ? m_camera->zoom() : 1.0;
+    const QPointF topLeft = screenToMap(QPointF(0, 0));
+    // Map point m shows at (m - topLeft) / zoom.
+    m_root->setScale(1.0 / zoom);
+    m_root->setPosition(-topLeft / zoom);
+
+    const qreal x0 = topLeft.x(), x1 = topLeft.x() + width() * zoom;
+    for (PolygonLayer* l : {m_shadow, m_backArt, m_backMap, m_mapPlane})
+        l->setVisibleRange(x0, x1);
+    const qreal mid = (x0 + x1) / 2;
+    const qreal shift = std::round((mid - kStatesMidX) / kPeriod) * kPeriod;
+    for (QQuickItem* l : std::as_const(m_markerLayers))
+        l->setX(shift);
+    emit viewSynced();
+}
+
+}  // namespace fs

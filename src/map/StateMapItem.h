@@ -1,0 +1,103 @@
+#pragma once
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+
+#include "map/PolygonLayer.h"
+
+namespace fs {
+
+class MapCamera;
+
+// A plain coloured rectangle drawn by the scene graph (the map's backdrop).
+class MapBackdrop : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+public:
+    explicit MapBackdrop(QQuickItem* parent = nullptr);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& c);
+signals:
+    void colorChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    QColor m_color = QColor(0x80, 0xc2, 0xd2);
+};
+
+// The map view of a map screen: the backdrop `rectBack` in screen units, and over it the map
+// root in map units under the camera transform, with its layers bottom to top: the shadow
+// picture `imageBack`, the back-map artwork, `backMap`, `mapPlane`, `empty`, `city`,
+// `flagState`, `capital`, `flag`, and the period markers `border` (`l`, `r`).
+//
+// The map repeats every 6800 units. Polygon layers draw the copies that are in view; marker
+// layers sit on the copy of the states nearest the view's centre.
+class StateMapItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(fs::MapCamera* camera READ camera WRITE setCamera NOTIFY cameraChanged)
+    Q_PROPERTY(QQuickItem* mapRoot READ mapRoot CONSTANT)
+    Q_PROPERTY(bool forceSoftware READ forceSoftware WRITE setForceSoftware NOTIFY forceSoftwareChanged)
+public:
+    static constexpr qreal kPeriod = PolygonLayer::kMapPeriod;
+    // Where the marker layers' copy is chosen from: the middle of the states.
+    static constexpr qreal kStatesMidX = 1539;
+
+    explicit StateMapItem(QQuickItem* parent = nullptr);
+    ~StateMapItem() override;
+
+    MapCamera* camera() const { return m_camera; }
+    void setCamera(MapCamera* c);
+
+    QQuickItem* mapRoot() const { return m_root; }
+    MapBackdrop* rectBack() const { return m_rectBack; }
+    PolygonLayer* imageBack() const { return m_shadow; }
+    PolygonLayer* backArt() const { return m_backArt; }
+    PolygonLayer* backMapLayer() const { return m_backMap; }
+    PolygonLayer* mapPlane() const { return m_mapPlane; }
+    Q_INVOKABLE QQuickItem* layer(const QString& name) const;  // any layer by its name
+    QQuickItem* borderLeft() const { return m_l; }
+    QQuickItem* borderRight() const { return m_r; }
+
+    bool forceSoftware() const { return m_forceSoftware; }
+    void setForceSoftware(bool on);
+
+    // The camera's conversions, or identity without a camera.
+    Q_INVOKABLE QPointF screenToMap(QPointF s) const;
+    Q_INVOKABLE QPointF mapToScreen(QPointF m) const;
+
+    // Re-reads the camera; called on every camera change.
+    void syncView();
+
+signals:
+    void cameraChanged();
+    void forceSoftwareChanged();
+    void viewSynced();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QQuickItem* makeLayer(const QString& name);
+
+    QPointer<MapCamera> m_camera;
+    QMetaObject::Connection m_cameraConn;
+    MapBackdrop* m_rectBack;
+    QQuickItem* m_root;
+    PolygonLayer* m_shadow;
+    PolygonLayer* m_backArt;
+    PolygonLayer* m_backMap;
+    PolygonLayer* m_mapPlane;
+    QList<QQuickItem*> m_markerLayers;
+    QQuickItem* m_border;
+    QQuickItem* m_l;
+    QQuickItem* m_r;
+    bool m_forceSoftware = false;
+};
+
+}  // namespace fs
