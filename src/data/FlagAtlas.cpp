@@ -1,0 +1,25 @@
+#include "data/FlagAtlas.h"
+
+namespace fs {
+
+QUrl FlagAtlas::toUrl(const QString& resourcePath)
+{
+    return QUrl(QStringLiteral("qrc") + resourcePath);
+}
+
+QUrl FlagAtlas::stateSheet() const { return toUrl(UsFlagSheetClass::sheetPath()); }
+QUrl FlagAtlas::langSheet() const { return toUrl(FlagLangSheetClass::sheetPath()); }
+
+QRect FlagAtlas::stateFrame(const QString& key) const
+{
+    return m_us.frame(key.toLower()).rect();
+}
+
+QRect FlagAtlas::langFrame(const QString& key) const { return m_lang.frame(key).rect(); }
+
+QUrl FlagAtlas::singleFlag(const QString& key) const
+{
+    return toUrl(UsFlagSheetClass::singleFlagPath(key.toLower()));
+}
+
+} // namespace fs
