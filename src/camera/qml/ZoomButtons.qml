@@ -4,11 +4,12 @@ import FiftyStates
 
 // The optional zoom-in / zoom-out pair. The screen shows it by the "zoomBut" setting and gives
 // it the map's CameraInput; each press zooms about the centre of the map area for 0.3 s.
-Column {
+Item {
     id: root
     property CameraInput input
     readonly property alias controller: ctl
-    spacing: 12
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
 
     ZoomButtonsController {
         id: ctl
@@ -37,16 +38,20 @@ Column {
         }
     }
 
-    ZoomButton {
-        objectName: "zoomInButton"
-        text: "+"
-        Accessible.name: qsTr("Zoom in")
-        onPressed: ctl.zoomIn()
-    }
-    ZoomButton {
-        objectName: "zoomOutButton"
-        text: "\u2212"
-        Accessible.name: qsTr("Zoom out")
-        onPressed: ctl.zoomOut()
+    Column {
+        id: column
+        spacing: 12
+        ZoomButton {
+            objectName: "zoomInButton"
+            text: "+"
+            Accessible.name: qsTr("Zoom in")
+            onPressed: ctl.zoomIn()
+        }
+        ZoomButton {
+            objectName: "zoomOutButton"
+            text: "\u2212"
+            Accessible.name: qsTr("Zoom out")
+            onPressed: ctl.zoomOut()
+        }
     }
 }
