@@ -1,0 +1,230 @@
+#include "quiz/QuizCore.h"
+
+#include <QDateTime>
+#include <QEasingCurve>
+
+#include "app/ScreenSwitcher.h"
+#include "core/Clock.h"
+#include "core/GameScreen.h"
+#include "core/Global.h"
+#include "quiz/QuizRules.h"
+
+namespace fs {
+
+QuizCore::QuizCore(GameScreen* screen, QuizHooks* hooks, QObject* parent)
+    : QObject(parent ? parent : screen), m_screen(screen), m_hooks(hooks)
+{
+    seedFromClock();
+}
+
+void QuizCore::seedFromClock()
+{
+    // Wall time, so two games opened at the same moment of the game clock still differ.
+    m_rng.seed(quint32(QDateTime::currentMSecsSinceEpoch() ^ (nowMs() << 16)));
+}
+
+void QuizCore::start(const QStringList& base)
+{
+    countryArrayBase = base;
+    const Global* g = Global::instance();
+    levDiff = m_hooks->deckSize(g ? g->levelDiff : 0);
+    setArrays();
+    createCard();
+    time_start = nowMs();
+    elapsed_time = 0;
+    setScoreText();
+    setZoomButt();
+}
+
+void QuizCore::setArrays()
+{
+    seedFromClock();
+    countryArrayShuffle = quiz::buildDeck(countryArrayBase, levDiff, m_rng);
+    levCountryCount = int(countryArrayShuffle.size());
+    m_hooks->deckBuilt(countryArrayBase);
+    emit changed();
+}
+
+void QuizCore::createCard()
+{
+    if (countryArrayShuffle.isEmpty())
+        return;
+    countryMain = countryArrayShuffle.takeFirst();
+    emit changed();
+    m_hooks->showQuestion(countryMain);
+}
+
+void QuizCore::checkAnswer(const QString& state, QObject* source)
+{
+    if (endGame || state.isEmpty())
+        return;
+    if (state == countryMain) {
+        m_hooks->clearCirclePointers();
+        m_hooks->circlePointer(state, 1);
+        colorClickedCountry(state, 1);
+        m_hooks->markFound(state);
+        m_hooks->answerFeedback(source, true);
+        m_hooks->playYes();
+        wrongClickNum = 0;
+        setScore(1);
+        countAnswerPerc(QStringLiteral("yes"));
+        return;
+    }
+    m_hooks->playNo();
+    m_hooks->circlePointer(state, 0);
+    m_hooks->answerFeedback(source, false);
+    if (!m_hooks->isFound(state)) {
+        colorClickedCountry(state, 2);
+        wrongClickNum += 1;
+        if (wrongClickNum == 3)
+            showHintColor(countryMain);
+        wrongClickNum = qBound(0, wrongClickNum, 2);
+    }
+    countAnswerPerc(QStringLiteral("no"));
+}
+
+void QuizCore::colorClickedCountry(const QString& state, int kind)
+{
+    if (kind == 1) {
+        m_hooks->paintRight(state, quiz::randomGreen(m_rng));
+    } else if (kind == 2) {
+        m_hooks->paintWrong(state);
+        m_hooks->showHintFlag(state);
+    }
+}
+
+void QuizCore::showHintColor(const QString& state)
+{
+    if (!m_screen)
+        return;
+    // Each hint waits on its own and checks again when it resumes: the state may have been
+    // found meanwhile.
+    m_screen->after(kHintDelayMs, [this, state] {
+        if (m_hooks->isFound(state))
+            return;
+        m_hooks->circlePointerHint(state, 0);
+        m_hooks->paintHint(state);
+    }, this);
+}
+
+void QuizCore::countAnswerPerc(const QString& answer)
+{
+    countClickAll += 1;
+    if (answer == QLatin1String("yes"))
+        countClickYes += 1;
+    scorePerc = quiz::percentage(countClickYes, countClickAll);
+    m_scoreLabel = QString::number(scorePerc);
+    emit changed();
+}
+
+void QuizCore::setScore(int n)
+{
+    currentRound += n;
+    m_currRound = QString::number(currentRound - 1);
+    if (currentRound > levCountryCount) {
+        endGame = true;
+        emit changed();
+        if (m_screen)
+            m_screen->after(kSaveDelayMs, [this] { saveScore(); }, this);
+        return;
+    }
+    emit changed();
+    createCard();
+}
+
+void QuizCore::saveScore()
+{
+    Global* g = Global::instance();
+    if (!g)
+        return;
+    const QVariantMap dict = g->get_setting(QStringLiteral("player"), QStringLiteral("scoreDict")).toMap();
+    const int stored = dict.value(g->ContinentSelect).toMap().value(g->levelName).toInt();
+    if (scorePerc > stored) {
+        saveScoreDict(g->ContinentSelect, g->levelName, scorePerc);
+        g->submitScore = true;
+    } else {
+        g->submitScore = false;
+    }
+    culcTime();
+    g->levelScore = scorePerc;
+    g->levelTime = elapsed_time;
+    g->sceneAdLoad = m_screen ? m_screen->screenName() : QString();
+    emit finished();
+    if (auto* sw = ScreenSwitcher::instance())
+        sw->open(QStringLiteral("endLevel"));
+}
+
+void QuizCore::saveScoreDict(const QString& region, const QString& level, int percentage)
+{
+    Global* g = Global::instance();
+    if (!g)
+        return;
+    const QVariantMap patch{{region, QVariantMap{{level, double(percentage)}}}};
+    // Merge into the live map itself, so every other level's best stays as it is.
+    QVariantMap merged;
+    QVariant* live = g->liveSetting(QStringLiteral("player"), QStringLiteral("scoreDict"));
+    if (live && live->typeId() == QMetaType::QVariantMap) {
+        auto* map = static_cast<QVariantMap*>(live->data());
+        merge_dictionary(*map, patch);
+        merged = *map;
+    } else {
+        merge_dictionary(merged, patch);
+    }
+    g->set_setting(QStringLiteral("player"), QStringLiteral("scoreDict"), merged);
+    g->save_settings();
+}
+
+QVariantMap& QuizCore::merge_dictionary(QVariantMap& target, const QVariantMap& patch)
+{
+    return quiz::mergeDictionary(target, patch);
+}
+
+void QuizCore::culcTime()
+{
+    // Read when needed: an idle quiz has no reason to wake every frame.
+    elapsed_time = nowMs() - time_start;
+}
+
+void QuizCore::setScoreText()
+{
+    m_currRound = QStringLiteral("0");
+    m_allRound = QString::number(levCountryCount);
+    emit changed();
+}
+
+void QuizCore::setZoomButt()
+{
+    const Global* g = Global::instance();
+    m_hooks->setZoomButtonsVisible(g && g->get_setting(QStringLiteral("settings"), QStringLiteral("zoomBut")).toBool());
+}
+
+void QuizCore::setCamPositionMove(const QPointF& to)
+{
+    if (m_flight)
+        m_flight->stop();
+    delete m_flight.data();
+    auto* a = new QVariantAnimation(this);
+    a->setStartValue(m_hooks->cameraPosition());
+    a->setEndValue(to);
+    a->setDuration(kFlightMs);
+    a->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { m_hooks->setCameraPosition(v.toPointF()); });
+    m_flight = a;
+    a->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool QuizCore::flightRunning() const
+{
+    return m_flight && m_flight->state() == QAbstractAnimation::Running;
+}
+
+void QuizCore::showInterAd()
+{
+    if (Global* g = Global::instance())
+        g->sceneAdLoad = QStringLiteral("mainMenu");
+    // Until the advert hand-over exists the menu opens at once.
+    if (auto* sw = ScreenSwitcher::instance())
+        sw->open(QStringLiteral("mainMenu"));
+}
+
+}  // namespace fs

@@ -1,0 +1,67 @@
+#pragma once
+#include <QColor>
+#include <QPoint>
+#include <QPointF>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QVariantMap>
+
+// The quiz's rules stated with numbers, free of any view so tests reach them directly.
+namespace fs::quiz {
+
+// Deck: shuffles `base` in place (uniformly), clamps `levDiff` to the number of states and returns
+// the first `levDiff` names in their shuffled order.
+QStringList buildDeck(QStringList& base, int& levDiff, QRandomGenerator& rng);
+
+// Rounds to the nearest whole number, halves away from zero (12.5 -> 13, -12.5 -> -13).
+int roundHalfAway(double v);
+
+// Whole percentage of right answers: 100 / all x yes, rounded halves away from zero. 0 answers: 0.
+int percentage(int yes, int all);
+
+// Recursive merge: every key of `patch` lands in `target`; where both hold a map the maps merge,
+// otherwise the patch's value replaces the target's. Changes `target` and returns it.
+QVariantMap& mergeDictionary(QVariantMap& target, const QVariantMap& patch);
+
+// The green a right answer paints: hue 0.3, saturation 0.56, value uniform in [0.75, 0.95].
+QColor randomGreen(QRandomGenerator& rng);
+
+// Beige of the state shown by an open collected flag.
+inline QColor highlightBeige() { return QColor::fromRgbF(0.96f, 0.96f, 0.86f); }
+
+// Linear remap of v from [a, b] to [c, d], not clamped.
+inline double remap(double v, double a, double b, double c, double d)
+{
+    return c + (v - a) * (d - c) / (b - a);
+}
+
+// Horizontal offset of the camera target right of a state opened from the side bar, so the
+// state ends up left of the centre whatever the zoom.
+inline double flagDetailShift(double zoom) { return remap(zoom, 0.4, 6.2, 50, 900); }
+
+// A font choice for a label that wrapped to `lines` lines. size 0 keeps the label's own font.
+struct FontFit
+{
+    int size = 0;
+    int spacing = 0;  // extra space between lines, in pixels (negative tightens)
+    int face = 0;     // which resizable font asset: 1 or 2 (0: the label's own)
+    bool operator==(const FontFit&) const = default;
+};
+
+// Question label: 40 for one line, 24 / -12 for two, 20 / -6 for three or more.
+FontFit questionFont(int lines);
+// Collected flag's strip: state name and capital.
+FontFit collectedNameFont(int lines);
+FontFit collectedCapitalFont(int lines);
+// Hint pop-up labels: two lines -> first resizable font at 28, three or more -> second at 26.
+FontFit hintLabelFont(int lines);
+
+// Overlay point of a map point seen at `screen` (already relative to the safe-area container):
+// cut to whole numbers; a point more than 250 left of the overlay is moved one on-screen map
+// period to the right, onto the repeat that is visible.
+QPoint overlayPoint(QPointF screen, double periodOnScreen);
+
+// Vertical place of a hint flag drawn at a quarter of its sheet size, centred in a 47 band.
+inline double hintFlagY(int frameHeight) { return (47.0 - frameHeight * 0.25) / 2.0; }
+
+}  // namespace fs::quiz
