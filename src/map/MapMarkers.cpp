@@ -84,10 +84,10 @@ CirclePointer::CirclePointer(QQuickItem* parent) : QQuickItem(parent)
 {
     m_outer = new MapPicture(this);
     m_outer->setObjectName(QStringLiteral("outer"));
-    m_outer->setPicture(QStringLiteral(":/assets/markers/circleOuter.png"), MarkerArt::circleOuter(), kSize);
+    m_outer->setPicture(QStringLiteral(":/assets/markers/circlePointerOuter.png"), MarkerArt::circleOuter(), kSize);
     m_inner = new MapPicture(this);
     m_inner->setObjectName(QStringLiteral("inner"));
-    m_inner->setPicture(QStringLiteral(":/assets/markers/circleInner.png"), MarkerArt::circleInner(), kSize);
+    m_inner->setPicture(QStringLiteral(":/assets/markers/circlePointerInner.png"), MarkerArt::circleInner(), kSize);
     for (QQuickItem* p : {static_cast<QQuickItem*>(m_outer), static_cast<QQuickItem*>(m_inner)}) {
         p->setTransformOrigin(QQuickItem::TopLeft);  // the picture is centred on the origin
         p->setScale(0);

@@ -38,6 +38,39 @@ StateBase* pictureBase(const QString& name, const QImage& img, const QRectF& r)
 
 }  // namespace
 
+// What the styles touch on this screen.
+class MapScreenTargets : public StyleTargets
+{
+public:
+    explicit MapScreenTargets(MapScreen* s) : m_s(s) {}
+    QList<QList<StatePolygon*>> basesInOrder() const override
+    {
+        QList<QList<StatePolygon*>> out;
+        if (m_s->m_map)
+            for (StateBase* b : m_s->m_map->mapPlane()->bases())
+                out << b->polygons();
+        return out;
+    }
+    QList<QObject*> tagged(const QString& tag) const override { return m_s->tagged(tag); }
+    bool hasTag(QObject* e, const QString& tag) const override { return m_s->hasTag(e, tag); }
+    void setBackdropColor(const QColor& c) override
+    {
+        if (m_s->m_map)
+            m_s->m_map->rectBack()->setColor(c);
+    }
+    void setShadowTint(const QColor& c) override
+    {
+        if (!m_s->m_map)
+            return;
+        for (StateBase* b : m_s->m_map->imageBack()->bases())
+            for (StatePolygon* p : b->polygons())
+                p->setTint(c);
+    }
+
+private:
+    MapScreen* m_s;
+};
+
 MapScreen::MapScreen(QQuickItem* parent)
     : GameScreen(parent),
       m_lookup(m_states.txtJson()),
@@ -76,7 +109,7 @@ void MapScreen::setStyleVariant(StyleVariant v)
 
 StyleSettings MapScreen::styleSettings() const
 {
-    return m_settings ? *m_settings : StyleSettings::defaults();
+    return m_settings ? *m_settings : StyleSettings::fromGlobal();
 }
 
 void MapScreen::setStyleSettings(const StyleSettings& s)
@@ -162,12 +195,14 @@ void MapScreen::customColorMap()
         colorMap256();
         return;
     }
-    m_style.applyFlat(*this, s);
+    MapScreenTargets t(this);
+    m_style.applyFlat(t, s);
 }
 
 void MapScreen::colorMap256()
 {
-    m_style.applyMany(*this, styleSettings());
+    MapScreenTargets t(this);
+    m_style.applyMany(t, styleSettings());
 }
 
 void MapScreen::shadowShow(bool show)
@@ -179,30 +214,6 @@ void MapScreen::shadowShow(bool show)
         m_map->rectBack()->setVisible(true);
 }
 
-QList<QList<StatePolygon*>> MapScreen::basesInOrder() const
-{
-    QList<QList<StatePolygon*>> out;
-    if (!m_map)
-        return out;
-    for (StateBase* b : m_map->mapPlane()->bases())
-        out << b->polygons();
-    return out;
-}
-
-void MapScreen::setBackdropColor(const QColor& c)
-{
-    if (m_map)
-        m_map->rectBack()->setColor(c);
-}
-
-void MapScreen::setShadowTint(const QColor& c)
-{
-    if (!m_map)
-        return;
-    for (StateBase* b : m_map->imageBack()->bases())
-        for (StatePolygon* p : b->polygons())
-            p->setTint(c);
-}
 
 void MapScreen::clickOnMap()
 {
@@ -244,7 +255,7 @@ void MapScreen::placePointer(const QString& state, int kind, const QString& tag)
     if (!r || r->per > kSmallStatePer || !m_map)
         return;
     destroyTagged(tag);
-    auto* p = new CirclePointer(m_map->layer(QStringLiteral("flag")));
+    auto* p = new CirclePointer(m_map->mapLayer(QStringLiteral("flag")));
     p->setObjectName(tag);
     p->setPosition(QPointF(r->ctrx, std::abs(r->ctry)));
     if (kind == 0)
@@ -275,7 +286,7 @@ void MapScreen::capitalIcon(const QString& state)
     destroyTagged(kCapitalIcon);
     if (!r)
         return;
-    auto* icon = new CapitalIcon(m_map->layer(QStringLiteral("capital")));
+    auto* icon = new CapitalIcon(m_map->mapLayer(QStringLiteral("capital")));
     icon->setPosition(QPointF(r->capPx, std::abs(r->capPy)));
     addTag(icon, kCapitalIcon);
     icon->appear();

@@ -22,7 +22,7 @@ class CapitalIcon;
 //
 // QML sets `map` (the StateMapItem) and `camera`; the map is built when the component is
 // complete: states, colour-ID image, style, then onMapReady() for the screen's own set-up.
-class MapScreen : public GameScreen, public ClickOnMapOp, public MapStyleOp, private StyleTargets
+class MapScreen : public GameScreen, public ClickOnMapOp, public MapStyleOp
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +58,7 @@ public:
     const ColorIdImage& idImage() const { return m_idImage; }
     ColorStyle& colorStyle() { return m_style; }
 
-    // The style settings ("color256", "shadow", "mapStyle"); defaults until set.
+    // The style settings ("color256", "shadow", "mapStyle"): the live ones unless a test set its own.
     StyleSettings styleSettings() const;
     void setStyleSettings(const StyleSettings& s);
 
@@ -103,12 +103,7 @@ private:
     void setStyleVariantInt(int v) { setStyleVariant(StyleVariant(v)); }
     void placePointer(const QString& state, int kind, const QString& tag);
 
-    // StyleTargets
-    QList<QList<StatePolygon*>> basesInOrder() const override;
-    QList<QObject*> tagged(const QString& tag) const override { return GameScreen::tagged(tag); }
-    bool hasTag(QObject* e, const QString& tag) const override { return GameScreen::hasTag(e, tag); }
-    void setBackdropColor(const QColor& c) override;
-    void setShadowTint(const QColor& c) override;
+    friend class MapScreenTargets;
 
     UsStateClass m_states;
     ColorIdLookup m_lookup;

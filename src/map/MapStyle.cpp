@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "core/Global.h"
 #include "map/StatePolygon.h"
 
 namespace fs {
@@ -31,6 +32,25 @@ StyleSettings StyleSettings::defaults()
 {
     StyleSettings s;
     s.mapStyle = defaultMapStyle();
+    return s;
+}
+
+StyleSettings StyleSettings::fromGlobal()
+{
+    StyleSettings s = defaults();
+    const Global* g = Global::instance();
+    if (!g)
+        return s;
+    const QString sec = QStringLiteral("settings");
+    const QVariant c256 = g->get_setting(sec, QStringLiteral("color256"));
+    const QVariant shadow = g->get_setting(sec, QStringLiteral("shadow"));
+    const QVariant style = g->get_setting(sec, QStringLiteral("mapStyle"));
+    if (c256.isValid())
+        s.color256 = c256.toBool();
+    if (shadow.isValid())
+        s.shadow = shadow.toBool();
+    if (style.isValid())
+        s.mapStyle = style.toStringList();
     return s;
 }
 

@@ -24,6 +24,8 @@ struct StyleSettings
 
     static QStringList defaultMapStyle();
     static StyleSettings defaults();
+    // The live settings of the running game (defaults when there is no Global).
+    static StyleSettings fromGlobal();
     // The five role colours; a missing or unreadable entry takes its default.
     std::array<QColor, 5> colors() const;
 };

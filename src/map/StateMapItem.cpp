@@ -70,7 +70,7 @@ QQuickItem* StateMapItem::makeLayer(const QString& name)
     return l;
 }
 
-QQuickItem* StateMapItem::layer(const QString& name) const
+QQuickItem* StateMapItem::mapLayer(const QString& name) const
 {
     if (name == QLatin1String("rectBack"))
         return m_rectBack;

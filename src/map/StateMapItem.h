@@ -60,7 +60,7 @@ public:
     PolygonLayer* backArt() const { return m_backArt; }
     PolygonLayer* backMapLayer() const { return m_backMap; }
     PolygonLayer* mapPlane() const { return m_mapPlane; }
-    Q_INVOKABLE QQuickItem* layer(const QString& name) const;  // any layer by its name
+    Q_INVOKABLE QQuickItem* mapLayer(const QString& name) const;  // any layer by its name
     QQuickItem* borderLeft() const { return m_l; }
     QQuickItem* borderRight() const { return m_r; }
 
