@@ -202,7 +202,7 @@ def make_markers():
     save_png(svg_png(svg, 64, 64), out("assets", "markers", "cityDot.png"))
 
     # Wrong-answer overlay over a candidate flag: red field with a white cross.
-    svg = ('<rect width="400" height="240" rx="6" fill="#f9352c"/>'
+    svg = ('<rect width="400" height="240" fill="#f9352c"/>'
            '<path d="M150,70 L250,170 M250,70 L150,170" stroke="#fff" stroke-width="30" '
            'stroke-linecap="round"/>')
     save_png(svg_png(svg, 400, 240), out("assets", "markers", "wrongOverlay.png"))
