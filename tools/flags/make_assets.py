@@ -224,8 +224,12 @@ def long_shadow(name, kx, ky, flag_ratio=1.5, width=512):
     # Shadow of the flag rectangle swept along (1, 1): t is how far the shadow has travelled.
     t = np.maximum(np.maximum(xs - fw, ys - fh), 0)
     inside = t <= np.minimum(xs, ys)
-    length = min(width - fw, height - fh)
-    alpha = np.where(inside, 0.3 * np.clip(1 - t / length, 0, 1) ** 1.4, 0)
+    # Fade along the fall direction only, so lines of equal shade run across the shadow.
+    u = np.maximum((xs + ys - (fw + fh) / 2) / 2, 0)
+    # Faded out before the shadow reaches the picture's right or bottom edge.
+    edge = inside & ((xs > width - 2) | (ys > height - 2))
+    length = u[edge].min()
+    alpha = np.where(inside, 0.3 * np.clip(1 - u / length, 0, 1) ** 1.5, 0)
     a = alpha.reshape(height, n, width, n).mean(axis=(1, 3))
     # A faint gradient over few alpha levels bands; an ordered dither hides the steps.
     bayer = np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]) / 16 - 0.47
