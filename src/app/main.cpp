@@ -6,6 +6,7 @@
 #include "app/ScreenSwitcher.h"
 #include "core/Global.h"
 #include "core/Translation.h"
+#include "data/Fonts.h"
 
 Q_IMPORT_QML_PLUGIN(FiftyStatesPlugin)
 
@@ -14,6 +15,11 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
     QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
+
+    // Every text in the game's own typeface; CJK falls back to the system's fonts.
+    const auto& fonts = fs::loadGameFonts();
+    if (fonts.ok)
+        QGuiApplication::setFont(fs::gameFont(QStringLiteral("text"), 16));
 
     // Before the first screen and outliving every one: settings from the file, then the volume.
     fs::Global global;

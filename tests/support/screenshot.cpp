@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
     const QStringList wh = a[1].split('x');
     const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
 
-    fs::loadGameFonts();
+    if (fs::loadGameFonts().ok)
+        QGuiApplication::setFont(fs::gameFont(QStringLiteral("text"), 16));
     fs::Global global;
     global.startUp();
     if (p.isSet("lang")) {
