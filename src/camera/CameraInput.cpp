@@ -62,6 +62,26 @@ int CameraInput::fingerFor(int key)
     return f;
 }
 
+// A grab taken away before its point was released (another item stole it, the window lost the
+// mouse) takes the whole gesture away, as a touch cancel does: otherwise a finger would stay
+// down for ever. The ordinary ungrab that follows a release finds the finger already gone.
+void CameraInput::watchGrabs(const QPointingDevice* device)
+{
+    if (!device || m_watched.contains(device))
+        return;
+    m_watched.append(device);
+    connect(device, &QObject::destroyed, this, [this, device] { m_watched.removeOne(device); });
+    connect(device, &QPointingDevice::grabChanged, this,
+            [this, device](QObject* grabber, QPointingDevice::GrabTransition t, const QPointerEvent*, const QEventPoint& point) {
+                if (grabber != this || (t != QPointingDevice::UngrabExclusive && t != QPointingDevice::CancelGrabExclusive))
+                    return;
+                const bool touch = device->type() == QInputDevice::DeviceType::TouchScreen;
+                const int key = touch ? point.id() : kMouseKey;
+                if (m_fingerOf.contains(key))
+                    cancelAll();
+            });
+}
+
 // The raw touch reaches the camera before the recognizer's gesture for the same motion.
 void CameraInput::down(int key, QPointF pos)
 {
@@ -121,6 +141,7 @@ void CameraInput::touchEvent(QTouchEvent* e)
     for (const QEventPoint& p : e->points()) {
         switch (p.state()) {
         case QEventPoint::Pressed:
+            watchGrabs(e->pointingDevice());
             down(p.id(), p.position());
             break;
         case QEventPoint::Updated:
@@ -136,17 +157,13 @@ void CameraInput::touchEvent(QTouchEvent* e)
     e->accept();
 }
 
-void CameraInput::touchUngrabEvent()
-{
-    cancelAll();
-}
-
 void CameraInput::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton || e->source() != Qt::MouseEventNotSynthesized) {
         e->ignore();
         return;
     }
+    watchGrabs(e->pointingDevice());
     down(kMouseKey, e->position());
     e->accept();
 }
@@ -162,15 +179,6 @@ void CameraInput::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton)
         up(kMouseKey, e->position());
     e->accept();
-}
-
-void CameraInput::mouseUngrabEvent()
-{
-    auto it = m_fingerOf.constFind(kMouseKey);
-    if (it == m_fingerOf.constEnd())
-        return;
-    // Losing the mouse takes the whole gesture away, as a touch cancel does.
-    cancelAll();
 }
 
 void CameraInput::wheelEvent(QWheelEvent* e)

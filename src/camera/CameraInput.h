@@ -42,17 +42,16 @@ signals:
 
 protected:
     void touchEvent(QTouchEvent* e) override;
-    void touchUngrabEvent() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* e) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void componentComplete() override;
 
 private:
     int fingerFor(int key);  // lowest free finger index for a touch id (or the mouse)
+    void watchGrabs(const QPointingDevice* device);
     void down(int key, QPointF pos);
     void move(int key, QPointF pos);
     void up(int key, QPointF pos);
@@ -63,6 +62,7 @@ private:
     GestureRecognizer m_recognizer;
     QHash<int, int> m_fingerOf;   // touch id (or kMouseKey) -> finger index
     QHash<int, QPointF> m_last;   // finger index -> last position
+    QList<const QPointingDevice*> m_watched;
     bool m_applyZoomLimits = true;
     double m_aspect = 1.0;
 };

@@ -332,6 +332,8 @@ void MapCamera::updateTicker()
 {
     if (!m_fingers.isEmpty() || m_smoothMove)
         m_ticker->begin();
+    else
+        m_ticker->stop();
 }
 
 QPointF MapCamera::screenToMap(QPointF s) const

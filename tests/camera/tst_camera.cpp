@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QVariantAnimation>
 #include <QTest>
 #include <cmath>
 
@@ -62,6 +63,13 @@ void play(MapCamera& c, const QString& script)
             break;
         }
     }
+}
+
+// One finger motion as it reaches the camera: the raw motion, then the recognizer's drag.
+void slide(MapCamera& c, QPointF rel)
+{
+    c.touchMotion(0, c.pointerScreen() + rel, rel);
+    c.dragEvent(rel);
 }
 
 void frames(TestDriver& d, int n)
@@ -272,7 +280,7 @@ private slots:
         c.touchDown(0, {0, 0});
         QVERIFY(c.animating());
         for (int i = 0; i < 6; ++i) {
-            c.dragEvent({-8, -4});
+            slide(c, {-8, -4});
             driver.advance(16);
         }
         c.touchUp(0, {0, 0});
@@ -303,7 +311,7 @@ private slots:
         roomy(c);
         c.touchDown(0, {0, 0});
         for (int i = 0; i < 4; ++i) {
-            c.dragEvent({-20, 0});
+            slide(c, {-20, 0});
             driver.advance(16);
         }
         c.touchUp(0, {0, 0});
@@ -327,7 +335,7 @@ private slots:
         c.setPosition({900, 500});
         c.touchDown(0, {0, 0});
         for (int i = 0; i < 4; ++i) {
-            c.dragEvent({-10, 0});
+            slide(c, {-10, 0});
             driver.advance(16);
         }
         c.touchUp(0, {0, 0});
@@ -493,6 +501,13 @@ private slots:
         buttons.setInput(&input);
         buttons.setWindowPixels({1080, 1920});
         QSignalSpy seen(&input, &fs::CameraInput::pinched);
+        // The frame loop is already running when a button is pressed (its press feedback
+        // animates); a start from a stopped clock would fold the first frames into one.
+        QVariantAnimation busy;
+        busy.setDuration(1000);
+        busy.setLoopCount(-1);
+        busy.start();
+        driver.advance(32);
         for (int i = 0; i < presses; ++i)
             zoomIn ? buttons.zoomIn() : buttons.zoomOut();
         // 60 frames a second: 17, 17, 16 ms make 50 ms every three frames.

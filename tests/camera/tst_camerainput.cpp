@@ -57,6 +57,14 @@ struct Scene
     }
     ~Scene() { root.reset(); }
 
+    // Qt Quick holds touch moves back until the next frame; a move counts once it is drawn.
+    void move(int id, QPoint to)
+    {
+        QTest::touchEvent(&window, touch).move(id, to, &window);
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &frame);
+    }
+
     QQuickItem* item(const char* name) { return root->findChild<QQuickItem*>(name); }
     QPoint centreOf(const char* name)
     {
@@ -91,8 +99,8 @@ private slots:
 
         const QPointF start = s.camera->position();
         QTest::touchEvent(&s.window, s.touch).press(0, {300, 500}, &s.window);
-        QTest::touchEvent(&s.window, s.touch).move(0, {310, 500}, &s.window);
-        QTest::touchEvent(&s.window, s.touch).move(0, {330, 480}, &s.window);
+        s.move(0, {310, 500});
+        s.move(0, {330, 480});
         QTest::touchEvent(&s.window, s.touch).release(0, {330, 480}, &s.window);
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(s.camera->position(), start - QPointF(30, -20) * z);  // the map followed
@@ -105,14 +113,14 @@ private slots:
         QSignalSpy clicked(s.camera, &MapCamera::clickOnMap);
         s.camera->setZoom(3.0);
         QTest::touchEvent(&s.window, s.touch).press(0, {100, 400}, &s.window).press(1, {200, 400}, &s.window);
-        QTest::touchEvent(&s.window, s.touch).stationary(0).move(1, {300, 400}, &s.window);
+        s.move(1, {300, 400});
         QVERIFY(qAbs(s.camera->zoom() - 1.5) < 1e-9);  // fingers twice as far apart
         QTest::touchEvent(&s.window, s.touch).release(0, {100, 400}, &s.window).release(1, {300, 400}, &s.window);
         QCOMPARE(clicked.count(), 0);
         QVERIFY(!s.camera->smoothMove());
 
         QTest::touchEvent(&s.window, s.touch).press(0, {100, 400}, &s.window).press(1, {200, 400}, &s.window);
-        QTest::touchEvent(&s.window, s.touch).release(0, {100, 400}, &s.window).stationary(1);
+        QTest::touchEvent(&s.window, s.touch).release(0, {100, 400}, &s.window);
         QCOMPARE(clicked.count(), 0);
         QTest::touchEvent(&s.window, s.touch).release(1, {200, 400}, &s.window);
         QCOMPARE(clicked.count(), 1);
@@ -158,7 +166,7 @@ private slots:
         const QPoint b = s.centreOf("control");
         const QPointF start = s.camera->position();
         QTest::touchEvent(&s.window, s.touch).press(0, b, &s.window);
-        QTest::touchEvent(&s.window, s.touch).move(0, b + QPoint(5, 0), &s.window);
+        s.move(0, b + QPoint(5, 0));
         QTest::touchEvent(&s.window, s.touch).release(0, b + QPoint(5, 0), &s.window);
         QTest::mouseClick(&s.window, Qt::LeftButton, {}, b);
         QCOMPARE(s.root->property("clicks").toInt(), 2);
