@@ -11,6 +11,17 @@
 namespace fs {
 namespace {
 QPointer<Translation> g_instance;
+QString g_directory;
+}
+
+QString Translation::directory()
+{
+    return g_directory.isEmpty() ? QStringLiteral(":/i18n") : g_directory;
+}
+
+void Translation::setDirectoryForTest(const QString& dir)
+{
+    g_directory = dir;
 }
 
 Translation::Translation(QObject* parent) : QObject(parent) {}

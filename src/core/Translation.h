@@ -33,8 +33,10 @@ public:
     // ("names", "ui_menu" ...) the one for the full code ("pt_BR") if there is one, else the
     // one for its language ("pt").
     static QStringList filesFor(const QString& code, const QStringList& available);
-    // The game's translation files as filesFor reads them.
-    static QString directory() { return QStringLiteral(":/i18n"); }
+    // Where the translation files are: the game's resources, unless a test points elsewhere
+    // (an empty text restores them).
+    static QString directory();
+    static void setDirectoryForTest(const QString& dir);
 
     // The installed translators' files (for tests).
     QStringList loadedFiles() const { return m_files; }
