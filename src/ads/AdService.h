@@ -1,0 +1,44 @@
+#pragma once
+#include <QObject>
+
+namespace fs {
+
+// The advertising service the game talks to. Every operation the menus, the safe-area layout
+// and the interstitial hand-over need, nothing more. The base class itself is the "no adverts"
+// service: initialised, never loads anything, reports a banner height of 0.
+//
+// One process-wide instance: instance() builds the build's default provider on first use (the
+// local house-advert provider, or no adverts when built with FS_NO_ADS). Tests install their
+// own with setInstance(). Notifications always arrive on the interface thread.
+class AdService : public QObject
+{
+    Q_OBJECT
+public:
+    enum class InitStatus { NotReady = 0, Ready = 1, Failed = 2 };
+    Q_ENUM(InitStatus)
+
+    explicit AdService(QObject* parent = nullptr) : QObject(parent) {}
+
+    virtual InitStatus initStatus() const { return InitStatus::Ready; }
+    virtual void requestConsent() {}
+
+    virtual void loadBanner() {}
+    virtual bool isBannerLoaded() const { return false; }
+    // Height of the shown banner in window pixels; 0 when none is shown.
+    virtual int bannerHeightPx() const { return 0; }
+
+    virtual void loadInterstitial() {}
+    virtual bool isInterstitialLoaded() const { return false; }
+    virtual void showInterstitial() {}
+
+    static AdService* instance();
+    // Not owned. Null brings back the default provider.
+    static void setInstance(AdService* service);
+
+signals:
+    void initializationComplete(fs::AdService::InitStatus status);
+    void bannerLoaded();
+    void interstitialClosed();
+};
+
+}  // namespace fs

@@ -1,0 +1,68 @@
+#include "ads/SafeArea.h"
+
+#include <QQuickWindow>
+#include <cmath>
+
+#include "ads/AdService.h"
+#include "ads/Platform.h"
+
+namespace fs {
+namespace {
+int remapCut(qreal v, qreal from, qreal to)
+{
+    return from > 0 ? int(std::trunc(v * to / from)) : 0;
+}
+}  // namespace
+
+QRect safeRectUnits(const QRect& safePx, const QSize& windowPx, const QSizeF& screenUnits)
+{
+    const qreal W = windowPx.width(), H = windowPx.height();
+    return QRect(remapCut(safePx.x(), W, screenUnits.width()), remapCut(safePx.y(), H, screenUnits.height()),
+                 remapCut(qMin<qreal>(safePx.width(), W), W, screenUnits.width()),
+                 remapCut(qMin<qreal>(safePx.height(), H), H, screenUnits.height()));
+}
+
+int bannerUnits(int bannerPx, int windowHeightPx, qreal screenHeightUnits)
+{
+    return remapCut(qMax(0, bannerPx), windowHeightPx, screenHeightUnits);
+}
+
+SafeContent::SafeContent(QQuickItem* parent) : QQuickItem(parent)
+{
+    connect(AdService::instance(), &AdService::bannerLoaded, this, &SafeContent::applyBannerInset);
+}
+
+void SafeContent::componentComplete()
+{
+    QQuickItem::componentComplete();
+    recompute();
+}
+
+QSizeF SafeContent::screenUnits() const
+{
+    if (parentItem())
+        return parentItem()->size();
+    return window() ? QSizeF(window()->size()) : QSizeF();
+}
+
+void SafeContent::recompute()
+{
+    const auto report = platform::safeArea(window());
+    const QRect r = safeRectUnits(report.safePx, report.windowPx, screenUnits());
+    setPosition(r.topLeft());
+    setSize(r.size());
+    if (m_safeHeight != r.height()) {
+        m_safeHeight = r.height();
+        emit safeHeightChanged();
+    }
+    applyBannerInset();
+}
+
+void SafeContent::applyBannerInset()
+{
+    const auto report = platform::safeArea(window());
+    const int b = bannerUnits(AdService::instance()->bannerHeightPx(), report.windowPx.height(), screenUnits().height());
+    setHeight(qMax(0, m_safeHeight - b));
+}
+
+}  // namespace fs

@@ -1,0 +1,91 @@
+#pragma once
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantMap>
+#include <array>
+
+namespace fs::menus {
+
+// One quiz mode of the main menu, in on-screen order.
+struct ModeRow
+{
+    const char* title;   // translation key
+    const char* key;     // mode key, the prefix of its level names
+    const char* screen;  // screen opened
+};
+inline constexpr std::array<ModeRow, 6> kModes{{
+    {"states by name", "stateName", "statesByName"},
+    {"exclusion", "blastState", "blastState"},
+    {"capital", "capitalState", "capitalState"},
+    {"flag", "flagState", "flagStateSc"},
+    {"six states", "sixState", "sixState"},
+    {"four flags", "guessFour", "fourGuessState"},
+}};
+
+inline constexpr int kEasyStates = 25;  // half of the 50 states
+inline constexpr int kHardStates = 50;
+inline constexpr const char* kPlayedTint = "#51b579";
+
+// Best percentages of one mode, cut to whole numbers. Missing region or entry counts as 0.
+struct ModeScores
+{
+    int easy = 0;
+    int hard = 0;
+    int percent = 0;  // (easy + hard) / 2, cut
+    bool played = false;
+};
+ModeScores modeScores(const QVariantMap& scoreDict, const QString& region, const QString& modeKey);
+
+// "%01d:%02d.%d" of minutes (modulo 60), seconds and tenths; whole hours are dropped.
+QString timeText(qint64 ms);
+
+// Position of circle i of n on the circles' gradient: the first takes its start, the last its end.
+double gradientPosition(int i, int n);
+
+// Font fitting by line count: asset name and pixel size, or an empty asset for "no change".
+struct FontPick
+{
+    QString asset;
+    int size = 0;
+};
+FontPick modeTitleFont(int lines);
+FontPick exploreCaptionFont(int lines);
+// Both choice labels of one mode button change together.
+FontPick choiceLabelsFont(int easyLines, int hardLines);
+
+// The rules above for the views.
+class MenuRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int modeCount READ modeCount CONSTANT)
+    Q_PROPERTY(QString playedTint READ playedTint CONSTANT)
+public:
+    using QObject::QObject;
+    int modeCount() const { return int(kModes.size()); }
+    QString playedTint() const { return QString::fromLatin1(kPlayedTint); }
+
+    // The back button: the current screen's showInterAd when it offers one (it sets the next
+    // screen to the main menu and starts the hand-over), else the main menu at once.
+    Q_INVOKABLE void back() const;
+
+    // Upper case by the rules of the current translation locale (Turkish i -> İ).
+    Q_INVOKABLE QString upper(const QString& text) const;
+
+    Q_INVOKABLE QString timeText(qint64 ms) const { return menus::timeText(ms); }
+    Q_INVOKABLE double gradientPosition(int i, int n) const { return menus::gradientPosition(i, n); }
+    // {asset, size}; size 0 means keep the font.
+    Q_INVOKABLE QVariantMap modeTitleFont(int lines) const { return toMap(menus::modeTitleFont(lines)); }
+    Q_INVOKABLE QVariantMap exploreCaptionFont(int lines) const { return toMap(menus::exploreCaptionFont(lines)); }
+    Q_INVOKABLE QVariantMap choiceLabelsFont(int easyLines, int hardLines) const
+    {
+        return toMap(menus::choiceLabelsFont(easyLines, hardLines));
+    }
+
+private:
+    static QVariantMap toMap(const FontPick& f) { return {{"asset", f.asset}, {"size", f.size}}; }
+};
+
+}  // namespace fs::menus

@@ -1,0 +1,70 @@
+import QtQuick
+import FiftyStates
+
+// The back button of the map screens (and any screen that leaves to the main menu). A press
+// calls the current screen's showInterAd when it offers one (ShowInterAdOp: it sets the next
+// screen to the main menu and starts the advert hand-over), otherwise opens the main menu.
+// Place it inside the screen's SafeContent, e.g. anchors { left: parent.left; top: parent.top;
+// margins: 10 }. Set `onBack` handling by overriding `action` if a screen needs another target.
+Rectangle {
+    id: back
+    objectName: "buttonBack"
+    property var action: function() { MenuRules.back() }
+    property bool busy: false
+
+    function press(x, y) {
+        if (busy)
+            return
+        busy = true
+        ripple.start(x, y, 250, 300, 330)
+        act.start(100)
+    }
+
+    width: 56
+    height: 56
+    radius: 28
+    color: "#fdfbf6"
+    border.color: "#d5e4e8"
+    border.width: 1
+
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTranslate("ui", "back")
+    Accessible.onPressAction: press(width / 2, height / 2)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: press(width / 2, height / 2)
+    Keys.onBackPressed: press(width / 2, height / 2)
+
+    Canvas {
+        // A left arrow, drawn so it is crisp at every scale.
+        anchors.centerIn: parent
+        width: 26; height: 26
+        onPaint: {
+            const c = getContext("2d")
+            c.reset()
+            c.strokeStyle = "#2f4f5f"
+            c.lineWidth = 3.5
+            c.lineCap = "round"
+            c.lineJoin = "round"
+            c.beginPath()
+            c.moveTo(22, 13); c.lineTo(5, 13)
+            c.moveTo(12, 5); c.lineTo(4, 13); c.lineTo(12, 21)
+            c.stroke()
+        }
+    }
+    RippleItem {
+        id: ripple
+        anchors.fill: parent
+        cornerRadius: back.radius
+        color: "#332f4f5f"
+    }
+    MouseArea {
+        anchors.fill: parent
+        anchors.margins: -6
+        enabled: !back.busy
+        onClicked: function(mouse) { back.press(mouse.x - 6, mouse.y - 6) }
+    }
+    Delay {
+        id: act
+        onTriggered: { back.busy = false; back.action() }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import FiftyStates
+
+// A small pill button of the main menu: a press layer takes a light grey ripple (0.25 s), the
+// button ignores presses until the effect is removed at 0.45 s, and `activated` fires
+// actDelayMs after the press.
+Item {
+    id: simple
+    property alias text: title.text
+    property int actDelayMs: 250
+    property bool busy: false
+    signal activated()
+
+    function press(x, y) {
+        if (busy)
+            return
+        busy = true
+        pressLayer.start(x, y, 250, -1, 450)
+        act.start(actDelayMs)
+    }
+
+    implicitWidth: title.implicitWidth + 28
+    implicitHeight: 40
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title.text
+    Accessible.onPressAction: press(width / 2, height / 2)
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: height / 2
+        color: "#fdfbf6"
+        border.color: "#d5e4e8"
+    }
+    RippleItem {
+        id: pressLayer
+        anchors.fill: parent
+        cornerRadius: face.radius
+        color: "#ebebeb"
+        onRemoved: simple.busy = false
+    }
+    Text {
+        id: title
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, simple.width - 16)
+        elide: Text.ElideRight
+        font.pixelSize: 15
+        font.bold: true
+        color: "#2f4f5f"
+    }
+    MouseArea {
+        objectName: "mainButton"
+        anchors.fill: parent
+        enabled: !simple.busy
+        onClicked: function(mouse) { simple.press(mouse.x, mouse.y) }
+    }
+    Delay { id: act; onTriggered: simple.activated() }
+}

@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Controls
+import FiftyStates
+
+// A quiz mode button of the main menu. Closed it shows the title and the average best; "press"
+// opens it to show the easy and hard choices with their best results, "unpress" closes it.
+// The menu decides which one is open (`open`) and whether the choices take presses.
+Item {
+    id: mode
+
+    property string levelName       // mode key
+    property string levelNameStr    // translation key of the title
+    property int easyScore: 0
+    property int hardScore: 0
+    property int percent: 0
+    property bool played: false
+    property bool open: false
+    property bool choicesEnabled: open
+    property real openness: 0       // 0 closed, 1 open; driven by "press" and "unpress"
+    property int titleBaseSize: 20
+    property int choiceBaseSize: 28
+
+    readonly property alias titleLabel: title
+    readonly property alias percentLabel: percentLabel
+    readonly property alias box: box
+    readonly property alias mainButton: mainArea
+    readonly property Item easyLabel: easyChoice.label
+    readonly property Item hardLabel: hardChoice.label
+    readonly property Item easyButton: easyChoice.button
+    readonly property Item hardButton: hardChoice.button
+
+    signal mainPressed()
+    signal choicePressed(bool hard, real x, real y)
+
+    // The choice's ripple layer fills from the touch point and stays filled.
+    function ripple(hard, x, y) { (hard ? hardChoice : easyChoice).rippleLayer.start(x, y, 350) }
+    function loading(hard) { (hard ? hardChoice : easyChoice).indicator.show() }
+    function play(name) {
+        if (name === "press") { unpress.stop(); press.start() }
+        else if (name === "unpress") { press.stop(); unpress.start() }
+    }
+    onOpenChanged: play(open ? "press" : "unpress")
+
+    // Font fitting by line count, at the end of the frame the texts were set in.
+    function fitTitle() {
+        title.font.pixelSize = titleBaseSize
+        const f = MenuRules.modeTitleFont(title.lineCount)
+        if (f.size > 0)
+            title.font.pixelSize = f.size
+    }
+    function fitChoices() {
+        const e = easyChoice.label, h = hardChoice.label
+        e.font.pixelSize = choiceBaseSize
+        h.font.pixelSize = choiceBaseSize
+        const f = MenuRules.choiceLabelsFont(e.lineCount, h.lineCount)
+        if (f.size > 0) {
+            e.font.pixelSize = f.size
+            h.font.pixelSize = f.size
+        }
+    }
+    function fitFonts() { fitTitle(); fitChoices() }
+    onWidthChanged: Qt.callLater(fitFonts)
+    Component.onCompleted: Qt.callLater(fitFonts)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title.text + ", " + percentLabel.text
+
+    component Choice: Rectangle {
+        id: choice
+        property bool hard
+        property int score
+        property int baseSize: 28
+        property bool takesPresses
+        signal chosen(real x, real y)
+        signal textSet()
+        readonly property alias label: choiceLabel
+        readonly property alias rippleLayer: layer
+        readonly property alias indicator: busy
+        readonly property alias button: area
+        width: parent ? (parent.width - 8) / 2 : 0
+        height: parent ? parent.height : 0
+        radius: 14
+        color: hard ? "#e9735a" : "#4fae8a"
+
+        Text {
+            id: choiceLabel
+            objectName: choice.hard ? "hardLabel" : "easyLabel"
+            anchors.fill: parent
+            anchors.margins: 4
+            text: qsTranslate("ui", choice.hard ? "hard" : "easy") + " " + choice.score + "%"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            lineHeight: 0.9
+            font.pixelSize: choice.baseSize
+            font.bold: true
+            color: "#ffffff"
+            onTextChanged: choice.textSet()
+        }
+        RippleItem {
+            id: layer
+            anchors.fill: parent
+            cornerRadius: choice.radius
+        }
+        BusyIndicator {
+            id: busy
+            objectName: choice.hard ? "hardLoading" : "easyLoading"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 2
+            width: 26; height: 26
+            opacity: 0
+            running: opacity > 0
+            NumberAnimation on opacity { id: fade; running: false; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
+            function show() { fade.start() }
+        }
+        MouseArea {
+            id: area
+            objectName: choice.hard ? "hardButton" : "easyButton"
+            anchors.fill: parent
+            enabled: choice.takesPresses
+            Accessible.role: Accessible.Button
+            Accessible.name: choiceLabel.text
+            onClicked: function(m) { choice.chosen(m.x, m.y) }
+        }
+    }
+
+    NumberAnimation { id: press; target: mode; property: "openness"; to: 1; duration: 260; easing.type: Easing.OutBack; easing.overshoot: 1.2 }
+    NumberAnimation { id: unpress; target: mode; property: "openness"; to: 0; duration: 180; easing.type: Easing.OutCubic }
+
+    Rectangle {
+        // soft drop shadow
+        anchors.fill: card
+        anchors.topMargin: 4
+        anchors.bottomMargin: -4
+        radius: card.radius
+        color: "#26143240"
+    }
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: 18
+        color: "#fdfbf6"
+        border.color: mode.open ? "#f2b134" : "transparent"
+        border.width: 3
+
+        MouseArea {
+            id: mainArea
+            objectName: "mainButton"
+            anchors.fill: parent
+            enabled: !mode.open
+            Accessible.role: Accessible.Button
+            Accessible.name: title.text
+            onClicked: mode.mainPressed()
+        }
+
+        Text {
+            id: title
+            objectName: "title"
+            x: 10
+            width: parent.width - 20
+            height: (parent.height - 56) * (1 - mode.openness) + 44 * mode.openness
+            y: 8 + 4 * (1 - mode.openness)
+            text: qsTranslate("ui", mode.levelNameStr)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            font.pixelSize: mode.titleBaseSize
+            font.bold: true
+            color: "#2f4f5f"
+            onTextChanged: Qt.callLater(mode.fitTitle)
+        }
+
+        Rectangle {
+            id: box
+            objectName: "box"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 10 + 14 * mode.openness
+            width: Math.max(78, percentLabel.implicitWidth + 24)
+            height: 36
+            radius: 12
+            opacity: 1 - Math.min(1, mode.openness * 1.6)
+            visible: opacity > 0
+            color: mode.played ? MenuRules.playedTint : "#cfdadd"
+            Text {
+                id: percentLabel
+                objectName: "percent"
+                anchors.centerIn: parent
+                text: mode.percent + "%"
+                font.pixelSize: 20
+                font.bold: true
+                color: mode.played ? "#ffffff" : "#5d7480"
+            }
+        }
+
+        Row {
+            id: choices
+            x: 10
+            width: parent.width - 20
+            y: 54 + 18 * (1 - mode.openness)
+            height: parent.height - 54 - 10
+            spacing: 8
+            opacity: Math.max(0, Math.min(1, mode.openness))
+            visible: opacity > 0
+
+            Choice {
+                id: easyChoice; hard: false; score: mode.easyScore; baseSize: mode.choiceBaseSize
+                takesPresses: mode.choicesEnabled
+                onChosen: function(x, y) { mode.choicePressed(false, x, y) }
+                onTextSet: Qt.callLater(mode.fitChoices)
+            }
+            Choice {
+                id: hardChoice; hard: true; score: mode.hardScore; baseSize: mode.choiceBaseSize
+                takesPresses: mode.choicesEnabled
+                onChosen: function(x, y) { mode.choicePressed(true, x, y) }
+                onTextSet: Qt.callLater(mode.fitChoices)
+            }
+        }
+    }
+}

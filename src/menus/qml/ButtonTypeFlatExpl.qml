@@ -1,0 +1,98 @@
+import QtQuick
+import FiftyStates
+
+// The explore button of the main menu: a wide card with a caption, a loading label and a ripple
+// layer that stays filled once pressed.
+Item {
+    id: expl
+    property alias caption: caption.text
+    property alias captionLabel: caption
+    property alias loadingLabel: loadingLabel
+    property int captionBaseSize: 26
+    signal pressedAt(real x, real y)
+
+    function ripple(x, y) { layer.start(x, y, 350) }
+    function showLoading(text) { loadingLabel.text = text; loadingLabel.visible = true }
+    function fitCaption() {
+        caption.font.pixelSize = captionBaseSize
+        const f = MenuRules.exploreCaptionFont(caption.lineCount)
+        if (f.size > 0)
+            caption.font.pixelSize = f.size
+    }
+    onWidthChanged: Qt.callLater(fitCaption)
+    Component.onCompleted: Qt.callLater(fitCaption)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: caption.text
+    Accessible.onPressAction: expl.pressedAt(width / 2, height / 2)
+
+    Rectangle {
+        anchors.fill: face
+        anchors.topMargin: 4
+        anchors.bottomMargin: -4
+        radius: face.radius
+        color: "#26143240"
+    }
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: 20
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#2f6f8f" }
+            GradientStop { position: 1; color: "#47a3b8" }
+        }
+        clip: true
+        // a faint grid of meridians behind the caption
+        Repeater {
+            model: 7
+            Rectangle {
+                x: face.width * (index + 0.5) / 7 - 1
+                width: 2; height: face.height
+                color: "#14ffffff"
+            }
+        }
+        Text {
+            // the star emblem
+            anchors.verticalCenter: parent.verticalCenter
+            x: 14
+            text: "\u2605"
+            font.pixelSize: Math.min(64, face.height * 0.55)
+            color: "#f2c14e"
+        }
+    }
+    Text {
+        id: caption
+        objectName: "exploreCaption"
+        anchors { left: parent.left; leftMargin: 14 + Math.min(64, face.height * 0.55) + 10; right: parent.right; rightMargin: 16 }
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: loadingLabel.visible ? -10 : 0
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        font.pixelSize: expl.captionBaseSize
+        font.bold: true
+        font.letterSpacing: 0.5
+        color: "#ffffff"
+        onTextChanged: Qt.callLater(expl.fitCaption)
+    }
+    Text {
+        id: loadingLabel
+        objectName: "exploreLoading"
+        anchors { left: caption.left; top: caption.bottom; topMargin: 2 }
+        visible: false
+        font.pixelSize: 16
+        color: "#e6f4f7"
+    }
+    RippleItem {
+        id: layer
+        anchors.fill: face
+        cornerRadius: face.radius
+    }
+    MouseArea {
+        objectName: "exploreButton"
+        anchors.fill: parent
+        onClicked: function(m) { expl.pressedAt(m.x, m.y) }
+    }
+}

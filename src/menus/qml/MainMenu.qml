@@ -1,0 +1,181 @@
+import QtQuick
+import FiftyStates
+
+// The hub: six quiz modes with easy and hard and their best results, the explore map, settings
+// and the other apps. Behaviour lives in MainMenuController; this file is the looks.
+GameScreen {
+    id: root
+    readonly property bool landscape: content.width > content.height
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#9bd6e3" }
+            GradientStop { position: 1; color: "#5fa9c1" }
+        }
+    }
+
+    // Decorative circles, coloured along starColor in tag order.
+    Item {
+        id: circles
+        anchors.fill: parent
+        Repeater {
+            id: circleRepeater
+            // x, y (fractions of the screen) and diameter (fraction of the shorter side)
+            model: [[0.08, 0.05, 0.34], [0.92, 0.16, 0.26], [0.78, 0.52, 0.18], [0.05, 0.62, 0.22],
+                    [0.55, 0.93, 0.36], [0.30, 0.36, 0.10], [0.96, 0.86, 0.14]]
+            Rectangle {
+                objectName: "circl"
+                readonly property real d: modelData[2] * Math.min(root.width, root.height)
+                x: modelData[0] * root.width - d / 2
+                y: modelData[1] * root.height - d / 2
+                width: d; height: d; radius: d / 2
+                opacity: 0.45
+                Component.onCompleted: {
+                    root.addTag(this, "circl")
+                    color = menu.circleColor(index, circleRepeater.count)
+                }
+            }
+        }
+    }
+
+    SafeContent {
+        id: content
+
+        Item {
+            id: topBar
+            x: 12
+            width: parent.width - 24
+            height: root.landscape ? 52 : 60
+
+            Text {
+                id: gameTitle
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: otherApps.left; rightMargin: 8 }
+                text: "Fifty States"
+                elide: Text.ElideRight
+                font.pixelSize: 28
+                font.bold: true
+                font.letterSpacing: 0.5
+                color: "#ffffff"
+                style: Text.Raised
+                styleColor: "#3b7f95"
+            }
+            ButtonSimple {
+                id: otherApps
+                objectName: "other apps"
+                anchors { right: settingsButton.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                width: Math.min(implicitWidth, topBar.width * 0.45)
+                text: qsTranslate("ui", "other apps")
+                onActivated: overlay.source = "qrc:/FiftyStates/OtherApps.qml"
+                Component.onCompleted: root.addTag(this, "buttonSimpleMainMenu")
+            }
+            Rectangle {
+                id: settingsButton
+                objectName: "settingsButton"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 46; height: 46; radius: 23
+                color: settingsArea.pressed ? "#e6eef0" : "#fdfbf6"
+                border.color: "#d5e4e8"
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTranslate("ui", "settings")
+                Accessible.onPressAction: menu.openSettings()
+                Text {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -1
+                    text: "\u2699"
+                    font.pixelSize: 30
+                    color: "#2f4f5f"
+                }
+                MouseArea { id: settingsArea; anchors.fill: parent; anchors.margins: -4; onClicked: menu.openSettings() }
+            }
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "modeScroller"
+            anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+            contentWidth: width
+            contentHeight: grid.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: grid
+                x: 12
+                width: scroller.width - 24
+                spacing: 12
+                topPadding: 4
+
+                // The grid's first element: it stays in front of the mode buttons.
+                ButtonTypeFlatExpl {
+                    id: explore
+                    width: grid.width
+                    height: root.landscape ? 80 : 126
+                    caption: MenuRules.upper(qsTranslate("ui", "united states")) + ". " + MenuRules.upper(qsTranslate("ui", "explore map"))
+                    onPressedAt: function(x, y) {
+                        if (!menu.pressExplore())
+                            return
+                        ripple(x, y)
+                        showLoading(qsTranslate("ui", "loading") + "...")
+                    }
+                    Component.onCompleted: root.addTag(this, "buttonTypeExp")
+                }
+
+                Grid {
+                    id: modes
+                    columns: root.landscape ? 3 : 2
+                    spacing: 12
+                    readonly property real cellWidth: (grid.width - (columns - 1) * spacing) / columns
+
+                    Repeater {
+                        model: MenuRules.modeCount
+                        ButtonTypeFlat {
+                            id: modeButton
+                            readonly property var info: menu.mode(index)
+                            objectName: "mode_" + info.levelName
+                            width: modes.cellWidth
+                            height: root.landscape ? 124 : 150
+                            levelName: info.levelName
+                            levelNameStr: info.title
+                            easyScore: info.easy
+                            hardScore: info.hard
+                            percent: info.percent
+                            played: info.played
+                            open: menu.openIndex === index
+                            choicesEnabled: open && !menu.choosing
+                            onMainPressed: menu.pressMode(index)
+                            onChoicePressed: function(hard, x, y) {
+                                if (!menu.chooseDifficulty(index, hard))
+                                    return
+                                ripple(hard, x, y)
+                                loading(hard)
+                            }
+                            Component.onCompleted: menu.registerModeButton(index, modeButton)
+                        }
+                    }
+                }
+
+                Text {
+                    // Developer link to the map sandbox until the first quiz screen exists.
+                    objectName: "sandboxLink"
+                    text: "map sandbox"
+                    font.pixelSize: 12
+                    color: "#d8eef3"
+                    MouseArea { anchors.fill: parent; onClicked: ScreenSwitcher.open("mapSandbox") }
+                }
+            }
+        }
+
+        Loader {
+            id: overlay
+            objectName: "overlay"
+            anchors.fill: parent
+            z: 10
+        }
+    }
+
+    MainMenuController {
+        id: menu
+        safeContent: content
+    }
+}

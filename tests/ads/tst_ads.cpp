@@ -1,0 +1,167 @@
+#include <QSignalSpy>
+
+#include "QuickFixture.h"
+#include "ads/InterAdHandOver.h"
+#include "ads/LocalAdProvider.h"
+#include "ads/Platform.h"
+#include "ads/SafeArea.h"
+#include "core/Global.h"
+#include "tst_ads_fake.h"
+
+using fs::platform::SafeAreaReport;
+
+// A device that reports a safe area and a window size in pixels.
+struct NotchedPhone
+{
+    NotchedPhone(QRect safe, QSize px)
+    {
+        fs::platform::setSafeAreaSource([=](const QWindow*) { return SafeAreaReport{safe, px}; });
+    }
+    ~NotchedPhone() { fs::platform::setSafeAreaSource({}); }
+};
+
+class TstAds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void safeRect_data()
+    {
+        QTest::addColumn<QRect>("safePx");
+        QTest::addColumn<QSize>("windowPx");
+        QTest::addColumn<QSizeF>("units");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("no cut-out fills the screen") << QRect(0, 0, 450, 800) << QSize(450, 800) << QSizeF(450, 800) << QRect(0, 0, 450, 800);
+        QTest::newRow("twice the pixels") << QRect(0, 100, 900, 1800) << QSize(900, 2000) << QSizeF(450, 1000) << QRect(0, 50, 450, 900);
+        QTest::newRow("larger than the window is capped") << QRect(0, 0, 5000, 9000) << QSize(900, 1600) << QSizeF(450, 800) << QRect(0, 0, 450, 800);
+        QTest::newRow("fractions are cut") << QRect(3, 3, 897, 1597) << QSize(900, 1600) << QSizeF(450, 800) << QRect(1, 1, 448, 798);
+        QTest::newRow("zero-size window") << QRect(0, 0, 10, 10) << QSize(0, 0) << QSizeF(450, 800) << QRect(0, 0, 0, 0);
+    }
+    void safeRect()
+    {
+        QFETCH(QRect, safePx);
+        QFETCH(QSize, windowPx);
+        QFETCH(QSizeF, units);
+        QFETCH(QRect, expected);
+        QCOMPARE(fs::safeRectUnits(safePx, windowPx, units), expected);
+    }
+
+    void containerFollowsSafeAreaAndBanner()
+    {
+        FakeAds ads;
+        NotchedPhone phone(QRect(0, 100, 900, 1800), QSize(900, 2000));
+        QuickFixture f({450, 1000});
+        f.open("endLevel");
+        auto* content = f.switcher->current()->findChild<fs::SafeContent*>();
+        QVERIFY(content);
+        QCOMPARE(content->position(), QPointF(0, 50));
+        QCOMPARE(content->size(), QSizeF(450, 900));
+
+        // A banner that loads while the screen is open lifts the bottom edge at once.
+        ads.bannerPx = 150;
+        emit ads.bannerLoaded();
+        QCOMPARE(content->y(), 50.0);
+        QCOMPARE(content->height(), 825.0);
+        QCOMPARE(content->safeHeight(), 900);
+    }
+
+    // The hand-over opens sceneAdLoad after one drawn frame, with or without an advert.
+    void handOver_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("nothing loaded") << false << 0.9 << false;
+        QTest::newRow("draw of 0.3 shows none") << true << 0.3 << false;
+        QTest::newRow("draw of 0.1 shows none") << true << 0.1 << false;
+        QTest::newRow("draw above 0.3 shows it") << true << 0.31 << true;
+    }
+    void handOver()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(double, draw);
+        QFETCH(bool, shown);
+        FakeAds ads;
+        ads.interstitialIsLoaded = loaded;
+        fs::InterAdHandOver::setDrawSource([draw] { return draw; });
+        QuickFixture f;
+        f.global.sceneAdLoad = "quizJustPlayed";
+        f.open("endLevel");
+        auto* handOver = f.switcher->current()->findChild<fs::InterAdHandOver*>();
+        QVERIFY(handOver);
+
+        handOver->showAd();
+        handOver->showAd();  // a second start while one runs shows nothing more
+        QCOMPARE(ads.shows, shown ? 1 : 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("endLevel"));  // not before a frame is drawn
+        if (shown) {
+            f.frame();
+            QCoreApplication::processEvents();
+            QCOMPARE(f.switcher->currentName(), QString("endLevel"));  // the advert is up
+            emit ads.interstitialClosed();
+            QCoreApplication::processEvents();
+            QCOMPARE(f.switcher->currentName(), QString("endLevel"));
+        }
+        f.frame();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("quizJustPlayed"));
+        fs::InterAdHandOver::setDrawSource({});
+    }
+
+    void handOverEndsWhenClosedNeverComes()
+    {
+        FakeAds ads;
+        ads.interstitialIsLoaded = true;
+        fs::InterAdHandOver::setDrawSource([] { return 0.99; });
+        QuickFixture f;
+        f.global.sceneAdLoad = "mainMenu";
+        f.open("endLevel");
+        f.switcher->current()->findChild<fs::InterAdHandOver*>()->showAd();
+        QCOMPARE(ads.shows, 1);
+        f.driver.advance(fs::InterAdHandOver::kCloseTimeoutMs - 100, 500);
+        f.frame();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("endLevel"));
+        f.driver.advance(200);
+        f.frame();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
+        fs::InterAdHandOver::setDrawSource({});
+    }
+
+    void houseInterstitialClosesFromItsButton()
+    {
+        fs::LocalAdProvider ads;
+        fs::AdService::setInstance(&ads);
+        QuickFixture f;
+        f.open("endLevel");
+        QCoreApplication::processEvents();  // initialisation completes once control returns
+        QCOMPARE(ads.initStatus(), fs::AdService::InitStatus::Ready);
+
+        ads.loadBanner();
+        QVERIFY(ads.isBannerLoaded());
+        QCOMPARE(ads.bannerHeightPx(), 50);
+        ads.loadInterstitial();
+        QVERIFY(ads.isInterstitialLoaded());
+        QSignalSpy closed(&ads, &fs::AdService::interstitialClosed);
+        ads.showInterstitial();
+        QQuickItem* ad = ads.interstitialItem();
+        QVERIFY(ad);
+        QVERIFY(!ads.isInterstitialLoaded());
+        f.frame();
+        // A press outside the close button is swallowed; the close button ends the advert.
+        QTest::mouseClick(&f.window, Qt::LeftButton, {}, QPoint(20, 400));
+        QCOMPARE(closed.count(), 0);
+        auto* close = ad->findChild<QQuickItem*>("interstitialClose");
+        QVERIFY(close);
+        const QPointF c = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+        QTest::mouseClick(&f.window, Qt::LeftButton, {}, c.toPoint());
+        QCOMPARE(closed.count(), 1);
+        fs::AdService::setInstance(nullptr);
+    }
+};
+
+QTEST_MAIN(TstAds)
+#include "tst_ads.moc"

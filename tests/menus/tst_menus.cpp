@@ -1,0 +1,381 @@
+#include <QSignalSpy>
+
+#include "../ads/tst_ads_fake.h"
+#include "QuickFixture.h"
+#include "core/Device.h"
+#include "core/Global.h"
+#include "core/ScreenOps.h"
+#include "menus/MainMenuController.h"
+#include "menus/MenuRules.h"
+#include "menus/RippleItem.h"
+
+namespace {
+void click(QuickFixture& f, QQuickItem* item, QPointF at = {-1, -1})
+{
+    QVERIFY(item);
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(&f.window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+}
+
+// An item of the current screen by name, through the visual tree (a repeater's delegates are
+// not its QObject children).
+QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* hit = findIn(c, name))
+            return hit;
+    return nullptr;
+}
+QQuickItem* find(QuickFixture& f, const QString& name)
+{
+    return findIn(f.switcher->current(), name);
+}
+
+QQuickItem* part(QuickFixture& f, const QString& mode, const QString& name)
+{
+    return findIn(find(f, "mode_" + mode), name);
+}
+
+QString text(QQuickItem* item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+// A screen that offers the advert hand-over, as the map screens do.
+class ScreenWithHandOver : public fs::GameScreen, public fs::ShowInterAdOp
+{
+    Q_OBJECT
+    Q_INTERFACES(fs::ShowInterAdOp)
+public:
+    void showInterAd() override { ++calls; }
+    int calls = 0;
+};
+
+// The fixture with a steered advertising service and a chosen language.
+struct Game : QuickFixture
+{
+    explicit Game(const QString& lang = "en", QSize size = {450, 800}) : QuickFixture(size)
+    {
+        global.set_setting("settings", "lang", lang);
+    }
+    FakeAds ads;
+};
+}  // namespace
+
+class TstMenus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timeText_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << qint64(0) << "0:00.0";
+        QTest::newRow("61.234 s") << qint64(61234) << "1:01.2";
+        QTest::newRow("just under a minute") << qint64(59999) << "0:59.9";
+        QTest::newRow("one hour drops the hour") << qint64(3600000) << "0:00.0";
+        QTest::newRow("59:59.9") << qint64(3599999) << "59:59.9";
+        QTest::newRow("negative is zero") << qint64(-5) << "0:00.0";
+    }
+    void timeText()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, expected);
+        QCOMPARE(fs::menus::timeText(ms), expected);
+    }
+
+    void modeScores_data()
+    {
+        QTest::addColumn<QVariantMap>("levels");
+        QTest::addColumn<int>("easy");
+        QTest::addColumn<int>("hard");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("easy 100, hard 0") << QVariantMap{{"stateNameeasy", 100.0}, {"stateNamehard", 0.0}} << 100 << 0 << 50 << true;
+        QTest::newRow("average is cut") << QVariantMap{{"stateNameeasy", 85.0}} << 85 << 0 << 42 << true;
+        QTest::newRow("fractions are cut") << QVariantMap{{"stateNameeasy", 99.9}, {"stateNamehard", 0.6}} << 99 << 0 << 50 << true;
+        QTest::newRow("other modes do not count") << QVariantMap{{"guessFoureasy", 70.0}} << 0 << 0 << 0 << false;
+        QTest::newRow("never played") << QVariantMap{} << 0 << 0 << 0 << false;
+    }
+    void modeScores()
+    {
+        QFETCH(QVariantMap, levels);
+        const auto s = fs::menus::modeScores({{"us", levels}}, "us", "stateName");
+        QTEST(s.easy, "easy");
+        QTEST(s.hard, "hard");
+        QTEST(s.percent, "percent");
+        QTEST(s.played, "played");
+        QCOMPARE(fs::menus::modeScores({{"eu", levels}}, "us", "stateName").played, false);  // missing region
+    }
+
+    void fontFitting()
+    {
+        using fs::menus::FontPick;
+        auto same = [](FontPick a, QString asset, int size) { return a.asset == asset && a.size == size; };
+        QVERIFY(same(fs::menus::modeTitleFont(1), "", 0));
+        QVERIFY(same(fs::menus::modeTitleFont(2), "resize1", 16));
+        QVERIFY(same(fs::menus::modeTitleFont(4), "resize2", 14));
+        QVERIFY(same(fs::menus::exploreCaptionFont(2), "resize1", 20));
+        QVERIFY(same(fs::menus::exploreCaptionFont(3), "resize2", 16));
+        QVERIFY(same(fs::menus::choiceLabelsFont(1, 2), "resize1", 24));
+        QVERIFY(same(fs::menus::choiceLabelsFont(3, 1), "", 0));
+        QCOMPARE(fs::menus::gradientPosition(0, 7), 0.0);
+        QCOMPARE(fs::menus::gradientPosition(6, 7), 1.0);
+        QCOMPARE(fs::menus::gradientPosition(0, 1), 0.0);
+    }
+
+    void rippleTimeline()
+    {
+        using R = fs::RippleItem;
+        // end-of-level: grow 0.25 s, collapse at 0.3 s, removed at 0.33 s
+        QCOMPARE(R::radiusAt(0, 100, 250, 300, 330), 0.0);
+        QVERIFY(R::radiusAt(125, 100, 250, 300, 330) > 80);  // cubic out: most of it early
+        QCOMPARE(R::radiusAt(250, 100, 250, 300, 330), 100.0);
+        QCOMPARE(R::radiusAt(305, 100, 250, 300, 330), 50.0);
+        QCOMPARE(R::radiusAt(320, 100, 250, 300, 330), 0.0);
+        QCOMPARE(R::radiusAt(330, 100, 250, 300, 330), -1.0);
+        // a layer that stays filled
+        QCOMPARE(R::radiusAt(100000, 100, 350, -1, -1), 100.0);
+    }
+
+    void backButtonUsesTheHandOverWhenOffered()
+    {
+        QuickFixture f;
+        fs::menus::MenuRules rules;
+        ScreenWithHandOver map;
+        fs::GameScreen::setCurrent(&map);
+        rules.back();
+        QCOMPARE(map.calls, 1);
+        f.open("somewhere");
+        rules.back();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
+    }
+
+    void atMostOneModeButtonOpen()
+    {
+        Game f;
+        auto* screen = f.open("mainMenu");
+        click(f, part(f, "stateName", "mainButton"));
+        f.driver.advance(300);
+        click(f, part(f, "capitalState", "mainButton"));
+        f.driver.advance(300);
+        QCOMPARE(screen->tagged("buttonTypePressed"), QList<QObject*>{find(f, "mode_capitalState")});
+        QCOMPARE(screen->tagged("buttonType").size(), 6);
+        QCOMPARE(screen->tagged("buttonType").first(), find(f, "mode_stateName"));
+        QCOMPARE(find(f, "mode_stateName")->property("openness").toDouble(), 0.0);
+        QCOMPARE(find(f, "mode_capitalState")->property("openness").toDouble(), 1.0);
+        QVERIFY(part(f, "stateName", "mainButton")->isEnabled());
+        QVERIFY(!part(f, "stateName", "easyButton")->isEnabled());
+        QVERIFY(!part(f, "capitalState", "mainButton")->isEnabled());
+        QVERIFY(part(f, "capitalState", "hardButton")->isEnabled());
+    }
+
+    void percentagesAndTint()
+    {
+        Game f;
+        f.global.set_setting("player", "scoreDict",
+                             QVariantMap{{"us", QVariantMap{{"stateNameeasy", 100.0}, {"stateNamehard", 0.0}, {"blastStateeasy", 85.0}}}});
+        f.open("mainMenu");
+        QCOMPARE(text(part(f, "stateName", "easyLabel")), QString("Easy 100%"));
+        QCOMPARE(text(part(f, "stateName", "hardLabel")), QString("Hard 0%"));
+        QCOMPARE(text(part(f, "stateName", "percent")), QString("50%"));
+        QCOMPARE(part(f, "stateName", "box")->property("color").value<QColor>(), QColor("#51b579"));
+        QCOMPARE(text(part(f, "blastState", "percent")), QString("42%"));
+        QCOMPARE(text(part(f, "flagState", "percent")), QString("0%"));
+        QVERIFY(part(f, "flagState", "box")->property("color").value<QColor>() != QColor("#51b579"));
+    }
+
+    void choosingOpensTheQuizOnce_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("levelDiff");
+        QTest::addColumn<QString>("levelName");
+        QTest::newRow("easy") << "easyButton" << 25 << "sixStateeasy";
+        QTest::newRow("hard") << "hardButton" << 50 << "sixStatehard";
+    }
+    void choosingOpensTheQuizOnce()
+    {
+        QFETCH(QString, choice);
+        Game f;
+        f.open("mainMenu");
+        click(f, part(f, "sixState", "mainButton"));
+        f.driver.advance(300);
+        QSignalSpy opened(f.switcher.get(), &fs::ScreenSwitcher::currentChanged);
+        click(f, part(f, "sixState", choice));
+        // Second taps on either choice do nothing.
+        click(f, part(f, "sixState", "easyButton"));
+        click(f, part(f, "sixState", "hardButton"));
+        QTEST(f.global.levelDiff, "levelDiff");
+        auto* indicator = part(f, "sixState", choice == "easyButton" ? "easyLoading" : "hardLoading");
+        f.driver.advance(100);
+        QVERIFY(indicator->opacity() > 0.5);
+        QCOMPARE(opened.count(), 0);
+        f.driver.advance(32);
+        QCoreApplication::processEvents();
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(f.switcher->currentName(), QString("sixState"));
+        QTEST(f.global.levelName, "levelName");
+        QCOMPARE(f.global.levelNameStr, QString("six states"));
+    }
+
+    void savedLanguageWinsOverTheDevice()
+    {
+        fs::Device::setLocaleForTest("fr_FR");
+        Game f("de");
+        f.open("mainMenu");
+        QCOMPARE(text(part(f, "stateName", "title")), QString("Staaten nach Namen"));
+        QCOMPARE(text(part(f, "stateName", "easyLabel")), QString("Leicht 0%"));
+        QCOMPARE(text(find(f, "exploreCaption")), QString("VEREINIGTE STAATEN. KARTE ERKUNDEN"));
+        QCOMPARE(find(f, "other apps")->property("text").toString(), QString("Weitere Apps"));
+        QCOMPARE(f.global.localWiki, QString("de"));
+
+        f.global.set_setting("settings", "lang", "");
+        f.open("mainMenu");
+        QCOMPARE(text(part(f, "stateName", "title")), QString("États par nom"));
+        QCOMPARE(f.global.localWiki, QString("fr_FR"));
+        fs::Device::setLocaleForTest({});
+    }
+
+    void bannerReloadsOnceAfterRotation()
+    {
+        Game f;
+        f.ads.bannerIsLoaded = true;
+        f.ads.interstitialIsLoaded = true;
+        f.global.set_setting("settings", "orientation", 0);
+        f.global.set_setting("settings", "bannerResize", true);
+        f.open("mainMenu");
+        QCOMPARE(f.window.size(), QSize(800, 450));  // landscape applied
+        f.frame();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.ads.bannerLoads, 1);
+        QCOMPARE(f.ads.interstitialLoads, 1);
+        QCOMPARE(f.global.get_setting("settings", "bannerResize").toBool(), false);
+
+        f.window.resize(700, 500);
+        f.frame();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.ads.bannerLoads, 1);
+        f.open("mainMenu");  // a later visit with everything loaded loads nothing
+        f.frame();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.ads.bannerLoads, 1);
+        QCOMPARE(f.ads.consentRequests, 2);
+    }
+
+    void advertsWaitForInitialisation()
+    {
+        Game f;
+        f.ads.status = fs::AdService::InitStatus::NotReady;
+        f.open("mainMenu");
+        QCOMPARE(f.ads.bannerLoads, 0);
+        emit f.ads.initializationComplete(fs::AdService::InitStatus::Failed);
+        QCOMPARE(f.ads.bannerLoads, 0);
+        emit f.ads.initializationComplete(fs::AdService::InitStatus::Ready);
+        QCOMPARE(f.ads.bannerLoads, 1);
+        QCOMPARE(f.ads.interstitialLoads, 1);
+    }
+
+    void exploreClosesTheOpenModeAndOpensTheMap()
+    {
+        Game f;
+        auto* screen = f.open("mainMenu");
+        click(f, part(f, "flagState", "mainButton"));
+        f.driver.advance(300);
+        click(f, find(f, "exploreButton"));
+        QVERIFY(screen->tagged("buttonTypePressed").isEmpty());
+        QVERIFY(find(f, "exploreLoading")->isVisible());
+        QCOMPARE(text(find(f, "exploreLoading")), QString("Loading..."));
+        f.driver.advance(330);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
+        f.driver.advance(32);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("us2dMap"));
+    }
+
+    void smallButtonIgnoresPressesUntilItsEffectEnds()
+    {
+        Game f;
+        f.open("mainMenu");
+        auto* button = find(f, "other apps");
+        auto* layer = button->findChild<fs::RippleItem*>();
+        click(f, button);
+        f.driver.advance(200);
+        const qreal grown = layer->radius();
+        QVERIFY(grown > button->width());
+        click(f, button);  // ignored: the effect does not restart
+        QVERIFY(layer->radius() >= grown);
+        f.driver.advance(260);
+        QVERIFY(!layer->active());
+        click(f, button);
+        QVERIFY(layer->active());
+        QCOMPARE(layer->radius(), 0.0);
+    }
+
+    void endLevelShowsTheResult_data()
+    {
+        QTest::addColumn<double>("score");
+        QTest::addColumn<qint64>("time");
+        QTest::addColumn<bool>("newBest");
+        QTest::addColumn<QString>("scoreLine");
+        QTest::addColumn<QString>("timeLine");
+        QTest::newRow("new best") << 85.0 << qint64(61234) << true << "85 %" << "Time  1:01.2";
+        QTest::newRow("equal to the best") << 100.0 << qint64(0) << false << "100 %" << "Time  0:00.0";
+    }
+    void endLevelShowsTheResult()
+    {
+        QFETCH(double, score);
+        QFETCH(qint64, time);
+        QFETCH(bool, newBest);
+        Game f;
+        f.global.levelNameStr = "capital";
+        f.global.levelScore = score;
+        f.global.levelTime = time;
+        f.global.submitScore = newBest;
+        f.open("endLevel");
+        QCOMPARE(text(find(f, "title")), QString("Capital"));
+        QTEST(text(find(f, "scoreLine")), "scoreLine");
+        QTEST(text(find(f, "timeLine")), "timeLine");
+        QCOMPARE(find(f, "newBest")->isVisible(), newBest);
+    }
+
+    void endLevelButtonsPickTheTarget_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("try again reopens the quiz") << "ButtonTryAgain" << "quizJustPlayed";
+        QTest::newRow("back goes to the menu") << "ButtonBack" << "mainMenu";
+    }
+    void endLevelButtonsPickTheTarget()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        Game f;
+        f.global.sceneAdLoad = "quizJustPlayed";
+        f.global.levelName = "capitalStatehard";
+        f.global.levelDiff = 50;
+        auto* screen = f.open("endLevel");
+        QCOMPARE(screen->tagged("butPickScore").size(), 2);
+        click(f, find(f, button));
+        click(f, find(f, button == "ButtonBack" ? "ButtonTryAgain" : "ButtonBack"));  // only the first counts
+        f.driver.advance(96);
+        QCOMPARE(f.switcher->currentName(), QString("endLevel"));
+        f.driver.advance(16);
+        f.frame();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QTEST(f.switcher->currentName(), "target");
+        QTEST(f.global.sceneAdLoad, "target");
+        QCOMPARE(f.global.levelName, QString("capitalStatehard"));
+        QCOMPARE(f.global.levelDiff, 50);
+    }
+};
+
+QTEST_MAIN(TstMenus)
+#include "tst_menus.moc"
