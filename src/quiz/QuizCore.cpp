@@ -222,9 +222,7 @@ void QuizCore::showInterAd()
 {
     if (Global* g = Global::instance())
         g->sceneAdLoad = QStringLiteral("mainMenu");
-    // Until the advert hand-over exists the menu opens at once.
-    if (auto* sw = ScreenSwitcher::instance())
-        sw->open(QStringLiteral("mainMenu"));
+    m_hooks->handOver();
 }
 
 }  // namespace fs

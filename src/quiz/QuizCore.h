@@ -42,6 +42,8 @@ public:
     virtual void playYes() = 0;
     virtual void playNo() = 0;
     virtual void setZoomButtonsVisible(bool visible) = 0;
+    // The advert hand-over to Global's sceneAdLoad.
+    virtual void handOver() = 0;
 
     // Camera, for the core's flights.
     virtual QPointF cameraPosition() const = 0;

@@ -44,7 +44,7 @@ struct FontFit
 {
     int size = 0;
     int spacing = 0;  // extra space between lines, in pixels (negative tightens)
-    int face = 0;     // which resizable font asset: 1 or 2 (0: the label's own)
+    int face = 0;     // font asset: 0 the question font, 1 or 2 a resizable font
     bool operator==(const FontFit&) const = default;
 };
 

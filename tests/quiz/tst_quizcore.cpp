@@ -44,6 +44,7 @@ struct FakeHooks : fs::QuizHooks
     void playYes() override { log << "yes"; }
     void playNo() override { log << "no"; }
     void setZoomButtonsVisible(bool v) override { zoomVisible = v; }
+    void handOver() override { log << "handOver"; }
     QPointF cameraPosition() const override { return cam; }
     void setCameraPosition(const QPointF& p) override { cam = p; }
 

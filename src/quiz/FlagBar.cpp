@@ -1,0 +1,112 @@
+#include "quiz/FlagBar.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include "core/GameScreen.h"
+#include "quiz/CollectedFlag.h"
+
+namespace fs {
+
+FlagBarItem::FlagBarItem(QQuickItem* parent) : QQuickItem(parent) {}
+
+QObject* FlagBarItem::create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props)
+{
+    if (!c)
+        return nullptr;
+    QQmlContext* ctx = c->creationContext() ? c->creationContext() : qmlContext(this);
+    QObject* o = c->beginCreate(ctx);
+    if (!o)
+        return nullptr;
+    for (auto it = props.constBegin(); it != props.constEnd(); ++it)
+        o->setProperty(it.key().toUtf8().constData(), it.value());
+    if (auto* item = qobject_cast<QQuickItem*>(o)) {
+        item->setParentItem(parent);
+        item->setParent(parent);
+    }
+    c->completeCreate();
+    return o;
+}
+
+CollectedFlagItem* FlagBarItem::moveFlag(const QString& state, const QString& capital, const QRect& frame, QPoint start)
+{
+    if (!m_overlay || !m_list)
+        return nullptr;
+    auto* flag = qobject_cast<CollectedFlagItem*>(create(m_flagComponent, m_overlay,
+        {{"countryName", state}, {"capName", capital}, {"flagFrame", frame}}));
+    if (!flag)
+        return nullptr;
+    m_flagArr = nullptr;
+    m_flagArr = flag;
+    m_flags << flag;
+    flag->setSize(CollectedFlagItem::kStartSize);
+    flag->setPosition(start);
+    flag->setText();
+    if (auto* s = qobject_cast<GameScreen*>(GameScreen::current()))
+        s->deferred([flag] { flag->updateTextSize(); }, flag);
+
+    auto* slot = qobject_cast<QQuickItem*>(create(m_slotComponent, m_list, {{"height", 0.0}}));
+    if (!slot) {
+        delete flag;
+        return nullptr;
+    }
+    m_slots << slot;
+    emit countChanged();
+
+    // Where the new slot's top will be once it has opened: below the element before it.
+    m_list->ensurePolished();
+    const QList<QQuickItem*> items = m_list->childItems();
+    QQuickItem* before = items.size() >= 2 ? items.at(items.size() - 2) : m_list.data();
+    QPointF target = m_overlay->mapFromItem(before, QPointF(0, 0));
+    if (items.size() > 2)
+        target.ry() += kSlotStep;
+    // The flag rests in the slot's holder, which sits inside the slot's box.
+    if (!slot->childItems().isEmpty())
+        target += slot->childItems().first()->position();
+    flag->moveTween(slot, QRectF(slot->position(), slot->size()), target, m_overlay);
+
+    if (m_room && height() + kSlotStep < m_room->height())
+        setHeight(height() + kSlotStep);
+    return flag;
+}
+
+void FlagBarItem::connectScroll()
+{
+    if (!m_flick || m_scrollConnected)
+        return;
+    m_scrollConnected = true;
+    // The range changes every frame while a new slot opens.
+    connect(m_flick, SIGNAL(contentHeightChanged()), this, SLOT(scroll_now()));
+    connect(m_flick, &QQuickItem::heightChanged, this, &FlagBarItem::scroll_now);
+}
+
+qreal FlagBarItem::scrollMax() const
+{
+    if (!m_flick)
+        return 0;
+    const qreal content = m_flick->property("contentHeight").toReal();
+    return qMax<qreal>(0, content - m_flick->height());
+}
+
+void FlagBarItem::scroll_now()
+{
+    if (!m_scrollConnected || !m_flagArr || !m_flagArr->flightRunning())
+        return;
+    m_flick->setProperty("contentY", scrollMax());
+}
+
+QList<CollectedFlagItem*> FlagBarItem::flags() const
+{
+    QList<CollectedFlagItem*> out;
+    for (const auto& f : m_flags)
+        if (f)
+            out << f;
+    return out;
+}
+
+QQuickItem* FlagBarItem::slotAt(int i) const
+{
+    return i >= 0 && i < m_slots.size() ? m_slots.at(i).data() : nullptr;
+}
+
+}  // namespace fs

@@ -1,0 +1,55 @@
+#pragma once
+#include <QPointer>
+#include <QQuickItem>
+#include <QRect>
+#include <QUrl>
+
+namespace fs {
+
+// A hint pop-up (`flagDetailBanner2`): the flag, name and capital of a wrongly picked state,
+// opened where the player acted. It plays its animation "move" once and then removes itself;
+// several can be open at once. Its look and the animation are HintFlagPopup.qml.
+class HintFlagItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString countrL MEMBER countrL NOTIFY fieldsChanged)
+    Q_PROPERTY(QString capL MEMBER capL NOTIFY fieldsChanged)
+    Q_PROPERTY(QString flagTex MEMBER flagTex NOTIFY fieldsChanged)
+    Q_PROPERTY(QUrl sheetSource READ sheetSource CONSTANT)
+    Q_PROPERTY(QRect flagFrame READ flagFrame NOTIFY flagChanged)
+    Q_PROPERTY(qreal flagY READ flagY NOTIFY flagChanged)
+    Q_PROPERTY(QQuickItem* nameLabel MEMBER m_nameLabel NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* capLabel MEMBER m_capLabel NOTIFY partsChanged)
+    // The key-frame animation "move"; its end removes the pop-up.
+    Q_PROPERTY(QObject* move MEMBER m_move NOTIFY partsChanged)
+public:
+    static constexpr qreal kScale = 0.6;
+
+    explicit HintFlagItem(QQuickItem* parent = nullptr);
+
+    QString countrL, capL, flagTex;
+
+    static QUrl sheetSource();
+    QRect flagFrame() const { return m_frame; }
+    qreal flagY() const { return m_flagY; }
+
+    // Fills the labels and the flag, fits every pop-up label on the screen at the end of the
+    // frame and plays "move" once.
+    Q_INVOKABLE void setFlag();
+    // The fitting of every `flagLabel` label of the current screen.
+    static void fitAllLabels();
+
+signals:
+    void fieldsChanged();
+    void flagChanged();
+    void partsChanged();
+
+private:
+    QRect m_frame;
+    qreal m_flagY = 0;
+    QPointer<QQuickItem> m_nameLabel, m_capLabel;
+    QPointer<QObject> m_move;
+};
+
+}  // namespace fs

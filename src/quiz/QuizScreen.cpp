@@ -1,0 +1,283 @@
+#include "quiz/QuizScreen.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <cmath>
+
+#include "app/ScreenSwitcher.h"
+#include "camera/MapCamera.h"
+#include "core/Global.h"
+#include "map/StateMapItem.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
+#include "quiz/HintFlag.h"
+#include "quiz/LabelFit.h"
+#include "quiz/QuizRules.h"
+
+namespace fs {
+namespace {
+const QString kCorrectAnswer = QStringLiteral("CorrectAnswer");
+const QString kCorrectCountry = QStringLiteral("correctCountry");
+const QString kFlagDetail = QStringLiteral("flagDetail");
+
+void invoke(QObject* o, const char* method)
+{
+    if (o)
+        QMetaObject::invokeMethod(o, method);
+}
+
+// The colour a polygon is at, or is heading for when an animation is still running.
+QColor settledColour(StatePolygon* p)
+{
+    const QString anim = p->currentAnimation();
+    if (anim.isEmpty())
+        return p->tint();
+    QVariantAnimation* a = p->animation(anim);
+    return a && a->loopCount() == 1 ? a->keyValues().last().second.value<QColor>() : p->modColor();
+}
+}  // namespace
+
+QuizScreen::QuizScreen(QQuickItem* parent) : MapScreen(parent), m_core(new QuizCore(this, this, this)) {}
+
+QuizScreen::~QuizScreen() = default;
+
+void QuizScreen::onMapReady()
+{
+    m_core->seedFromClock();
+    if (m_bar && hasSideBar() && autoScroll())
+        m_bar->connectScroll();
+    QStringList base;
+    for (const StateRecord& r : states().txtJson())
+        base << r.name;
+    m_core->start(base);
+}
+
+void QuizScreen::stateClicked(const QString& state)
+{
+    m_core->checkAnswer(state);
+    clearFlagDetail();
+}
+
+// --- question ---------------------------------------------------------------------------------
+
+void QuizScreen::showQuestion(const QString& state)
+{
+    createNameLabel(state, "states");
+}
+
+void QuizScreen::createNameLabel(const QString& key, const char* context)
+{
+    if (!m_labName)
+        return;
+    m_labName->setProperty("text", QCoreApplication::translate(context, key.toUtf8().constData()));
+    QPointer<QQuickItem> label = m_labName;
+    QPointer<QObject> anim = m_animPl;
+    deferred([label, anim] {
+        if (!label)
+            return;
+        quiz::applyFontFit(label, quiz::questionFont(1));
+        const int lines = quiz::lineCount(label);
+        if (lines >= 2)
+            quiz::applyFontFit(label, quiz::questionFont(lines));
+        invoke(anim, "restart");
+    }, this);
+}
+
+// --- colouring --------------------------------------------------------------------------------
+
+void QuizScreen::paintRight(const QString& state, const QColor& green)
+{
+    for (StatePolygon* p : polygons(state)) {
+        p->setAnimationKey(QStringLiteral("green"), 0, m_core->colorFill);
+        p->setAnimationKey(QStringLiteral("green"), 1, green);
+        p->play(QStringLiteral("green"));
+        addTag(p, kCorrectAnswer);
+    }
+    if (hasSideBar())
+        moveFlag(state);
+}
+
+void QuizScreen::paintWrong(const QString& state)
+{
+    for (StatePolygon* p : polygons(state)) {
+        p->setAnimationKey(QStringLiteral("red"), 0, p->modColor());
+        p->setAnimationKey(QStringLiteral("red"), 2, p->modColor());
+        p->play(QStringLiteral("red"));
+    }
+}
+
+void QuizScreen::paintHint(const QString& state)
+{
+    for (StatePolygon* p : polygons(state)) {
+        p->setAnimationKey(QStringLiteral("hintColor"), 0, p->modColor());
+        p->setAnimationKey(QStringLiteral("hintColor"), 2, p->modColor());
+        p->play(QStringLiteral("hintColor"));
+    }
+}
+
+void QuizScreen::markFound(const QString& state)
+{
+    addTag(stateBase(state), kCorrectCountry);
+}
+
+bool QuizScreen::isFound(const QString& state) const
+{
+    StateBase* b = stateBase(state);
+    return b && hasTag(b, kCorrectCountry);
+}
+
+void QuizScreen::clearCirclePointers()
+{
+    destroyTagged(QStringLiteral("circlePointer"));
+    destroyTagged(QStringLiteral("circlePointerHint"));
+}
+
+// --- sounds, zoom buttons, camera, hand-over -------------------------------------------------------
+
+void QuizScreen::playYes()
+{
+    invoke(m_yes, "play");
+}
+
+void QuizScreen::playNo()
+{
+    invoke(m_no, "play");
+}
+
+void QuizScreen::setZoomButtonsVisible(bool visible)
+{
+    if (m_zoomBut)
+        m_zoomBut->setVisible(visible);
+}
+
+QPointF QuizScreen::cameraPosition() const
+{
+    return camera() ? camera()->position() : QPointF();
+}
+
+void QuizScreen::setCameraPosition(const QPointF& p)
+{
+    if (camera())
+        camera()->setPosition(p);
+}
+
+void QuizScreen::handOver()
+{
+    if (m_handOver) {
+        invoke(m_handOver, "showAd");
+        return;
+    }
+    if (auto* sw = ScreenSwitcher::instance())
+        sw->open(Global::instance() ? Global::instance()->sceneAdLoad : QStringLiteral("mainMenu"));
+}
+
+// --- side bar -----------------------------------------------------------------------------------
+
+QPoint QuizScreen::pointerOnOverlay() const
+{
+    if (!camera() || !map() || !m_overlay)
+        return {};
+    const QPointF p = m_overlay->mapFromItem(map(), camera()->pointerScreen());
+    return QPoint(int(p.x()), int(p.y()));
+}
+
+QPoint QuizScreen::actionPoint(const QString&) const
+{
+    return pointerOnOverlay();
+}
+
+CollectedFlagItem* QuizScreen::moveFlag(const QString& state)
+{
+    const StateRecord* r = record(state);
+    if (!m_bar || !r)
+        return nullptr;
+    const QRect frame = m_flagSheet.frame(r->postal.toLower()).rect();
+    return m_bar->moveFlag(state, r->cap, frame, actionPoint(state));
+}
+
+QPoint QuizScreen::mapPointOnScreen(QPointF mapPoint) const
+{
+    if (!map() || !m_overlay)
+        return {};
+    // Through the marker layer, so the point is on the copy of the map the markers use.
+    QQuickItem* layer = map()->mapLayer(QStringLiteral("empty"));
+    const QPointF seen = layer ? m_overlay->mapFromItem(layer, mapPoint) : m_overlay->mapFromItem(map(), map()->mapToScreen(mapPoint));
+    const double period = camera() && camera()->zoom() > 0 ? StateMapItem::kPeriod / camera()->zoom() : 0;
+    return quiz::overlayPoint(seen, period);
+}
+
+void QuizScreen::flagDetail(const QString& state)
+{
+    const StateRecord* r = record(state);
+    if (!r)
+        return;
+    const double zoom = camera() ? camera()->zoom() : 1.0;
+    m_core->setCamPositionMove(QPointF(r->ctrx + quiz::flagDetailShift(zoom), std::abs(r->ctry)));
+    if (!m_prevCountry.isEmpty())
+        for (StatePolygon* p : polygons(m_prevCountry))
+            p->setTint(m_prevColor);
+    m_prevCountry = state;
+    const QList<StatePolygon*> ps = polygons(state);
+    if (!ps.isEmpty())
+        m_prevColor = settledColour(ps.first());
+    // A green still fading in would paint over the highlight.
+    for (StatePolygon* p : ps) {
+        p->stopAnimation();
+        p->setTint(quiz::highlightBeige());
+    }
+    emit highlightChanged();
+}
+
+void QuizScreen::clearFlagDetail()
+{
+    const QList<QObject*> open = tagged(kFlagDetail);
+    for (QObject* o : open)
+        if (auto* f = qobject_cast<CollectedFlagItem*>(o))
+            f->tweenOut();
+    if (!m_prevCountry.isEmpty())
+        for (StatePolygon* p : polygons(m_prevCountry))
+            p->setTint(m_prevColor);
+}
+
+void QuizScreen::colorMap256()
+{
+    // The highlighted state is an answered one, which the style leaves alone; give it its
+    // colour back before the memory goes, so it cannot stay beige.
+    if (!m_prevCountry.isEmpty())
+        for (StatePolygon* p : polygons(m_prevCountry))
+            p->setTint(m_prevColor);
+    m_prevCountry.clear();
+    emit highlightChanged();
+    MapScreen::colorMap256();
+}
+
+// --- hint pop-ups -------------------------------------------------------------------------------
+
+void QuizScreen::showHintFlag(const QString& state)
+{
+    const Global* g = Global::instance();
+    if (!g || !g->get_setting(QStringLiteral("settings"), QStringLiteral("showHint")).toBool())
+        return;
+    const StateRecord* r = record(state);
+    if (!r || !m_hintComponent || !m_hintLayer)
+        return;
+    const QPoint at = actionPoint(state);
+    QQmlContext* ctx = m_hintComponent->creationContext() ? m_hintComponent->creationContext() : qmlContext(this);
+    QObject* o = m_hintComponent->beginCreate(ctx);
+    auto* pop = qobject_cast<HintFlagItem*>(o);
+    if (!pop) {
+        delete o;
+        return;
+    }
+    pop->setParentItem(m_hintLayer);
+    pop->setParent(m_hintLayer);
+    pop->setPosition(at);
+    m_hintComponent->completeCreate();
+    pop->countrL = state;
+    pop->capL = r->cap;
+    pop->flagTex = r->postal.toLower();
+    emit pop->fieldsChanged();
+    pop->setFlag();
+}
+
+}  // namespace fs

@@ -1,0 +1,52 @@
+import QtQuick
+import FiftyStates
+
+// The collected-flags side bar: a panel on the right with a scrolling list of slots. It starts
+// empty and grows by one slot per won flag until it fills its room.
+FlagBarItem {
+    id: bar
+    width: 96
+    height: 10
+    list: column
+    flick: flick
+    flagComponent: Component { CollectedFlag {} }
+    slotComponent: Component { FlagSlot {} }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: "#8cffffff"
+        border.color: "#26000000"
+        border.width: 1
+        visible: bar.count > 0
+    }
+
+    // Wider than the bar so open strips (to the left) and swollen slots are not cut; it takes
+    // no input, so the map stays reachable beside the bar.
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: -360
+        anchors.topMargin: -12
+        anchors.bottomMargin: -12
+        clip: true
+
+        Flickable {
+            id: flick
+            objectName: "flagBarFlick"
+            x: 360
+            y: 12 + 5
+            width: bar.width
+            height: Math.max(0, bar.height - 10)
+            contentWidth: width
+            contentHeight: column.height
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            Column {
+                id: column
+                width: flick.width
+                Item { objectName: "flagBarLead"; width: parent.width; height: 0 }
+            }
+        }
+    }
+}
