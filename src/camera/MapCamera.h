@@ -13,15 +13,10 @@ namespace fs {
 // Anchor: centre mode. The camera flights of the quiz and explore screens aim the view's centre
 // at a place, and a zoom about the view's centre then needs no position change.
 //
-// Limits: the states lie within x 188..2890, y 655..2403 (centre 1539, 1529). The rectangle must
-// hold the view at the largest zoom the aspect curves allow (ZoomLimits.h), or a pan at that
-// zoom would be refused: a 2.4:1 landscape phone at MAX_ZOOM sees about 8040 x 3350 map units,
-// a 20:9 portrait phone about 4860 x 10800. So it is wide enough for the former (x ±4100 about
-// the states' centre; the map repeats every 6800 units, so its sides show the next copy's coast
-// at most) and tall enough that the view a portrait phone starts with (about 3100 x 6900) is
-// not pinned to the top edge by the first pan (y ±3500). A view taller than that, at the largest
-// zooms of tall phones, is placed with its top on the top edge; the states stay in it. Every
-// state lies well inside, so any state can be brought to the view's centre.
+// Limits: the states lie within x 188..2890, y 655..2403 (centre 1539, 1529). Every resize
+// replaces the limit rectangle with one centred on the states that just holds the view at
+// MAX_ZOOM (stateMapLimitsFor in ZoomLimits.h): the widest view is never refused, and a
+// magnified view always stays near the states. This default only holds until the first resize.
 inline constexpr QRectF kStateMapLimits{1539.0 - 4100.0, 1529.0 - 3500.0, 8200.0, 7000.0};
 inline constexpr bool kStateMapCentreAnchor = true;
 // The box the fifty states lie in.

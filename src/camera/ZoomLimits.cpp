@@ -59,8 +59,20 @@ double applyZoomLimits(MapCamera* camera, QSizeF size, const ZoomCurves& curves)
         return 0.0;
     const double z = maxZoomFor(curves, size);
     camera->setMaxZoom(z);
+    camera->setLimits(stateMapLimitsFor(size * z));
     camera->setZoom(kStartZoomShare * z);
     return size.width() / size.height();
+}
+
+QRectF stateMapLimitsFor(QSizeF widestView)
+{
+    // Centred on the states and just large enough for the widest view: that view is never
+    // refused, and a magnified view can't wander off into empty sea.
+    constexpr double kSlack = 2.0;  // keeps the widest view clear of float rounding at the edge
+    const double w = std::max(kStatesBounds.width(), widestView.width()) + kSlack;
+    const double h = std::max(kStatesBounds.height(), widestView.height()) + kSlack;
+    const QPointF c = kStatesBounds.center();
+    return {c.x() - w / 2, c.y() - h / 2, w, h};
 }
 
 double zoomButtonStep(double longerSidePx)
