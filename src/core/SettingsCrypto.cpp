@@ -11,9 +11,9 @@ namespace fs::settingscrypto {
 namespace {
 
 // The pass phrase ships inside the program, so a costly derivation would buy no secrecy; it
-// is kept cheap enough (about 10 ms, once per run) not to be felt at start-up.
-constexpr unsigned long long kOpsLimit = 2;
-constexpr size_t kMemLimit = 8u * 1024u * 1024u;
+// is kept cheap (about 1 ms, once per run) so start-up does not feel it.
+constexpr unsigned long long kOpsLimit = 3;
+constexpr size_t kMemLimit = 1024u * 1024u;
 constexpr size_t kKeyBytes = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
 
 static_assert(kSaltBytes == crypto_pwhash_SALTBYTES);

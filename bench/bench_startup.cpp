@@ -1,0 +1,155 @@
+// Start-up: process start to the first drawn frame of the game's shell (the start-up path of
+// the game's main(): Global, settings file, volume, window, first screen), as a ratio to an
+// empty Qt Quick window measured in the same run. Each is a fresh child process, several
+// times, alternating; medians. Runs offscreen, or on a real display under xvfb-run.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "app/ScreenSwitcher.h"
+#include "core/Global.h"
+#include "core/Translation.h"
+
+namespace {
+
+// Prints once the window has shown its first frame, then leaves.
+void reportFirstFrame(QQuickWindow* window)
+{
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        fputs("first-frame\n", stdout);
+        fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::SingleShotConnection);
+}
+
+// Milestones of the shell's start-up, in ms since main() began, for the report.
+QElapsedTimer g_t;
+void phase(const char* name)
+{
+    printf("phase %s %.2f\n", name, g_t.nsecsElapsed() / 1e6);
+}
+int childShell(int argc, char* argv[])
+{
+    g_t.start();
+    QGuiApplication app(argc, argv);
+    phase("1_application");
+    QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
+    QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
+    fs::Global global;
+    global.startUp();
+    phase("2_settings_loaded");
+    QQmlApplicationEngine engine;
+    fs::Translation::instance()->addEngine(&engine);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/FiftyStates/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    phase("3_window_built");
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    reportFirstFrame(window);
+    QObject::connect(window, &QQuickWindow::beforeRendering, window, [] { phase("5_first_render"); },
+                     Qt::SingleShotConnection);
+    fs::ScreenSwitcher switcher(&engine, window->findChild<QQuickItem*>(QStringLiteral("screenHost")));
+    switcher.openNow(QStringLiteral("mainMenu"));
+    phase("4_main_menu_built");
+    return app.exec();
+}
+
+int childEmpty(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 450; height: 800; visible: true; color: '#80c2d2' }");
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    reportFirstFrame(qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()));
+    return app.exec();
+}
+
+std::map<QByteArray, std::vector<double>> g_phases;
+
+// Milliseconds from starting the child to its first frame, or -1.
+double runChild(const QString& kind)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    double ms = -1;
+    while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
+        if (!p.waitForReadyRead(30000) && p.state() == QProcess::NotRunning && !p.canReadLine())
+            break;
+        while (p.canReadLine()) {
+            const QByteArray line = p.readLine().trimmed();
+            if (line.startsWith("first-frame") && ms < 0)
+                ms = t.nsecsElapsed() / 1e6;
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 3 && parts[0] == "phase")
+                g_phases[parts[1]].push_back(parts[2].toDouble());
+        }
+        if (ms >= 0)
+            break;
+        if (t.elapsed() > 30000)
+            break;
+    }
+    if (!p.waitForFinished(10000))
+        p.kill();
+    return ms;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
+        return qstrcmp(argv[2], "shell") == 0 ? childShell(argc, argv) : childEmpty(argc, argv);
+
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());  // the children's, not the player's
+    QCoreApplication app(argc, argv);
+    {
+        // A settings file from an earlier run, as on every start but the first.
+        QCoreApplication::setApplicationName(QStringLiteral("Fifty States"));
+        QCoreApplication::setOrganizationName(QStringLiteral("FiftyStates"));
+        fs::Global g;
+        g.set_setting("player", "scoreDict", QVariantMap{{"us", QVariantMap{{"stateNameeasy", 84.0}}}});
+        g.save_settings();
+    }
+
+    runChild(QStringLiteral("empty"));  // warm the file caches for both
+    runChild(QStringLiteral("shell"));
+    g_phases.clear();
+    std::vector<double> empty, shell;
+    for (int i = 0; i < 7; ++i) {
+        const double e = runChild(QStringLiteral("empty"));
+        const double s = runChild(QStringLiteral("shell"));
+        if (e < 0 || s < 0) {
+            fprintf(stderr, "a child did not draw a frame\n");
+            return 1;
+        }
+        empty.push_back(e);
+        shell.push_back(s);
+    }
+    const double me = median(empty), ms = median(shell);
+    printf("startup_empty_window_median: %.1f ms (goal: reference)\n", me);
+    printf("startup_shell_median: %.1f ms (goal: reference)\n", ms);
+    for (const auto& [name, v] : g_phases)
+        printf("startup_shell_phase_%s: %.1f ms since main (goal: reference)\n", name.constData(), median(v));
+    printf("startup_ratio: %.2f x (goal: at most 1.3)\n", ms / me);
+    return 0;
+}
