@@ -13,4 +13,5 @@ apt-get install -y -q --no-install-recommends \
   libqt6svg6 libsodium-dev libbenchmark-dev \
   libgl-dev libgl1-mesa-dri libglx-mesa0 libegl1 xvfb xauth \
   fonts-dejavu-core fonts-noto-cjk \
+  clang libclang-rt-14-dev \
   python3 unicode-cldr-core
