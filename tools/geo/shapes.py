@@ -177,12 +177,32 @@ def buffered_outline(shape):
     return best
 
 
+def prune(pts, shape, keep=()):
+    """Drops vertices that add next to nothing (rounding leaves near-duplicates) while the
+    polygon stays valid and still encloses the shape."""
+    pts = list(pts)
+    area = Polygon(pts).area
+    changed = True
+    while changed and len(pts) > 4:
+        changed = False
+        for i in range(len(pts)):
+            if pts[i] in keep:
+                continue
+            cand = pts[:i] + pts[i + 1:]
+            p = Polygon(cand)
+            if p.is_valid and p.area - area < 4 and p.contains(shape):
+                pts = cand
+                changed = True
+                break
+    return pts
+
+
 def enclosing_polygon(shape, pin=None, k=MAX_VERTS):
     """Integer polygon of 4..k vertices that encloses the shape, smallest of the candidates."""
     cands = [hull_outline(shape, pin, k, exact=pin is not None)]
     if pin is None:
         cands.append(buffered_outline(shape))
-    cands = [c for c in cands if c]
+    cands = [prune(c, shape) for c in cands if c] if pin is None else [c for c in cands if c]
     if not cands:
         raise RuntimeError('no enclosing polygon')
     best = min(cands, key=lambda c: Polygon(c).area)
