@@ -31,6 +31,12 @@ struct KeepTimerRunning
     QVariantAnimation a;
 };
 
+// What the event loop does between frames: objects that removed themselves go.
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 struct Quiz
 {
     explicit Quiz(int levelDiff = 25, QSize size = {450, 800}, bool showHint = false) : f(size)
@@ -60,13 +66,16 @@ struct Quiz
         return c;
     }
     // A real tap: press and release at the window point where the map point is seen.
-    void tapMap(QPointF mapPoint)
+    void tapMap(QPointF mapPoint, bool centre = true)
     {
+        // Bring the point to the middle of the view, clear of the controls, as a player would.
+        if (centre)
+            screen->camera()->setPosition(mapPoint);
         const QPointF s = screen->map()->mapToItem(nullptr, screen->map()->mapToScreen(mapPoint));
         QTest::mouseClick(&f.window, Qt::LeftButton, {}, s.toPoint());
         QCoreApplication::processEvents();
     }
-    void tap(const QString& state) { tapMap(inside(state)); }
+    void tap(const QString& state, bool centre = true) { tapMap(inside(state), centre); }
     QString someWrong() const
     {
         for (const StateRecord& r : screen->states().txtJson())
@@ -79,6 +88,16 @@ struct Quiz
     QString text(const char* name) const { return find(name)->property("text").toString(); }
     QColor tint(const QString& state) const { return screen->polygon(state)->tint(); }
 
+    // Time passes with frames drawn, as in the game: layouts settle only when a frame is drawn.
+    void run(int ms)
+    {
+        for (; ms > 0; ms -= 16) {
+            f.driver.advance(qMin(ms, 16));
+            f.frame();
+        }
+        QCoreApplication::processEvents();
+    }
+
     KeepTimerRunning keep;
     QuickFixture f;
     QuizScreen* screen = nullptr;
@@ -90,14 +109,369 @@ class TstStatesByName : public QObject
 {
     Q_OBJECT
 private slots:
-    void opens()
+    void gameEndsAtTheLastRightTapAndOpensTheEndScreen_data()
+    {
+        QTest::addColumn<int>("levelDiff");
+        QTest::newRow("easy") << 25;
+        QTest::newRow("hard") << 50;
+    }
+    void gameEndsAtTheLastRightTapAndOpensTheEndScreen()
+    {
+        QFETCH(int, levelDiff);
+        Quiz q(levelDiff);
+        const QString total = QString::number(levelDiff);
+        QCOMPARE(q.text("allRound"), total);
+        QSet<QString> asked;
+        for (int i = 0; i < levelDiff; ++i) {
+            asked << q.core()->countryMain;
+            q.tap(q.core()->countryMain);
+            q.f.driver.advance(16);
+        }
+        QCOMPARE(asked.size(), levelDiff);
+        QCOMPARE(q.text("currRound"), total);
+        QCOMPARE(q.text("scoreLabel"), QString("100"));
+        QCOMPARE(q.bar()->count(), levelDiff);
+        q.f.driver.advance(960);
+        QCOMPARE(q.f.switcher->currentName(), QString("statesByName"));
+        q.f.driver.advance(60);
+        QCOMPARE(q.f.switcher->currentName(), QString("endLevel"));
+        QCOMPARE(q.f.global.levelScore, 100.0);
+        QVERIFY(q.f.global.submitScore);
+        QCOMPARE(q.f.global.sceneAdLoad, QString("statesByName"));
+        const QVariantMap us = q.f.global.get_setting("player", "scoreDict").toMap().value("us").toMap();
+        QCOMPARE(us.value(q.f.global.levelName).toInt(), 100);
+    }
+
+    void foundStateTappedAgainIsWrongWithoutFlash()
     {
         Quiz q;
-        QVERIFY(q.screen);
-        QCOMPARE(q.text("allRound"), QString("25"));
-        QCOMPARE(q.text("currRound"), QString("0"));
-        QVERIFY(!q.core()->countryMain.isEmpty());
-        q.f.frame().save("/work/shots/debug_open.png");
+        const QString first = q.core()->countryMain;
+        q.tap(first);
+        q.f.driver.advance(100);
+        q.tap(first);  // a second quick tap on the state just found
+        QCOMPARE(q.text("scoreLabel"), QString("50"));
+        QCOMPARE(q.core()->wrongClickNum, 0);
+        QCOMPARE(q.screen->polygon(first)->currentAnimation(), QString("green"));
+        // A state not found yet does flash.
+        const QString other = q.someWrong();
+        q.tap(other);
+        QCOMPARE(q.screen->polygon(other)->currentAnimation(), QString("red"));
+        QCOMPARE(q.core()->wrongClickNum, 1);
+    }
+
+    void tapOnTheSeaIsNoAnswer()
+    {
+        Quiz q;
+        q.tapMap({1000, 2300});  // the Pacific between Hawaii and California
+        QCOMPARE(q.core()->countClickAll, 0);
+        QCOMPARE(q.text("scoreLabel"), QString("0"));
+    }
+
+    void flagsFlyToTheirSlotsAndLand()
+    {
+        Quiz q;
+        auto* lead = q.find("flagBarLead");
+        QQuickItem* overlay = q.screen->overlay();
+        const qreal barStart = q.bar()->height();
+        q.tap(q.core()->countryMain);
+        CollectedFlagItem* a = q.bar()->newestFlag();
+        QVERIFY(a && !a->buttonEnabled());
+        // The first flag heads for the leading element itself.
+        const QPointF leadAt = overlay->mapFromItem(lead, QPointF(0, 0));
+        QCOMPARE(q.bar()->height(), barStart + 70);
+        q.run(600);
+        QVERIFY(a->landed());
+        QCOMPARE(a->size(), QSizeF(80, 60));
+        QCOMPARE(a->opacity(), 1.0);
+        QCOMPARE(a->parentItem()->parentItem(), q.bar()->slotAt(0));
+        const QPointF aAt = overlay->mapFromItem(a, QPointF(0, 0));
+        QCOMPARE(aAt.y(), leadAt.y() + a->parentItem()->y());
+        QVERIFY(a->buttonEnabled());
+
+        // The second lands one slot (70) lower.
+        q.tap(q.core()->countryMain);
+        CollectedFlagItem* b = q.bar()->newestFlag();
+        QVERIFY(b != a);
+        q.run(600);
+        QCOMPARE(overlay->mapFromItem(b, QPointF(0, 0)).y(), aAt.y() + 70);
+    }
+
+    void handOverIntoTheSlotDoesNotJump()
+    {
+        Quiz q;
+        q.tap(q.core()->countryMain);
+        CollectedFlagItem* a = q.bar()->newestFlag();
+        QQuickItem* overlay = q.screen->overlay();
+        QPointF last = overlay->mapFromItem(a, QPointF(0, 0));
+        qreal biggestStep = 0;
+        for (int t = 0; t < 40; ++t) {
+            q.run(16);
+            const QPointF now = overlay->mapFromItem(a, QPointF(0, 0));
+            if (t > 8)  // past the fast start of the ease-out
+                biggestStep = qMax(biggestStep, (now - last).manhattanLength());
+            last = now;
+        }
+        QVERIFY(a->landed());
+        QVERIFY2(biggestStep < 20, qPrintable(QString::number(biggestStep)));
+    }
+
+    void fullBarScrollsToTheNewestFlag()
+    {
+        Quiz q(25, {800, 450});  // landscape: room for a few slots only
+        for (int i = 0; i < 8; ++i) {
+            q.tap(q.core()->countryMain);
+            q.run(i == 7 ? 450 : 700);  // the last one still flying
+        }
+        auto* room = q.find("controlBarSize");
+        QVERIFY(q.bar()->height() <= room->height());
+        QVERIFY(q.bar()->height() + 70 >= room->height());
+        auto* flick = q.find("flagBarFlick");
+        QVERIFY(q.bar()->scrollMax() > 0);
+        QCOMPARE(flick->property("contentY").toReal(), q.bar()->scrollMax());
+        // Once the flight is over the player scrolls freely.
+        q.run(200);
+        flick->setProperty("contentY", 0.0);
+        q.run(100);
+        QCOMPARE(flick->property("contentY").toReal(), 0.0);
+    }
+
+    void pressingFlagsOpensOneAtATime()
+    {
+        Quiz q;
+        const QString sa = q.core()->countryMain;
+        q.tap(sa);
+        const QString sb = q.core()->countryMain;
+        q.tap(sb);
+        q.run(1200);
+        const QList<CollectedFlagItem*> flags = q.bar()->flags();
+        CollectedFlagItem* a = flags.at(0);
+        CollectedFlagItem* b = flags.at(1);
+        const QColor greenA = q.tint(sa);
+
+        a->checkBut();
+        QVERIFY(a->actBut());
+        QCOMPARE(q.tint(sa), quiz::highlightBeige());
+        QVERIFY(q.core()->flightRunning());
+        q.f.driver.advance(1100);
+        const StateRecord* rb = q.screen->record(sb);
+        const double shift = quiz::flagDetailShift(q.screen->camera()->zoom());
+
+        b->checkBut();  // B while A is open
+        QVERIFY(!a->actBut());
+        QVERIFY(b->actBut());
+        QCOMPARE(q.tint(sa), greenA);
+        QCOMPARE(q.tint(sb), quiz::highlightBeige());
+        q.f.driver.advance(1100);
+        QCOMPARE(q.screen->camera()->position(), QPointF(rb->ctrx + shift, std::abs(rb->ctry)));
+        q.f.driver.advance(400);
+        QCOMPARE(a->slotItem()->scale(), 1.0);
+        QCOMPARE(b->slotItem()->scale(), 1.3);
+    }
+
+    void clickLockIgnoresASecondPressWithinAFifthOfASecond()
+    {
+        Quiz q;
+        const QString s = q.core()->countryMain;
+        q.tap(s);
+        q.run(700);
+        CollectedFlagItem* a = q.bar()->newestFlag();
+        auto* button = a->findChild<QQuickItem*>("flagButton");
+        const QPoint at = button->mapToItem(nullptr, QPointF(40, 30)).toPoint();
+        QTest::mouseClick(&q.f.window, Qt::LeftButton, {}, at);
+        q.f.driver.advance(100);
+        QTest::mouseClick(&q.f.window, Qt::LeftButton, {}, at);
+        QVERIFY(a->actBut());
+        q.f.driver.advance(150);
+        QTest::mouseClick(&q.f.window, Qt::LeftButton, {}, at);
+        QVERIFY(!a->actBut());
+        QVERIFY(q.tint(s) != quiz::highlightBeige());
+    }
+
+    void mapTapClosesTheOpenFlag()
+    {
+        Quiz q;
+        const QString s = q.core()->countryMain;
+        q.tap(s);
+        q.run(700);
+        const QColor green = q.tint(s);
+        CollectedFlagItem* a = q.bar()->newestFlag();
+        a->checkBut();
+        q.f.driver.advance(1100);  // the camera flight is over
+        q.tap(q.someWrong());
+        QVERIFY(!a->actBut());
+        QCOMPARE(q.tint(s), green);
+    }
+
+    void flagInFlightIgnoresPresses()
+    {
+        Quiz q;
+        q.tap(q.core()->countryMain);
+        CollectedFlagItem* a = q.bar()->newestFlag();
+        q.f.driver.advance(100);
+        a->checkBut();
+        QVERIFY(!a->actBut());
+    }
+
+    // Screen x of a map point relative to the overlay -> what mapPointOnScreen gives.
+    void pointsFarLeftMoveOnePeriodRight_data()
+    {
+        QTest::addColumn<double>("seenX");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("200 left") << -200.0 << false;
+        QTest::newRow("250 left") << -250.0 << false;
+        QTest::newRow("251 left") << -251.5 << true;
+        QTest::newRow("far left") << -900.0 << true;
+    }
+    void pointsFarLeftMoveOnePeriodRight()
+    {
+        QFETCH(double, seenX);
+        QFETCH(bool, moved);
+        Quiz q;
+        MapCamera* cam = q.screen->camera();
+        cam->setZoom(1);  // close enough that the view's centre stays over the states' own copy
+        // Put the camera so that Alabama's centre is seen at seenX (overlay x).
+        const StateRecord* al = q.screen->record("Alabama");
+        const QPointF c(al->ctrx, std::abs(al->ctry));
+        const QPointF now = q.screen->overlay()->mapFromItem(q.screen->map(), q.screen->map()->mapToScreen(c));
+        cam->setPosition(cam->position() + QPointF((now.x() - seenX) * cam->zoom(), 0));
+        const QPoint p = q.screen->mapPointOnScreen(c);
+        const int period = int(StateMapItem::kPeriod / cam->zoom());
+        QVERIFY2(qAbs(p.x() - (int(seenX) + (moved ? period : 0))) <= 1, qPrintable(QString::number(p.x())));
+    }
+
+    void hintPopUpsFollowTheSetting_data()
+    {
+        QTest::addColumn<bool>("showHint");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+    void hintPopUpsFollowTheSetting()
+    {
+        QFETCH(bool, showHint);
+        Quiz q(25, {450, 800}, showHint);
+        auto* hints = q.find("hints");
+        const QString wrong = q.someWrong();
+        q.tap(wrong);
+        QCOMPARE(hints->childItems().size(), showHint ? 1 : 0);
+        // Switched on while playing: the next wrong pick shows one.
+        q.f.global.set_setting("settings", "showHint", true);
+        q.tap(q.someWrong());
+        QCOMPARE(hints->childItems().size(), showHint ? 2 : 1);
+    }
+
+    void severalPopUpsEachAtItsPlaceAndGoneAfterItsAnimation()
+    {
+        Quiz q(25, {450, 800}, true);
+        auto* hints = q.find("hints");
+        QStringList wrong;
+        for (const StateRecord& r : q.screen->states().txtJson())
+            if (r.name != q.core()->countryMain && r.per > 15 && wrong.size() < 3)
+                wrong << r.name;
+        QList<QPointer<QQuickItem>> pops;
+        q.screen->camera()->setPosition(QPointF(1539, 1529));
+        for (const QString& w : wrong) {
+            q.tap(w, false);
+            pops << hints->childItems().last();
+            q.f.driver.advance(300);
+        }
+        QCOMPARE(hints->childItems().size(), 3);
+        QVERIFY(pops[0]->position() != pops[1]->position());
+        QCOMPARE(pops[0]->scale(), 0.6);
+        const auto* first = qobject_cast<HintFlagItem*>(pops[0]);
+        QCOMPARE(first->countrL, wrong[0]);
+        // The next question does not remove them; each goes when its own animation ends.
+        q.tap(q.core()->countryMain);
+        q.f.driver.advance(2100 - 900);
+        flushDeletes();
+        QVERIFY(!pops[0]);
+        QVERIFY(pops[1] && pops[2]);
+        q.f.driver.advance(700);
+        flushDeletes();
+        QVERIFY(!pops[1] && !pops[2]);
+        // A state already found shows none.
+        const QString found = q.core()->countryMain;
+        q.tap(found);
+        q.tap(found);
+        QCOMPARE(q.core()->countClickAll, 6);
+        QCOMPARE(hints->childItems().size(), 0);
+    }
+
+    void popUpFlagIsCentredInItsBand_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<double>("y");
+        QTest::newRow("Rhode Island, tallest") << "Rhode Island" << 0.5;   // (47 - 46) / 2
+        QTest::newRow("New York, shortest") << "New York" << 11.0;         // (47 - 25) / 2
+        QTest::newRow("Alabama") << "Alabama" << 6.875;                    // (47 - 33.25) / 2
+    }
+    void popUpFlagIsCentredInItsBand()
+    {
+        QFETCH(QString, state);
+        Quiz q(25, {450, 800}, true);
+        q.screen->showHintFlag(state);
+        auto* pop = qobject_cast<HintFlagItem*>(q.find("hints")->childItems().last());
+        QTEST(pop->flagY(), "y");
+        QCOMPARE(pop->flagTex, q.screen->record(state)->postal.toLower());
+    }
+
+    // Labels are refitted at the end of the frame, across every pop-up on screen.
+    void popUpLabelsRefitByLineCount()
+    {
+        Quiz q(25, {450, 800}, true);
+        q.screen->showHintFlag("Ohio");
+        q.screen->showHintFlag("Texas");
+        QCoreApplication::processEvents();
+        auto pops = q.find("hints")->childItems();
+        auto* first = qobject_cast<HintFlagItem*>(pops[0]);
+        auto* cap = first->property("capLabel").value<QQuickItem*>();
+        const int before = cap->property("font").value<QFont>().pixelSize();
+        // A capital that now wraps to two lines, then to three.
+        cap->setProperty("text", QStringLiteral("Columbus Columbus Columbus"));
+        HintFlagItem::fitAllLabels();
+        QCOMPARE(cap->property("lineCount").toInt() >= 2, true);
+        QCOMPARE(cap->property("font").value<QFont>().pixelSize(), cap->property("lineCount").toInt() == 2 ? 28 : 26);
+        auto* other = qobject_cast<HintFlagItem*>(pops[1])->property("capLabel").value<QQuickItem*>();
+        QCOMPARE(other->property("font").value<QFont>().pixelSize(), before);  // one line: unchanged
+        other->setProperty("text", QStringLiteral("Austin Austin Austin Austin Austin Austin Austin"));
+        q.screen->showHintFlag("Utah");  // a new pop-up refits the others too
+        QCoreApplication::processEvents();
+        QCOMPARE(other->property("font").value<QFont>().pixelSize(), 26);
+    }
+
+    void questionLabelFitsByLineCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::newRow("one line") << "Ohio" << 40;
+        QTest::newRow("two lines") << "Massachusetts Massachusetts" << 24;
+        QTest::newRow("three lines") << "Massachusetts Massachusetts Massachusetts Massachusetts" << 20;
+    }
+    void questionLabelFitsByLineCount()
+    {
+        QFETCH(QString, text);
+        Quiz q;
+        auto* lab = q.find("labName");
+        q.screen->createNameLabel(text);
+        QCoreApplication::processEvents();
+        QTEST(lab->property("font").value<QFont>().pixelSize(), "size");
+        QCOMPARE(lab->property("text").toString(), text);
+        auto* nameIn = q.screen->findChild<QObject*>("nameIn");
+        QVERIFY(nameIn->property("running").toBool());
+    }
+
+    void backButtonLeavesForTheMenuAndStoresNothing()
+    {
+        Quiz q;
+        q.tap(q.core()->countryMain);
+        q.screen->showInterAd();
+        QCOMPARE(q.f.global.sceneAdLoad, QString("mainMenu"));
+        for (int i = 0; i < 5 && q.f.switcher->currentName() != "mainMenu"; ++i) {
+            q.f.frame();
+            QCoreApplication::processEvents();
+            q.f.driver.advance(16);
+        }
+        QCOMPARE(q.f.switcher->currentName(), QString("mainMenu"));
+        QVERIFY(q.f.global.get_setting("player", "scoreDict").toMap().isEmpty());
     }
 };
 
