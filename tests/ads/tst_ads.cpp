@@ -119,11 +119,11 @@ private slots:
         f.open("endLevel");
         f.switcher->current()->findChild<fs::InterAdHandOver*>()->showAd();
         QCOMPARE(ads.shows, 1);
-        f.driver.advance(fs::InterAdHandOver::kCloseTimeoutMs - 100, 500);
+        f.driver.advance(fs::InterAdHandOver::kCloseTimeoutMs - 100, 50);
         f.frame();
         QCoreApplication::processEvents();
         QCOMPARE(f.switcher->currentName(), QString("endLevel"));
-        f.driver.advance(200);
+        f.driver.advance(300);
         f.frame();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();

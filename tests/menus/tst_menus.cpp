@@ -41,6 +41,12 @@ QQuickItem* part(QuickFixture& f, const QString& mode, const QString& name)
     return findIn(find(f, "mode_" + mode), name);
 }
 
+// A MouseArea's own "enabled" is apart from the item's (inherited) one; both must hold.
+bool takesPresses(QQuickItem* item)
+{
+    return item && item->isEnabled() && item->property("enabled").toBool();
+}
+
 QString text(QQuickItem* item)
 {
     return item ? item->property("text").toString() : QString();
@@ -170,10 +176,10 @@ private slots:
         QCOMPARE(screen->tagged("buttonType").first(), find(f, "mode_stateName"));
         QCOMPARE(find(f, "mode_stateName")->property("openness").toDouble(), 0.0);
         QCOMPARE(find(f, "mode_capitalState")->property("openness").toDouble(), 1.0);
-        QVERIFY(part(f, "stateName", "mainButton")->isEnabled());
-        QVERIFY(!part(f, "stateName", "easyButton")->isEnabled());
-        QVERIFY(!part(f, "capitalState", "mainButton")->isEnabled());
-        QVERIFY(part(f, "capitalState", "hardButton")->isEnabled());
+        QVERIFY(takesPresses(part(f, "stateName", "mainButton")));
+        QVERIFY(!takesPresses(part(f, "stateName", "easyButton")));
+        QVERIFY(!takesPresses(part(f, "capitalState", "mainButton")));
+        QVERIFY(takesPresses(part(f, "capitalState", "hardButton")));
     }
 
     void percentagesAndTint()
@@ -294,7 +300,7 @@ private slots:
         f.driver.advance(330);
         QCoreApplication::processEvents();
         QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
-        f.driver.advance(32);
+        f.driver.advance(48);
         QCoreApplication::processEvents();
         QCOMPARE(f.switcher->currentName(), QString("us2dMap"));
     }
@@ -311,7 +317,7 @@ private slots:
         QVERIFY(grown > button->width());
         click(f, button);  // ignored: the effect does not restart
         QVERIFY(layer->radius() >= grown);
-        f.driver.advance(260);
+        f.driver.advance(280);
         QVERIFY(!layer->active());
         click(f, button);
         QVERIFY(layer->active());

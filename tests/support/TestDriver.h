@@ -11,6 +11,9 @@ class TestDriver : public QAnimationDriver
 public:
     TestDriver()
     {
+        // Qt reads elapsed() as time since the driver last started; it stops whenever no
+        // animation runs, and absolute time would make the next animation jump ahead.
+        QObject::connect(this, &QAnimationDriver::started, [this] { m_startedAt = m_elapsed; });
         install();
         fs::setClockSource([this] { return m_elapsed; });
     }
@@ -20,7 +23,7 @@ public:
         uninstall();
     }
 
-    qint64 elapsed() const override { return m_elapsed; }
+    qint64 elapsed() const override { return m_elapsed - m_startedAt; }
 
     // Advance by ms in frames of frameMs, processing events after each frame.
     void advance(int ms, int frameMs = 16)
@@ -36,4 +39,5 @@ public:
 
 private:
     qint64 m_elapsed = 0;
+    qint64 m_startedAt = 0;
 };

@@ -70,7 +70,6 @@ Item {
         property bool hard
         property int score
         property int baseSize: 28
-        property bool takesPresses
         signal chosen(real x, real y)
         signal textSet()
         readonly property alias label: choiceLabel
@@ -118,7 +117,6 @@ Item {
             id: area
             objectName: choice.hard ? "hardButton" : "easyButton"
             anchors.fill: parent
-            enabled: choice.takesPresses
             Accessible.role: Accessible.Button
             Accessible.name: choiceLabel.text
             onClicked: function(m) { choice.chosen(m.x, m.y) }
@@ -207,13 +205,13 @@ Item {
 
             Choice {
                 id: easyChoice; hard: false; score: mode.easyScore; baseSize: mode.choiceBaseSize
-                takesPresses: mode.choicesEnabled
+                enabled: mode.choicesEnabled
                 onChosen: function(x, y) { mode.choicePressed(false, x, y) }
                 onTextSet: Qt.callLater(mode.fitChoices)
             }
             Choice {
                 id: hardChoice; hard: true; score: mode.hardScore; baseSize: mode.choiceBaseSize
-                takesPresses: mode.choicesEnabled
+                enabled: mode.choicesEnabled
                 onChosen: function(x, y) { mode.choicePressed(true, x, y) }
                 onTextSet: Qt.callLater(mode.fitChoices)
             }
