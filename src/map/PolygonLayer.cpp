@@ -1,11 +1,12 @@
 #include "map/PolygonLayer.h"
 
-#include <QPainter>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGRendererInterface>
+#include <QSGTransformNode>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -53,7 +54,9 @@ struct Picture
     std::shared_ptr<QSGTexture> texture;
 };
 
-class SoftNode : public QSGNode
+// A transform node (identity) rather than a plain node: the software renderer places nodes
+// added later by the state it recorded for their parent, and it records none for plain nodes.
+class SoftNode : public QSGTransformNode
 {
 public:
     QHash<const StatePolygon*, Picture> pictures;
@@ -218,40 +221,59 @@ void PolygonLayer::itemChange(ItemChange change, const ItemChangeData& value)
     QQuickItem::itemChange(change, value);
 }
 
+namespace {
+
+// Pixels whose centres lie inside the outline (even-odd), the rule the GPU rasterises by, so both
+// paths cut a picture along the same pixels.
+void maskOutside(QImage& pic, const QPolygonF& poly)
+{
+    const int n = int(poly.size());
+    QList<double> xs;
+    for (int y = 0; y < pic.height(); ++y) {
+        const double cy = y + 0.5;
+        xs.clear();
+        for (int i = 0; i < n; ++i) {
+            const QPointF a = poly[i], b = poly[(i + 1) % n];
+            if ((a.y() <= cy) == (b.y() <= cy))
+                continue;
+            xs << a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+        }
+        std::sort(xs.begin(), xs.end());
+        auto* row = reinterpret_cast<QRgb*>(pic.scanLine(y));
+        int x = 0;
+        for (int k = 0; k + 1 < xs.size(); k += 2) {
+            const int in0 = qBound(0, int(std::ceil(xs[k] - 0.5)), pic.width());
+            const int in1 = qBound(0, int(std::ceil(xs[k + 1] - 0.5)), pic.width());
+            for (; x < in0; ++x)
+                row[x] = 0;
+            x = qMax(x, in1);
+        }
+        for (; x < pic.width(); ++x)
+            row[x] = 0;
+    }
+}
+
+}  // namespace
+
 QImage PolygonLayer::tintedPicture(const QImage& texture, const StatePolygon& p, qreal opacity)
 {
     const QRect src = p.uv().boundingRect().toAlignedRect();
-    QImage pic(src.size(), QImage::Format_ARGB32_Premultiplied);
-    pic.fill(Qt::transparent);
-    {
-        QPainter painter(&pic);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), texture, src);
-        // The texture packs states close together: keep only what lies inside this outline.
-        const QPolygonF local = p.uv().translated(-src.topLeft());
-        if (local.boundingRect().toAlignedRect() != QRect(QPoint(0, 0), src.size()) || local.size() != 4) {
-            QImage mask(src.size(), QImage::Format_ARGB32_Premultiplied);
-            mask.fill(Qt::transparent);
-            QPainter mp(&mask);
-            mp.setRenderHint(QPainter::Antialiasing, false);
-            mp.setPen(Qt::NoPen);
-            mp.setBrush(Qt::black);
-            mp.drawPolygon(local);
-            mp.end();
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.drawImage(0, 0, mask);
-        }
-    }
+    QImage pic = texture.copy(src).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The texture packs states close together: keep only what lies inside this outline.
+    const QPolygonF local = p.uv().translated(-src.topLeft());
+    const bool fullRect = local.size() == 4 && local.boundingRect() == QRectF(QPointF(0, 0), QSizeF(src.size())) &&
+                          (local[0].x() == local[3].x() || local[0].y() == local[3].y());
+    if (!fullRect)
+        maskOutside(pic, local);
     const Rgba8 c = premultiplied(p.tint(), opacity);
     // ARGB32 premultiplied: one 32-bit word per pixel, alpha in the top byte.
+    auto mul = [](int a, int b) { return (a * b + 127) / 255; };
     for (int y = 0; y < pic.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(pic.scanLine(y));
         for (int x = 0; x < pic.width(); ++x) {
             const QRgb t = row[x];
-            if (!t)
-                continue;
-            auto mul = [](int a, int b) { return (a * b + 127) / 255; };
-            row[x] = qRgba(mul(qRed(t), c.r), mul(qGreen(t), c.g), mul(qBlue(t), c.b), mul(qAlpha(t), c.a));
+            if (t)
+                row[x] = qRgba(mul(qRed(t), c.r), mul(qGreen(t), c.g), mul(qBlue(t), c.b), mul(qAlpha(t), c.a));
         }
     }
     return pic;
@@ -340,7 +362,8 @@ QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
     for (const StatePolygon* p : std::as_const(m_tintDirty))
         node->pictures.remove(p);
 
-    node->removeAllChildNodes();
+    while (QSGNode* c = node->firstChild())
+        delete c;  // leaves its parent on destruction
     const QList<StateBase*> bs = bases();
     const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
     QSet<const StatePolygon*> alive;
