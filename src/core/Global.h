@@ -16,8 +16,7 @@ class Translation;
 class Global : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+    QML_ANONYMOUS  // views see it as the singleton "Global", below
 
     // Run parameters; never persisted. C++ may write the fields directly (no change signal).
     Q_PROPERTY(QString ContinentSelect MEMBER ContinentSelect NOTIFY ContinentSelectChanged)
@@ -97,6 +96,18 @@ signals:
 private:
     SettingsTable m_live;
     std::unique_ptr<SettingsFile> m_file;
+};
+
+// The QML singleton "Global" is the instance start-up made, not one of its own: QML prefers
+// a default constructor to create(), so the registration goes through this wrapper.
+struct GlobalForeign
+{
+    Q_GADGET
+    QML_FOREIGN(fs::Global)
+    QML_NAMED_ELEMENT(Global)
+    QML_SINGLETON
+public:
+    static Global* create(QQmlEngine* e, QJSEngine* j) { return Global::create(e, j); }
 };
 
 }  // namespace fs

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTest>
@@ -318,6 +320,38 @@ private slots:
             QCOMPARE(reloaded.get_setting("settings", "lang").toString(), QString("fr"));
         }
         QVERIFY(fs::defaultSettings().entry("player", "scoreDict")->value.toMap().isEmpty());
+    }
+
+    // Views reach the one Global that start-up made, with JS values turned into the table's types.
+    void viewsShareTheLiveGlobal()
+    {
+        Global g;
+        g.set_setting("settings", "sound", 70);
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        QQmlComponent c(&engine);
+        c.setData("import QtQml\nimport FiftyStates\nQtObject {\n"
+                  "  property int sound: Global.get_setting('settings', 'sound')\n"
+                  "  property string region: Global.ContinentSelect\n"
+                  "  property var style: Global.get_setting('settings', 'mapStyle')\n"
+                  "  Component.onCompleted: {\n"
+                  "    style[0] = '#000000'\n"  // a copy: the live table stays as it is
+                  "    Global.set_setting('player', 'scoreDict', {us: {stateNameeasy: 84}})\n"
+                  "    Global.set_setting('settings', 'mapStyle', ['#000000', '#111111', '#222222', '#333333', '#444444'])\n"
+                  "    Global.levelDiff = 25\n"
+                  "    Global.sceneAdLoad = 'statesByName'\n"
+                  "  }\n}",
+                  QUrl());
+        std::unique_ptr<QObject> o(c.create());
+        QVERIFY2(o, qPrintable(c.errorString()));
+        QCOMPARE(o->property("sound").toInt(), 70);
+        QCOMPARE(o->property("region").toString(), QString("us"));
+        QCOMPARE(g.levelDiff, 25);
+        QCOMPARE(g.sceneAdLoad, QString("statesByName"));
+        const QVariant p = usScores(g).value("stateNameeasy");
+        QCOMPARE(p.metaType().id(), QMetaType::Double);
+        QCOMPARE(p.toDouble(), 84.0);
+        QCOMPARE(g.get_setting("settings", "mapStyle").toList().value(1).toString(), QString("#111111"));
     }
 
     void localWikiFollowsLangOrTheDevice_data()
