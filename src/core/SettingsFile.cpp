@@ -25,6 +25,9 @@ QString SettingsFile::defaultPath()
 
 bool SettingsFile::load()
 {
+    // Only a regular file: opening a pipe put in its place would wait for a writer forever.
+    if (!QFileInfo(m_path).isFile())
+        return false;
     QFile f(m_path);
     if (!f.open(QIODevice::ReadOnly))
         return false;

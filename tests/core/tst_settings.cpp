@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "core/AudioBus.h"
 #include "core/BuildConfig.h"
@@ -177,6 +178,25 @@ private slots:
         Global again;
         QCOMPARE(again.load_settings(), int(Global::LOAD_SUCCESS));
         QCOMPARE(again.get_setting("settings", "sound").toInt(), 20);
+    }
+
+    // Something other than a file where the file belongs: loading neither blocks nor fails
+    // loudly, and saving leaves it alone.
+    void aNonFileInItsPlaceIsIgnored()
+    {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        QVERIFY(::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0);
+        {
+            Global g;
+            QCOMPARE(g.load_settings(), int(Global::LOAD_ERROR_COULDNT_OPEN));
+        }
+        QFile::remove(path());
+        QVERIFY(QDir().mkpath(path()));
+        Global g;
+        QCOMPARE(g.load_settings(), int(Global::LOAD_ERROR_COULDNT_OPEN));
+        g.save_settings();
+        QVERIFY(QFileInfo(path()).isDir());
+        QDir(path()).removeRecursively();
     }
 
     void valuesOfTheWrongTypeKeepTheirDefault_data()
