@@ -149,7 +149,7 @@ int main(int argc, char* argv[])
     printf("startup_empty_window_median: %.1f ms (goal: reference)\n", me);
     printf("startup_shell_median: %.1f ms (goal: reference)\n", ms);
     for (const auto& [name, v] : g_phases)
-        printf("startup_shell_phase_%s: %.1f ms since main (goal: reference)\n", name.constData(), median(v));
+        printf("startup_shell_phase_%s: %.1f ms (goal: reference, time since main)\n", name.constData(), median(v));
     printf("startup_ratio: %.2f x (goal: at most 1.3)\n", ms / me);
     return 0;
 }

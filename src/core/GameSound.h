@@ -11,7 +11,8 @@ namespace fs {
 // A short sound effect at the master volume, for example
 //   GameSound { id: yes; source: "qrc:/assets/sounds/yes.wav" }  ...  yes.play()
 // Without an audio device it stays silent and harmless. Its playing state is not exposed on
-// purpose: without a device it may never end, so nothing may wait on it.
+// purpose: without a device it may never end, so nothing may wait on it. Needs a
+// QGuiApplication: under a bare QCoreApplication Qt's sample cache can block the exit.
 class GameSound : public QObject
 {
     Q_OBJECT
