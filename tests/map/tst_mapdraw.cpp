@@ -44,6 +44,35 @@ private slots:
             }
         QVERIFY(checked > 10);
     }
+
+    // Copies of the map are drawn where they are in view, and only there.
+    void repeatsDrawOnlyTheVisibleCopies()
+    {
+        REQUIRE_REAL_MAP();
+        MapFixture f({1000, 700});
+        auto* cam = f.screen->camera();
+        PolygonLayer* plane = f.screen->map()->mapPlane();
+        cam->setZoom(1.0);
+        cam->setPosition(QPointF(1539, 1529));
+        QCOMPARE(plane->visiblePeriods(), QList<int>{0});
+
+        f.screen->setStyleSettings([] {
+            StyleSettings s = StyleSettings::defaults();
+            s.color256 = true;
+            return s;
+        }());
+        f.screen->setColorStyle();
+        cam->setZoom(6.0);
+        cam->setPosition(QPointF(4930, 1529));  // copy 0's east coast and copy 1's west coast
+        QCOMPARE(plane->visiblePeriods(), (QList<int>{0, 1}));
+        const QImage shot = f.frame();
+        const QRgb sea = shot.pixel(500, 350);  // mid-gap between the copies: backdrop
+        for (const auto& [state, copy] : {std::pair{"Ohio", 0}, std::pair{"Washington", 1}}) {
+            const StateRecord* r = f.screen->record(state);
+            const QPointF s = cam->mapToScreen(QPointF(r->ctrx + copy * 6800.0, std::abs(r->ctry)));
+            QVERIFY2(shot.pixel(s.toPoint()) != sea, state);
+        }
+    }
 };
 
 QTEST_MAIN(TstMapDraw)
