@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include "TestDriver.h"
 #include "core/GameScreen.h"
@@ -395,6 +396,22 @@ private slots:
         g.driver.advance(1100);
         QCOMPARE(g.hooks.cam, QPointF(0, 0));
         QVERIFY(!g.core->flightRunning());
+    }
+
+    void everyQuizTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* c : {"en", "de", "fr", "it", "es", "ko", "pl", "uk", "pt", "zh", "ja", "tr", "nn", "sv", "hu",
+                              "nl", "da", "fi", "ru", "cs", "id"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void everyQuizTextIsTranslated()
+    {
+        QFETCH(QString, code);
+        QTranslator t;
+        QVERIFY(t.load(":/i18n/ui_quiz_" + code + ".qm"));
+        for (const char* key : {"right answers", "progress", "collected flags"})
+            QVERIFY2(!t.translate("ui", key).isEmpty(), key);
     }
 
     void zoomButtonsFollowTheSetting()

@@ -43,6 +43,7 @@ CollectedFlagItem {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: 30
+                font.family: GameFonts.text
                 font.bold: true
                 color: "#3c3c3c"
             }
@@ -51,6 +52,7 @@ CollectedFlagItem {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignRight
+                font.family: GameFonts.text
                 font.pixelSize: 24
                 color: "#6b6459"
             }

@@ -21,20 +21,18 @@ FlagBarItem {
         visible: bar.count > 0
     }
 
-    // Wider than the bar so open strips (to the left) and swollen slots are not cut; it takes
-    // no input, so the map stays reachable beside the bar.
+    // Wider than the bar so open strips (to the left) are not cut; it takes no input, so the map
+    // stays reachable beside the bar. Scrolled slots end at the panel's edges.
     Item {
         anchors.fill: parent
         anchors.leftMargin: -360
-        anchors.topMargin: -12
-        anchors.bottomMargin: -12
         clip: true
 
         Flickable {
             id: flick
             objectName: "flagBarFlick"
             x: 360
-            y: 12 + 5
+            y: 5
             width: bar.width
             height: Math.max(0, bar.height - 10)
             contentWidth: width

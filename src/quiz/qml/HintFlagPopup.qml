@@ -60,6 +60,7 @@ HintFlagItem {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 font.pixelSize: 32
+                font.family: GameFonts.text
                 font.bold: true
                 color: "#3c3c3c"
             }
@@ -67,6 +68,7 @@ HintFlagItem {
                 id: capText
                 width: parent.width
                 wrapMode: Text.WordWrap
+                font.family: GameFonts.text
                 font.pixelSize: 28
                 color: "#6b6459"
             }
