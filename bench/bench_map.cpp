@@ -1,0 +1,190 @@
+// The map screen on a real display (run under xvfb-run; offscreen means the software path):
+// - opening a map screen (tables, colour-ID image, 50 polygons, first frame), as a ratio to
+//   opening an empty screen in the same run;
+// - work per frame (beforeSynchronizing to frameSwapped) while panning and zooming
+//   continuously at 1920x1080, mean and worst, and as a ratio to an empty screen's frames;
+// - frames drawn over 2 s of idle after a glide has died down.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "app/ScreenSwitcher.h"
+#include "camera/MapCamera.h"
+#include "core/Global.h"
+#include "core/Translation.h"
+#include "map/MapScreen.h"
+
+namespace {
+
+const QSize kSize(1920, 1080);
+
+struct Shell
+{
+    Shell()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        fs::Translation::instance()->addEngine(&engine);
+        window.resize(kSize);
+        window.contentItem()->setSize(kSize);
+        switcher = std::make_unique<fs::ScreenSwitcher>(&engine, window.contentItem());
+        window.show();
+        QElapsedTimer t;
+        t.start();
+        while (!window.isExposed() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [this] { frameTimer.start(); },
+                         Qt::DirectConnection);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+            ++frames;
+            if (frameTimer.isValid())
+                work.push_back(frameTimer.nsecsElapsed() / 1e6);
+        }, Qt::DirectConnection);
+    }
+
+    // Runs the event loop until one more frame has been swapped.
+    void nextFrame()
+    {
+        const int target = frames + 1;
+        window.update();
+        QElapsedTimer guard;
+        guard.start();
+        while (frames < target && guard.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    double openMs(const QString& name)
+    {
+        QElapsedTimer t;
+        t.start();
+        switcher->openNow(name);
+        nextFrame();
+        return t.nsecsElapsed() / 1e6;
+    }
+
+    fs::Global global;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<fs::ScreenSwitcher> switcher;
+    QElapsedTimer frameTimer;
+    int frames = 0;
+    std::vector<double> work;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void mouse(QWindow* w, QEvent::Type type, QPoint p)
+{
+    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(p), QPointF(p), w->mapToGlobal(QPointF(p)), b, held, Qt::NoModifier);
+    QGuiApplication::sendEvent(w, &e);
+}
+
+struct FrameStats
+{
+    double mean = 0, worst = 0;
+};
+
+// 600 frames of continuous pan and zoom (a figure of eight across the states, zoom breathing
+// between close and far), or the same number of frames of an empty screen.
+FrameStats moveFrames(Shell& s, fs::MapCamera* cam)
+{
+    s.work.clear();
+    for (int i = 0; i < 600; ++i) {
+        if (cam) {
+            const double t = i / 60.0;
+            cam->setZoom(1.2 + 0.9 * std::sin(t * 0.9));
+            cam->setPosition(QPointF(1539 + 1100 * std::sin(t * 0.7), 1529 + 500 * std::sin(t * 1.4)));
+        }
+        s.nextFrame();
+    }
+    FrameStats st;
+    for (double w : s.work) {
+        st.mean += w;
+        st.worst = std::max(st.worst, w);
+    }
+    st.mean /= std::max<size_t>(1, s.work.size());
+    return st;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    Shell s;
+    const bool software = s.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+
+    // Opening: alternate map and empty screens, medians (the first map opening decodes the
+    // pictures, reported on its own).
+    std::vector<double> mapOpen, emptyOpen;
+    const double cold = s.openMs(QStringLiteral("mapSandbox"));
+    for (int i = 0; i < 9; ++i) {
+        emptyOpen.push_back(s.openMs(QStringLiteral("benchEmptyScreen")));
+        mapOpen.push_back(s.openMs(QStringLiteral("mapSandbox")));
+    }
+
+    auto* screen = qobject_cast<fs::MapScreen*>(s.switcher->current());
+    if (!screen || !screen->camera()) {
+        std::puts("map_open: n/a (no map screen)");
+        return 1;
+    }
+    const FrameStats moving = moveFrames(s, screen->camera());
+    s.openMs(QStringLiteral("benchEmptyScreen"));
+    const FrameStats empty = moveFrames(s, nullptr);
+
+    // Idle: a fling, then wait for the glide to die down, then count frames for 2 s.
+    s.openMs(QStringLiteral("mapSandbox"));
+    screen = qobject_cast<fs::MapScreen*>(s.switcher->current());
+    fs::MapCamera* cam = screen->camera();
+    QPoint p(900, 500);
+    mouse(&s.window, QEvent::MouseButtonPress, p);
+    for (int i = 0; i < 6; ++i) {
+        p += QPoint(40, 10);
+        mouse(&s.window, QEvent::MouseMove, p);
+        s.nextFrame();
+    }
+    mouse(&s.window, QEvent::MouseButtonRelease, p);
+    QElapsedTimer wait;
+    wait.start();
+    while (cam->animating() && wait.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const bool glideEnded = !cam->animating();
+    // Let the frame that shows the glide's last step go out.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int before = s.frames;
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int idleFrames = s.frames - before;
+
+    const double mOpen = median(mapOpen), eOpen = median(emptyOpen);
+    std::printf("renderer: %s\n", software ? "software" : "gpu");
+    std::printf("map_open_first: %.1f ms (goal: < 100 ms)\n", cold);
+    std::printf("map_open: %.1f ms (goal: < 100 ms)\n", mOpen);
+    std::printf("empty_open: %.1f ms (reference)\n", eOpen);
+    std::printf("map_open_vs_empty: %.2f ratio (goal: map_open < 100 ms)\n", eOpen > 0 ? mOpen / eOpen : 0.0);
+    std::printf("frame_work_mean_moving: %.2f ms (goal: < 16.7 ms)\n", moving.mean);
+    std::printf("frame_work_worst_moving: %.2f ms (goal: < 16.7 ms)\n", moving.worst);
+    std::printf("frame_work_mean_vs_empty: %.2f ratio (goal: worst frame < 16.7 ms)\n",
+                empty.mean > 0 ? moving.mean / empty.mean : 0.0);
+    std::printf("frame_work_worst_vs_16_7ms: %.2f ratio (goal: < 1)\n", moving.worst / 16.7);
+    std::printf("idle_glide_ended: %d bool (goal: 1)\n", glideEnded ? 1 : 0);
+    std::printf("idle_frames_2s: %d frames (goal: 0)\n", idleFrames);
+    return 0;
+}
