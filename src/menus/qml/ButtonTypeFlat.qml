@@ -43,19 +43,22 @@ Item {
 
     // Font fitting by line count, at the end of the frame the texts were set in.
     function fitTitle() {
+        title.font.family = GameFonts.question
         title.font.pixelSize = titleBaseSize
         const f = MenuRules.modeTitleFont(title.lineCount)
-        if (f.size > 0)
+        if (f.size > 0) {
+            title.font.family = GameFonts[f.asset]
             title.font.pixelSize = f.size
+        }
     }
     function fitChoices() {
         const e = easyChoice.label, h = hardChoice.label
-        e.font.pixelSize = choiceBaseSize
-        h.font.pixelSize = choiceBaseSize
+        e.font.family = h.font.family = GameFonts.question
+        e.font.pixelSize = h.font.pixelSize = choiceBaseSize
         const f = MenuRules.choiceLabelsFont(e.lineCount, h.lineCount)
         if (f.size > 0) {
-            e.font.pixelSize = f.size
-            h.font.pixelSize = f.size
+            e.font.family = h.font.family = GameFonts[f.asset]
+            e.font.pixelSize = h.font.pixelSize = f.size
         }
     }
     function fitFonts() { fitTitle(); fitChoices() }
@@ -91,6 +94,9 @@ Item {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             lineHeight: 0.9
+            // A single word longer than the box (Russian "Сложно") shrinks instead of spilling.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             font.pixelSize: choice.baseSize
             font.bold: true
             color: "#ffffff"
@@ -165,6 +171,7 @@ Item {
             wrapMode: Text.WordWrap
             maximumLineCount: 3
             elide: Text.ElideRight
+            font.family: GameFonts.question
             font.pixelSize: mode.titleBaseSize
             font.bold: true
             color: "#2f4f5f"

@@ -14,10 +14,13 @@ Item {
     function ripple(x, y) { layer.start(x, y, 350) }
     function showLoading(text) { loadingLabel.text = text; loadingLabel.visible = true }
     function fitCaption() {
+        caption.font.family = GameFonts.question
         caption.font.pixelSize = captionBaseSize
         const f = MenuRules.exploreCaptionFont(caption.lineCount)
-        if (f.size > 0)
+        if (f.size > 0) {
+            caption.font.family = GameFonts[f.asset]
             caption.font.pixelSize = f.size
+        }
     }
     onWidthChanged: Qt.callLater(fitCaption)
     Component.onCompleted: Qt.callLater(fitCaption)
@@ -71,6 +74,7 @@ Item {
         wrapMode: Text.WordWrap
         maximumLineCount: 3
         elide: Text.ElideRight
+        font.family: GameFonts.question
         font.pixelSize: expl.captionBaseSize
         font.bold: true
         font.letterSpacing: 0.5

@@ -46,7 +46,7 @@ GameScreen {
             id: topBar
             x: 12
             width: parent.width - 24
-            height: root.landscape ? 52 : 60
+            height: root.landscape ? 48 : 60
 
             Text {
                 id: gameTitle
@@ -110,7 +110,7 @@ GameScreen {
                 ButtonTypeFlatExpl {
                     id: explore
                     width: grid.width
-                    height: root.landscape ? 80 : 126
+                    height: root.landscape ? 64 : 126
                     caption: MenuRules.upper(qsTranslate("ui", "united states")) + ". " + MenuRules.upper(qsTranslate("ui", "explore map"))
                     onPressedAt: function(x, y) {
                         if (!menu.pressExplore())
@@ -134,7 +134,7 @@ GameScreen {
                             readonly property var info: menu.mode(index)
                             objectName: "mode_" + info.levelName
                             width: modes.cellWidth
-                            height: root.landscape ? 124 : 150
+                            height: root.landscape ? 116 : 150
                             levelName: info.levelName
                             levelNameStr: info.title
                             easyScore: info.easy
