@@ -39,6 +39,14 @@ private slots:
         QCOMPARE(fired, 0);
         f.driver.advance(40);
         QCOMPARE(fired, 1);
+
+        // A wait begun after a quiet spell counts from its own start.
+        f.driver.advance(1000);
+        s->after(500, [&] { ++fired; });
+        f.driver.advance(480);
+        QCOMPARE(fired, 1);
+        f.driver.advance(40);
+        QCOMPARE(fired, 2);
     }
 
     void afterFrameRunsOnceAFrameIsDrawn()

@@ -1,6 +1,7 @@
 #pragma once
 #include <QAnimationDriver>
 #include <QCoreApplication>
+#include <QVariantAnimation>
 
 #include "core/Clock.h"
 
@@ -16,9 +17,19 @@ public:
         QObject::connect(this, &QAnimationDriver::started, [this] { m_startedAt = m_elapsed; });
         install();
         fs::setClockSource([this] { return m_elapsed; });
+        // Qt also mixes in wall-clock time whenever its animation timer goes idle and restarts,
+        // which made waits begun after a quiet spell fire early. An endless no-op animation
+        // keeps the timer from ever going idle while the test runs.
+        m_keepAlive.setStartValue(0);
+        m_keepAlive.setEndValue(1);
+        m_keepAlive.setDuration(1000);
+        m_keepAlive.setLoopCount(-1);
+        m_keepAlive.start();
+        QCoreApplication::processEvents();
     }
     ~TestDriver() override
     {
+        m_keepAlive.stop();
         fs::setClockSource({});
         uninstall();
     }
@@ -40,4 +51,5 @@ public:
 private:
     qint64 m_elapsed = 0;
     qint64 m_startedAt = 0;
+    QVariantAnimation m_keepAlive;
 };
