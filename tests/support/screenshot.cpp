@@ -1,13 +1,12 @@
 // Developer tool, not a test: opens one screen in a window of the given size, lets the driven
 // clock run, and saves what the player would see.
-//   fs-shot <screen> <width>x<height> <out.png> [--lang CODE] [--ms N]
+//   fs-shot <screen> <width>x<height> <out.png> [--lang CODE] [--ms N] [--diff 25|50]
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "QuickFixture.h"
-#include "core/Global.h"
 #include "core/Translation.h"
 #include "data/Fonts.h"
 
@@ -21,6 +20,7 @@ int main(int argc, char* argv[])
     p.addPositionalArgument("out", "PNG file");
     p.addOption({"lang", "language code", "code"});
     p.addOption({"ms", "driven time before the shot", "ms", "1500"});
+    p.addOption({"diff", "quiz deck size", "n", "25"});
     p.process(app);
     const QStringList a = p.positionalArguments();
     if (a.size() != 3)
@@ -30,14 +30,14 @@ int main(int argc, char* argv[])
 
     if (fs::loadGameFonts().ok)
         QGuiApplication::setFont(fs::gameFont(QStringLiteral("text"), 16));
-    fs::Global global;
-    global.startUp();
+    QuickFixture f(size);
     if (p.isSet("lang")) {
-        global.set_setting("settings", "lang", p.value("lang"));
+        f.global.set_setting("settings", "lang", p.value("lang"));
         fs::Translation::instance()->setLocale(p.value("lang"));
     }
-    QuickFixture f(size);
-    fs::Translation::instance()->addEngine(&f.engine);
+    f.global.levelDiff = p.value("diff").toInt();
+    f.global.levelName = QStringLiteral("stateNameeasy");
+    f.global.levelNameStr = QStringLiteral("states by name");
     f.open(a[0]);
     f.driver.advance(p.value("ms").toInt());
     const QImage img = f.frame();
