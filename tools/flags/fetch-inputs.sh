@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 pkgs=(region-flags@1.1.0)
 for pj in node_modules/*/package.json; do
   [ -f "$pj" ] || continue
-  spec=$(/usr/bin/python3 -c 'import json,sys; p=json.load(open(sys.argv[1])); print(p["name"]+"@"+p["version"])' "$pj")
-  case "$spec" in region-flags@*) ;; *) pkgs+=("$spec") ;; esac
+  wanted=$(/usr/bin/python3 -c 'import json,sys; p=json.load(open(sys.argv[1])); print(p["name"]+"@"+p["version"])' "$pj")
+  case "$wanted" in region-flags@*) ;; *) pkgs+=("$wanted") ;; esac
 done
 npm install --no-save --no-audit --no-fund --prefix . "${pkgs[@]}"
