@@ -60,6 +60,9 @@ QStringList Translation::filesFor(const QString& code, const QStringList& availa
     const qsizetype sep = code.indexOf(QRegularExpression(QStringLiteral("[_-]")));
     if (sep > 0)
         suffixes.append(QLatin1Char('_') + code.left(sep) + QStringLiteral(".qm"));
+    // A language the game doesn't speak, or a set missing for one it does, reads English
+    // rather than bare keys.
+    suffixes.append(QStringLiteral("_en.qm"));
 
     QStringList picked;
     QStringList sets;  // file sets already served, best match first

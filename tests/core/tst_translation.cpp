@@ -25,17 +25,19 @@ private slots:
         QTest::newRow("language") << "de" << QStringList{"names_de.qm", "ui_menu_de.qm"};
         QTest::newRow("language and region without own files") << "de_DE" << QStringList{"names_de.qm", "ui_menu_de.qm"};
         QTest::newRow("region files first") << "pt_BR" << QStringList{"names_pt_BR.qm", "ui_menu_pt.qm"};
-        QTest::newRow("none for the language") << "el" << QStringList{};
-        QTest::newRow("no code") << "" << QStringList{};
-        QTest::newRow("one letter is not a suffix of another code") << "e" << QStringList{};
+        QTest::newRow("none for the language: English") << "el" << QStringList{"names_en.qm", "ui_menu_en.qm"};
+        QTest::newRow("no code: English") << "" << QStringList{"names_en.qm", "ui_menu_en.qm"};
+        QTest::newRow("one letter is not a suffix of another code") << "e" << QStringList{"names_en.qm", "ui_menu_en.qm"};
+        QTest::newRow("a set the language lacks: English") << "fr" << QStringList{"ui_menu_fr.qm", "names_en.qm"};
     }
 
     void filesForALocale()
     {
         QFETCH(QString, code);
         QFETCH(QStringList, expected);
-        const QStringList available{"names_de.qm", "names_pt.qm", "names_pt_BR.qm", "ui_menu_de.qm",
-                                    "ui_menu_pt.qm", "ui_menu_ude.qm", "_de.qm"};
+        const QStringList available{"names_de.qm", "names_en.qm", "names_pt.qm", "names_pt_BR.qm",
+                                    "ui_menu_de.qm", "ui_menu_en.qm", "ui_menu_fr.qm", "ui_menu_pt.qm",
+                                    "ui_menu_ude.qm", "_de.qm"};
         QCOMPARE(Translation::filesFor(code, available), expected);
     }
 
