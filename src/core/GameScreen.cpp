@@ -1,28 +1,13 @@
 #include "core/GameScreen.h"
 
-#include <QVariantAnimation>
+#include "core/WaitAnimation.h"
+
 #include <QPointer>
 #include <QQuickWindow>
 
 namespace fs {
 namespace {
 QPointer<GameScreen> g_current;
-
-// A wait is a leaf animation that animates nothing. QPauseAnimation would do, but when only
-// pauses run, Qt times them with a wall-clock timer instead of the animation driver.
-class WaitAnimation : public QVariantAnimation
-{
-public:
-    WaitAnimation(int ms, QObject* parent) : QVariantAnimation(parent)
-    {
-        setStartValue(0);
-        setEndValue(1);
-        setDuration(ms);
-    }
-
-protected:
-    void updateCurrentValue(const QVariant&) override {}
-};
 
 std::function<void()> jsCall(const QJSValue& cb)
 {
@@ -43,7 +28,7 @@ GameScreen::~GameScreen()
 
 QObject* GameScreen::after(int ms, std::function<void()> fn, QObject* context)
 {
-    auto* wait = new WaitAnimation(qMax(0, ms), this);
+    auto* wait = new WaitAnimation(ms, this);
     QObject* ctx = context ? context : this;
     connect(wait, &QAbstractAnimation::finished, ctx, [wait, fn = std::move(fn)] {
         wait->deleteLater();

@@ -1,26 +1,13 @@
 #include "menus/Delay.h"
 
-namespace fs {
-namespace {
-class Wait : public QVariantAnimation
-{
-public:
-    Wait(int ms, QObject* parent) : QVariantAnimation(parent)
-    {
-        setStartValue(0);
-        setEndValue(1);
-        setDuration(ms);
-    }
+#include "core/WaitAnimation.h"
 
-protected:
-    void updateCurrentValue(const QVariant&) override {}
-};
-}  // namespace
+namespace fs {
 
 void Delay::start(int ms)
 {
     stop();
-    auto* w = new Wait(qMax(0, ms), this);
+    auto* w = new WaitAnimation(ms, this);
     m_anim = w;
     connect(w, &QAbstractAnimation::finished, this, [this, w] {
         if (m_anim != w)
