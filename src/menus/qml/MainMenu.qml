@@ -154,15 +154,6 @@ GameScreen {
                         }
                     }
                 }
-
-                Text {
-                    // Developer link to the map sandbox until the first quiz screen exists.
-                    objectName: "sandboxLink"
-                    text: "map sandbox"
-                    font.pixelSize: 12
-                    color: "#d8eef3"
-                    MouseArea { anchors.fill: parent; onClicked: ScreenSwitcher.open("mapSandbox") }
-                }
             }
         }
 

@@ -1,0 +1,55 @@
+#include "app/RunGame.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include "app/ScreenSwitcher.h"
+#include "core/Global.h"
+#include "core/Translation.h"
+#include "data/Fonts.h"
+
+namespace fs {
+
+GameSession::GameSession()
+{
+    // Before Global: the per-user data folder of the settings file is named after the game.
+    QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
+    QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
+
+    // Every text in the game's own typeface; CJK falls back to the system's fonts.
+    const auto& fonts = loadGameFonts();
+    if (fonts.ok)
+        QGuiApplication::setFont(gameFont(QStringLiteral("text"), 16));
+
+    // Before the first screen and outliving every one: settings from the file, then the volume.
+    m_global = std::make_unique<Global>();
+    m_global->startUp();
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    Translation::instance()->addEngine(m_engine.get());
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/FiftyStates/Main.qml")));
+    if (m_engine->rootObjects().isEmpty())
+        return;
+    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+    auto* host = m_window ? m_window->findChild<QQuickItem*>(QStringLiteral("screenHost")) : nullptr;
+    if (!host)
+        return;
+
+    m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
+    m_switcher->openNow(QStringLiteral("mainMenu"));
+}
+
+GameSession::~GameSession() = default;
+
+int runGame(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    GameSession session;
+    if (!session.isRunning())
+        return 1;
+    return app.exec();
+}
+
+}  // namespace fs

@@ -1,0 +1,42 @@
+#pragma once
+#include <QPointer>
+#include <QQuickWindow>
+#include <memory>
+
+class QQmlApplicationEngine;
+
+namespace fs {
+class Global;
+class ScreenSwitcher;
+
+// The running game between the application object and its event loop: the game's name (the
+// settings folder follows from it), its fonts, Global with the settings loaded, the window and
+// the first screen. main() makes one through runGame(); the end-to-end test makes one in its
+// own process so it can drive the game's clock and read the screens while it plays.
+class GameSession
+{
+public:
+    // Needs the QGuiApplication.
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // False when the window could not be made; nothing else of the game runs then.
+    bool isRunning() const { return m_switcher != nullptr; }
+    QQuickWindow* window() const { return m_window; }
+    ScreenSwitcher* switcher() const { return m_switcher.get(); }
+    Global* global() const { return m_global.get(); }
+
+private:
+    // Destroyed in reverse: the screens go first, then the window and its engine, then Global.
+    std::unique_ptr<Global> m_global;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<ScreenSwitcher> m_switcher;
+};
+
+// The whole program: application object, session, event loop. Returns the exit code.
+int runGame(int argc, char* argv[]);
+
+}  // namespace fs

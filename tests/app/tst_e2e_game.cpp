@@ -1,0 +1,336 @@
+// The whole game, played once through with real window-system input.
+//
+// How it works: the test process is the game. It runs the same start-up as the program's main()
+// (fs::GameSession: the game's name and fonts, Global with the settings file, Main.qml, the
+// screen switcher and the main menu) in a real xcb window on the Xvfb display the test runs in,
+// with a fresh HOME and data folder. It then plays the way a player does and looks only at what
+// a player sees:
+// - Presses are QTest mouse events on the QQuickWindow: they enter at the window-system
+//   interface and take the game's own delivery path (item stacking, MouseAreas, the camera's
+//   tap and drag recognition, colour-ID picking). Before every press the test checks that the
+//   control it aims at is the topmost item taking presses at that point, so a control covered
+//   by another (a banner, a panel, an overlay) fails the test instead of being clicked through.
+// - The asked state is read from the question label and matched against the translated state
+//   names. Where to tap comes from the game's own data: a point inside the state (the state
+//   table's centre, checked against the colour-ID image) seen through the live camera. The
+//   quiz opens on the whole country, so every state is in view without panning.
+// - Time is the game's clock, driven by TestDriver; every step draws a real frame (the update
+//   request the window system would send), so waits on a drawn frame end as in the game. The
+//   one wall-clock wait is for the X server to expose the window at start.
+// - The advert hand-over on back is steered through its draw: one round shows the house
+//   interstitial, which is closed by a click on its close button; the other shows none.
+// Any warning from the game's QML during the play fails the test.
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "TestDriver.h"
+#include "ads/InterAdHandOver.h"
+#include "app/RunGame.h"
+#include "app/ScreenSwitcher.h"
+#include "camera/MapCamera.h"
+#include "core/GameScreen.h"
+#include "map/StateMapItem.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
+#include "quiz/QuizScreen.h"
+
+using namespace fs;
+
+namespace {
+
+constexpr int kFrameMs = 16;
+
+// An item by object name in the visual tree under root (delegates of a repeater are not its
+// QObject children).
+QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* hit = findIn(c, name))
+            return hit;
+    return nullptr;
+}
+
+// The item that takes a left press at a window point, picked as Qt's delivery does: hidden or
+// disabled branches and clipped-away parts skipped, children above their parent, higher z
+// above lower, later siblings above earlier ones, items that let presses through passed over.
+QQuickItem* pressTaker(QQuickItem* item, QPointF windowPt)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF local = item->mapFromScene(windowPt);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    QList<QQuickItem*> kids = item->childItems();
+    std::stable_sort(kids.begin(), kids.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it)
+        if (QQuickItem* hit = pressTaker(*it, windowPt))
+            return hit;
+    // A text asks for presses only to open links, and passes every other one on.
+    const bool passesOn = item->inherits("QQuickText") && !item->property("text").toString().contains(QLatin1String("<a"));
+    if (!passesOn && (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local))
+        return item;
+    return nullptr;
+}
+
+// The player: sees the window, presses it and lets the game's time pass.
+struct Player
+{
+    TestDriver& driver;
+    GameSession& game;
+
+    QQuickWindow* window() const { return game.window(); }
+    QString screenName() const { return game.switcher()->currentName(); }
+    GameScreen* screen() const { return game.switcher()->current(); }
+    QQuickItem* find(const QString& name) const { return findIn(window()->contentItem(), name); }
+    QString text(const QString& name) const
+    {
+        QQuickItem* i = find(name);
+        return i ? i->property("text").toString() : QString();
+    }
+
+    // One frame of game time, drawn and shown as the window system would have it drawn.
+    void step()
+    {
+        driver.advance(kFrameMs, kFrameMs);
+        window()->update();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window(), &request);
+        QCoreApplication::processEvents();
+    }
+    void run(int ms)
+    {
+        for (; ms > 0; ms -= kFrameMs)
+            step();
+    }
+    // Lets game time pass until the condition holds, at most limitMs of it.
+    template <class F>
+    bool runUntil(F done, int limitMs = 3000)
+    {
+        for (int t = 0; t < limitMs && !done(); t += kFrameMs)
+            step();
+        return done();
+    }
+
+    // Whether a press at the point goes to the item or to a part of it.
+    bool takesPressAt(QQuickItem* item, QPointF windowPt) const
+    {
+        for (QQuickItem* t = pressTaker(window()->contentItem(), windowPt); t && item; t = t->parentItem())
+            if (t == item)
+                return true;
+        return false;
+    }
+    // A press on the middle of a control, which must be the one the player sees there.
+    bool press(QQuickItem* item)
+    {
+        if (!item)
+            return false;
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (!takesPressAt(item, at)) {
+            qWarning() << item << "does not take presses at its centre; taken by"
+                       << pressTaker(window()->contentItem(), at);
+            return false;
+        }
+        QTest::mouseClick(window(), Qt::LeftButton, {}, at.toPoint());
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // --- the quiz screen ---
+    QuizScreen* quiz() const { return qobject_cast<QuizScreen*>(screen()); }
+    QQuickItem* mapInput() const { return find(QStringLiteral("cameraInput")); }
+
+    // The state named by the question label, as the player reads it.
+    QString askedState() const
+    {
+        const QString shown = text(QStringLiteral("labName"));
+        QString match;
+        for (const StateRecord& r : quiz()->states().txtJson())
+            if (QCoreApplication::translate("states", r.name.toUtf8().constData()) == shown) {
+                if (!match.isEmpty())
+                    return {};  // two states under one name: the label tells nothing
+                match = r.name;
+            }
+        return match;
+    }
+
+    QPointF windowPoint(QPointF mapPt) const
+    {
+        StateMapItem* map = quiz()->map();
+        return map->mapToScene(map->mapToScreen(mapPt));
+    }
+    // A whole-pixel window point inside the state where the map itself takes the press: seen,
+    // not under a control, and still in the state after rounding to the pixel the press hits.
+    std::optional<QPoint> openPointIn(const QString& state) const
+    {
+        const StateRecord* r = quiz()->record(state);
+        if (!r)
+            return std::nullopt;
+        StateMapItem* map = quiz()->map();
+        const QRectF view(QPointF(0, 0), window()->size());
+        const QPointF centre(r->ctrx, std::abs(r->ctry));
+        for (int ring = 0; ring <= 40; ++ring)
+            for (int dx = -ring; dx <= ring; ++dx)
+                for (int dy = -ring; dy <= ring; ++dy) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring)
+                        continue;
+                    const QPointF p = centre + QPointF(dx * 3, dy * 3);
+                    if (quiz()->stateAt(p) != state)
+                        continue;
+                    const QPoint w = windowPoint(p).toPoint();
+                    if (!view.contains(w) || !takesPressAt(mapInput(), w))
+                        continue;
+                    if (quiz()->stateAt(map->screenToMap(map->mapFromScene(w))) == state)
+                        return w;
+                }
+        return std::nullopt;
+    }
+    // Taps the state on the map where it is open to a tap.
+    bool tapState(const QString& state)
+    {
+        const auto at = openPointIn(state);
+        if (!at) {
+            qWarning() << state << "is nowhere open to a tap in this view";
+            return false;
+        }
+        QTest::mouseClick(window(), Qt::LeftButton, {}, *at);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    // Some state open to a tap right now, other than the given ones and not yet found.
+    QString someOtherOpenState(const QString& asked) const
+    {
+        for (const StateRecord& r : quiz()->states().txtJson())
+            if (r.name != asked && !quiz()->isFound(r.name) && openPointIn(r.name))
+                return r.name;
+        return {};
+    }
+};
+
+}  // namespace
+
+class TstE2eGame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/")));
+        QVERIFY(m_home.isValid());
+        for (const char* var : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(var, m_home.filePath(QString::fromLatin1(var).toLower()).toLocal8Bit());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X display (runs under xvfb-run)");
+
+        m_driver = std::make_unique<TestDriver>();
+        m_game = std::make_unique<GameSession>();
+        QVERIFY(m_game->isRunning());
+        QVERIFY(QTest::qWaitForWindowExposed(m_game->window()));
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(m_home.path()));
+        QCOMPARE(m_game->switcher()->currentName(), QString("mainMenu"));
+    }
+
+    void init()
+    {
+        // A runtime error in any of the game's views is a fault of the play.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/")));
+    }
+
+    // Rows run in order in the one game session: each starts and ends on the main menu.
+    void playStatesByNameEasyAndGoBack_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<bool>("advert");
+        QTest::newRow("house advert on back, closed by its button") << 0.9 << true;
+        QTest::newRow("no advert on back") << 0.1 << false;
+    }
+    void playStatesByNameEasyAndGoBack()
+    {
+        QFETCH(double, draw);
+        QFETCH(bool, advert);
+        InterAdHandOver::setDrawSource([draw] { return draw; });
+        Player p{*m_driver, *m_game};
+
+        // The menu: the states-by-name button opens to show its choices, then easy.
+        QVERIFY(p.runUntil([&] { return p.screenName() == "mainMenu"; }));
+        p.run(500);  // the menu settles: adverts initialise and load
+        QQuickItem* mode = p.find("mode_stateName");
+        QVERIFY(mode);
+        QVERIFY(p.press(findIn(mode, "mainButton")));
+        p.run(400);
+        QVERIFY(p.press(findIn(mode, "easyButton")));
+        QVERIFY(p.runUntil([&] { return p.screenName() == "statesByName"; }));
+
+        // The quiz: 25 states, the first one named once the camera has come to rest.
+        QVERIFY(p.quiz());
+        QVERIFY(p.runUntil([&] { return !p.askedState().isEmpty() && !p.quiz()->camera()->animating(); }));
+        p.run(400);
+        QCOMPARE(p.text("allRound"), QString("25"));
+        QCOMPARE(p.text("currRound"), QString("0"));
+
+        QStringList found;
+        for (int i = 1; i <= 3; ++i) {
+            const QString asked = p.askedState();
+            QVERIFY2(p.tapState(asked), qPrintable(asked));
+            QVERIFY2(p.runUntil([&] { return p.text("currRound") == QString::number(i); }, 500), qPrintable(asked));
+            QCOMPARE(p.text("scoreLabel"), QString("100"));
+            p.run(400);  // the next name comes in; taps right after an answer are locked out
+            QVERIFY(p.askedState() != asked);
+            found << asked;
+        }
+        QCOMPARE(p.quiz()->sideBar()->count(), 3);
+
+        // One wrong pick: the score drops to 3 of 4 and the same state stays asked.
+        const QString asked = p.askedState();
+        const QString wrong = p.someOtherOpenState(asked);
+        QVERIFY(!wrong.isEmpty());
+        QVERIFY(p.tapState(wrong));
+        QVERIFY(p.runUntil([&] { return p.text("scoreLabel") == "75"; }, 500));
+        p.run(400);
+        QCOMPARE(p.text("currRound"), QString("3"));
+        QCOMPARE(p.askedState(), asked);
+
+        // Back through the hand-over to the menu.
+        QVERIFY(p.press(p.find("buttonBack")));
+        if (advert) {
+            QVERIFY(p.runUntil([&] { return p.find("houseInterstitial") != nullptr; }, 1000));
+            p.run(300);
+            QCOMPARE(p.screenName(), QString("statesByName"));  // the game waits under the advert
+            QVERIFY(p.press(p.find("interstitialClose")));
+        }
+        QVERIFY(p.runUntil([&] { return p.screenName() == "mainMenu"; }, 1000));
+        p.run(300);
+        QVERIFY(!p.find("houseInterstitial"));
+        QVERIFY(!p.find("labName"));  // the quiz screen is gone
+        QQuickItem* again = findIn(p.screen(), "mode_stateName");
+        QVERIFY(again && again->isVisible());
+        QVERIFY(p.takesPressAt(findIn(again, "mainButton"),
+                               again->mapToScene(QPointF(again->width() / 2, again->height() / 2))));
+        QVERIFY(p.window()->isExposed());
+    }
+
+    void cleanupTestCase()
+    {
+        InterAdHandOver::setDrawSource({});
+        m_game.reset();  // shutting the game down must not crash either
+        m_driver.reset();
+    }
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<TestDriver> m_driver;
+    std::unique_ptr<GameSession> m_game;
+};
+
+QTEST_MAIN(TstE2eGame)
+#include "tst_e2e_game.moc"
