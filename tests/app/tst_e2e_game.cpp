@@ -226,9 +226,10 @@ private slots:
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/")));
         QVERIFY(m_home.isValid());
-        for (const char* var : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-            qputenv(var, m_home.filePath(QString::fromLatin1(var).toLower()).toLocal8Bit());
+        // A first start: no settings file, no cached views.
         qputenv("HOME", m_home.path().toLocal8Bit());
+        for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(var, m_home.filePath(QString::fromLatin1(var).toLower()).toLocal8Bit());
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X display (runs under xvfb-run)");
 
