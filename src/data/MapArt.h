@@ -17,11 +17,26 @@ inline constexpr double kColorIdMapW = 2867, kColorIdMapH = 2382;
 inline constexpr double kColorIdPixW = 1912, kColorIdPixH = 1589;
 
 // The land around the states (white on transparent, drawn tinted), stretched over kBackMapRect.
+// Its outer kDetailMargin units fade out into the outer picture beneath it.
 inline constexpr const char kBackMapPath[] = ":/assets/map/backMap.png";
 inline constexpr QRectF kBackMapRect{0, 300, 3200, 2400};
 
 // A soft shadow of the states' land (white with alpha, drawn tinted) over the backdrop.
 inline constexpr const char kShadowPath[] = ":/assets/map/shadow.png";
 inline constexpr QRectF kShadowRect{0, 300, 3200, 2400};
+
+inline constexpr double kDetailMargin = 300;
+
+// Coarse pictures of the whole world's land and its shadow beneath the detailed ones, so land
+// continues as far as any view reaches. kOuterRect is one period of the repeating map from pole
+// to pole: its copies tile side by side, meeting in open sea. They are left transparent where
+// the detailed pictures cover everything.
+inline constexpr const char kBackMapOuterPath[] = ":/assets/map/backMapOuter.png";
+inline constexpr const char kShadowOuterPath[] = ":/assets/map/shadowOuter.png";
+inline constexpr QRectF kOuterRect{-2000, -100, 6800, 5900};
+
+// Every map picture, as the start-up preload decodes them.
+inline constexpr const char* kAllPictures[] = {kTexturePath, kBackMapPath, kBackMapOuterPath, kShadowPath,
+                                               kShadowOuterPath, kColorIdPath};
 
 } // namespace fs::mapart

@@ -4,6 +4,7 @@
 
 #include "data/MapArt.h"
 #include "data/StateTable.h"
+#include "map/MapImages.h"
 
 namespace fs {
 
@@ -25,7 +26,8 @@ ColorIdImage::ColorIdImage(const QImage& image)
 
 ColorIdImage ColorIdImage::builtIn()
 {
-    static const ColorIdImage img{QImage(QString::fromLatin1(mapart::kColorIdPath))};
+    // The start-up preload may already be building it on a worker thread (a thread-safe static).
+    static const ColorIdImage img{MapImages::load(QString::fromLatin1(mapart::kColorIdPath))};
     return img;
 }
 

@@ -1,13 +1,45 @@
 #pragma once
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
+
+class QQuickWindow;
+class QSGTexture;
 
 namespace fs {
 
-// Map pictures are large and every map screen uses the same ones: load each once per process
-// (QImage is implicitly shared, so screens hold cheap copies).
+// Map pictures are large and every map screen uses the same ones. Each is decoded once per
+// process (QImage is implicitly shared, so screens hold cheap copies), and uploaded once per
+// window. preload() decodes them all on worker threads at start-up, so the first map screen
+// only waits for what is not ready yet.
 namespace MapImages {
+
+// The picture at path, premultiplied when it has alpha; null when it can't be read. Waits for a
+// decode of the same path already running on another thread. Thread-safe.
 QImage load(const QString& path);
-}
+
+// Starts decoding every map picture (mapart::kAllPictures) on the global thread pool and
+// returns at once. Calling it again does nothing.
+void preload();
+
+// Pixel rectangles that together hold every pixel of the picture with any alpha (padded, so
+// filtering and mipmaps lose nothing at their edges). Drawing only these skips the empty sea.
+// Computed with the decode; empty for a null picture.
+QList<QRect> contentRuns(const QString& path);
+
+// Side of the square blocks contentRuns() is made of, and how far sampling may reach past a
+// pixel with alpha (a block next to one with alpha is drawn too).
+inline constexpr int kRunBlock = 32;
+inline constexpr int kRunPad = 8;
+// The runs of any image (what contentRuns caches).
+QList<QRect> findContentRuns(const QImage& image);
+
+// The picture at path as a mipmapped texture of window w, created on first use and kept until
+// the window's scene graph goes away. Call on the render thread (updatePaintNode); the caller
+// does not own it. Null for an unreadable picture.
+QSGTexture* texture(QQuickWindow* w, const QString& path);
+
+}  // namespace MapImages
 
 }  // namespace fs

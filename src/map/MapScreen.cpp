@@ -4,6 +4,7 @@
 
 #include "camera/MapCamera.h"
 #include "data/MapArt.h"
+#include "map/MapImages.h"
 #include "map/MapMarkers.h"
 #include "map/StateMapItem.h"
 
@@ -62,9 +63,10 @@ public:
     {
         if (!m_s->m_map)
             return;
-        for (StateBase* b : m_s->m_map->imageBack()->bases())
-            for (StatePolygon* p : b->polygons())
-                p->setTint(c);
+        for (PolygonLayer* l : {m_s->m_map->imageBackOuter(), m_s->m_map->imageBack()})
+            for (StateBase* b : l->bases())
+                for (StatePolygon* p : b->polygons())
+                    p->setTint(c);
     }
 
 private:
@@ -129,16 +131,31 @@ void MapScreen::buildMap()
         return;
     m_built = true;
 
-    m_map->imageBack()->setTexturePath(QString::fromLatin1(mapart::kShadowPath));
-    if (!m_map->imageBack()->textureImage().isNull())
-        m_map->imageBack()->addBase(pictureBase(QStringLiteral("imageBack"), m_map->imageBack()->textureImage(),
-                                                mapart::kShadowRect));
-    PolygonLayer* art = m_map->backArt();
-    art->setTexturePath(QString::fromLatin1(mapart::kBackMapPath));
-    if (!art->textureImage().isNull()) {
-        StateBase* b = pictureBase(QStringLiteral("backMap"), art->textureImage(), mapart::kBackMapRect);
-        art->addBase(b);
-        addTag(b->polygons().first(), kBackMapTag);
+    // Each picture layer shows its whole picture over a map rectangle, drawing only the parts
+    // with content; the land pictures carry the back map's tint role.
+    const struct
+    {
+        PolygonLayer* layer;
+        const char* path;
+        QRectF rect;
+        const char* name;
+        bool backMap;
+    } pictures[] = {
+        {m_map->imageBackOuter(), mapart::kShadowOuterPath, mapart::kOuterRect, "imageBackOuter", false},
+        {m_map->imageBack(), mapart::kShadowPath, mapart::kShadowRect, "imageBack", false},
+        {m_map->backArtOuter(), mapart::kBackMapOuterPath, mapart::kOuterRect, "backMapOuter", true},
+        {m_map->backArt(), mapart::kBackMapPath, mapart::kBackMapRect, "backMap", true},
+    };
+    for (const auto& p : pictures) {
+        const QString path = QString::fromLatin1(p.path);
+        p.layer->setTexturePath(path);
+        if (p.layer->textureImage().isNull())
+            continue;
+        p.layer->setContentRuns(MapImages::contentRuns(path));
+        StateBase* b = pictureBase(QString::fromLatin1(p.name), p.layer->textureImage(), p.rect);
+        p.layer->addBase(b);
+        if (p.backMap)
+            addTag(b->polygons().first(), kBackMapTag);
     }
 
     PolygonLayer* plane = m_map->mapPlane();
@@ -210,6 +227,7 @@ void MapScreen::shadowShow(bool show)
     if (!m_map)
         return;
     m_map->imageBack()->setVisible(show);
+    m_map->imageBackOuter()->setVisible(show);
     if (!show)
         m_map->rectBack()->setVisible(true);
 }

@@ -44,7 +44,8 @@ public:
     }
     QSGGeometry geometry;
     TintMaterial material;
-    std::unique_ptr<QSGTexture> texture;
+    std::unique_ptr<QSGTexture> ownTexture;
+    QSGTexture* texture = nullptr;  // ownTexture, or the window's shared one
 };
 
 struct Picture
@@ -77,6 +78,7 @@ void PolygonLayer::setTexturePath(const QString& path)
         return;
     m_texturePath = path;
     setTextureImage(MapImages::load(path));
+    m_sharedTexture = !m_image.isNull() && m_image.cacheKey() == MapImages::load(path).cacheKey();
     emit textureChanged();
 }
 
@@ -85,8 +87,15 @@ void PolygonLayer::setTextureImage(const QImage& image)
     m_image = image.format() == QImage::Format_ARGB32_Premultiplied
                   ? image
                   : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_sharedTexture = false;
     m_imageChanged = true;
     m_tintDirty.clear();
+    geometryDirty();
+}
+
+void PolygonLayer::setContentRuns(const QList<QRect>& runs)
+{
+    m_runs = runs;
     geometryDirty();
 }
 
@@ -303,10 +312,15 @@ QSGNode* PolygonLayer::updateGpu(QSGNode* old)
     if (fresh)
         node = new GpuNode;
     if (fresh || m_imageChanged || !node->texture) {
-        node->texture.reset(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps));
-        node->texture->setFiltering(QSGTexture::Linear);
-        node->texture->setMipmapFiltering(QSGTexture::Linear);
-        node->material.setTexture(node->texture.get());
+        node->ownTexture.reset();
+        node->texture = m_sharedTexture ? MapImages::texture(window(), m_texturePath) : nullptr;
+        if (!node->texture) {
+            node->ownTexture.reset(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps));
+            node->texture = node->ownTexture.get();
+            node->texture->setFiltering(QSGTexture::Linear);
+            node->texture->setMipmapFiltering(QSGTexture::Linear);
+        }
+        node->material.setTexture(node->texture);
         node->markDirty(QSGNode::DirtyMaterial);
     }
     if (!fresh && !m_geomDirty && !m_colorDirty && !m_imageChanged)
@@ -314,11 +328,23 @@ QSGNode* PolygonLayer::updateGpu(QSGNode* old)
 
     const QList<StateBase*> bs = bases();
     const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
+    const QRectF whole(QPointF(0, 0), QSizeF(m_image.size()));
+    // A whole-picture rectangle with known content draws only its content runs.
+    auto runsOf = [&](const StatePolygon* p) {
+        return !m_runs.isEmpty() && p->vert().size() == 4 && p->uv().size() == 4 && p->uv()[0] == whole.topLeft() &&
+               p->uv()[2] == whole.bottomRight() && p->uv()[1] == whole.topRight() &&
+               p->uv()[3] == whole.bottomLeft();
+    };
     int vcount = 0, icount = 0;
     for (StateBase* b : bs)
         for (StatePolygon* p : b->polygons()) {
-            vcount += int(p->vert().size());
-            icount += int(p->triangles().size());
+            if (runsOf(p)) {
+                vcount += 4 * int(m_runs.size());
+                icount += 6 * int(m_runs.size());
+            } else {
+                vcount += int(p->vert().size());
+                icount += int(p->triangles().size());
+            }
         }
     vcount *= int(ks.size());
     icount *= int(ks.size());
@@ -337,6 +363,21 @@ QSGNode* PolygonLayer::updateGpu(QSGNode* old)
                 const Rgba8 c = premultiplied(p->tint(), b->opacity());
                 const QPolygonF& pv = p->vert();
                 const QPolygonF& uv = p->uv();
+                if (runsOf(p)) {
+                    const QPointF o = pv[0] + off;
+                    const qreal kx = (pv[1].x() - pv[0].x()) / whole.width();
+                    const qreal ky = (pv[3].y() - pv[0].y()) / whole.height();
+                    for (const QRect& r : std::as_const(m_runs)) {
+                        const int first = vi;
+                        const QRectF rf(r);
+                        for (const QPointF t : {rf.topLeft(), rf.topRight(), rf.bottomRight(), rf.bottomLeft()})
+                            v[vi++] = {float(o.x() + t.x() * kx), float(o.y() + t.y() * ky), float(t.x()) * su,
+                                       float(t.y()) * sv, c.r, c.g, c.b, c.a};
+                        for (int t : {0, 1, 2, 0, 2, 3})
+                            idx[ii++] = quint32(first + t);
+                    }
+                    continue;
+                }
                 const int first = vi;
                 for (int i = 0; i < pv.size(); ++i) {
                     const QPointF t = i < uv.size() ? uv[i] : QPointF();

@@ -45,6 +45,12 @@ public:
     // Union of the polygons' outlines at their bases' positions, one period.
     QRectF contentBounds() const;
 
+    // Pixel rectangles of the texture that hold all its content. A polygon that shows the whole
+    // texture as one rectangle draws just these parts of it (the rest is transparent), which
+    // saves the fill of open sea. Empty: draw whole polygons.
+    void setContentRuns(const QList<QRect>& runs);
+    QList<QRect> contentRuns() const { return m_runs; }
+
     // The software path on any backend (a diagnostic and a test hook).
     void setForceSoftware(bool on);
     bool usesSoftwarePath() const;
@@ -70,6 +76,8 @@ private:
 
     QString m_texturePath;
     QImage m_image;
+    bool m_sharedTexture = false;  // m_image is MapImages' picture of m_texturePath
+    QList<QRect> m_runs;
     bool m_imageChanged = true;
     qreal m_period = kMapPeriod;
     qreal m_visX0 = 0, m_visX1 = 0;

@@ -46,7 +46,9 @@ StateMapItem::StateMapItem(QQuickItem* parent) : QQuickItem(parent)
         l->setObjectName(name);
         return l;
     };
+    m_shadowOuter = polygonLayer(QStringLiteral("imageBackOuter"));
     m_shadow = polygonLayer(QStringLiteral("imageBack"));
+    m_backOuter = polygonLayer(QStringLiteral("backMapOuter"));
     m_backArt = polygonLayer(QStringLiteral("backMapArt"));
     m_backMap = polygonLayer(QStringLiteral("backMap"));
     m_mapPlane = polygonLayer(QStringLiteral("mapPlane"));
@@ -94,7 +96,7 @@ void StateMapItem::setForceSoftware(bool on)
     if (on == m_forceSoftware)
         return;
     m_forceSoftware = on;
-    for (PolygonLayer* l : {m_shadow, m_backArt, m_backMap, m_mapPlane})
+    for (PolygonLayer* l : polygonLayers())
         l->setForceSoftware(on);
     emit forceSoftwareChanged();
 }
@@ -125,7 +127,7 @@ void StateMapItem::syncView()
     m_root->setPosition(-topLeft / zoom);
 
     const qreal x0 = topLeft.x(), x1 = topLeft.x() + width() * zoom;
-    for (PolygonLayer* l : {m_shadow, m_backArt, m_backMap, m_mapPlane})
+    for (PolygonLayer* l : polygonLayers())
         l->setVisibleRange(x0, x1);
     const qreal mid = (x0 + x1) / 2;
     const qreal shift = std::round((mid - kStatesMidX) / kPeriod) * kPeriod;

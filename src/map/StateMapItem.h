@@ -30,8 +30,9 @@ private:
 };
 
 // The map view of a map screen: the backdrop `rectBack` in screen units, and over it the map
-// root in map units under the camera transform, with its layers bottom to top: the shadow
-// picture `imageBack`, the back-map artwork, `backMap`, `mapPlane`, `empty`, `city`,
+// root in map units under the camera transform, with its layers bottom to top: the coarse
+// shadow of the whole world `imageBackOuter`, the shadow picture `imageBack`, the coarse land of
+// the whole world `backMapOuter`, the back-map artwork, `backMap`, `mapPlane`, `empty`, `city`,
 // `flagState`, `capital`, `flag`, and the period markers `border` (`l`, `r`).
 //
 // The map repeats every 6800 units. Polygon layers draw the copies that are in view; marker
@@ -57,7 +58,14 @@ public:
     QQuickItem* mapRoot() const { return m_root; }
     MapBackdrop* rectBack() const { return m_rectBack; }
     PolygonLayer* imageBack() const { return m_shadow; }
+    PolygonLayer* imageBackOuter() const { return m_shadowOuter; }
     PolygonLayer* backArt() const { return m_backArt; }
+    PolygonLayer* backArtOuter() const { return m_backOuter; }
+    // Every picture layer, bottom to top.
+    QList<PolygonLayer*> polygonLayers() const
+    {
+        return {m_shadowOuter, m_shadow, m_backOuter, m_backArt, m_backMap, m_mapPlane};
+    }
     PolygonLayer* backMapLayer() const { return m_backMap; }
     PolygonLayer* mapPlane() const { return m_mapPlane; }
     Q_INVOKABLE QQuickItem* mapLayer(const QString& name) const;  // any layer by its name
@@ -89,7 +97,9 @@ private:
     QMetaObject::Connection m_cameraConn;
     MapBackdrop* m_rectBack;
     QQuickItem* m_root;
+    PolygonLayer* m_shadowOuter;
     PolygonLayer* m_shadow;
+    PolygonLayer* m_backOuter;
     PolygonLayer* m_backArt;
     PolygonLayer* m_backMap;
     PolygonLayer* m_mapPlane;

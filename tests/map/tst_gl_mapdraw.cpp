@@ -35,6 +35,8 @@ QImage drawScene(bool whole)
     f.screen->circlePointer("Rhode Island", 0);
     f.driver.advance(400);
     f.screen->map()->backArt()->setVisible(whole);
+    f.screen->map()->backArtOuter()->setVisible(whole);
+    f.screen->map()->imageBackOuter()->setVisible(whole);
     f.screen->map()->mapLayer("flag")->setVisible(whole);
     if (auto* back = f.screen->findChild<QQuickItem*>("backButton"))
         back->setVisible(false);  // interface text, not the map

@@ -111,6 +111,6 @@ def write_all(recs, shapes, outdir, only=()):
         save(texture(recs), os.path.join(outdir, 'mapTexture.png'))
     if want('colorid'):
         save(color_id(recs), os.path.join(outdir, 'colorID8b.png'))
-    if want('backmap') or want('shadow'):
+    if any(want(k) for k in ('backmap', 'shadow', 'outer', 'outershadow')):
         import backmap
         backmap.write(recs, shapes, outdir, want)
