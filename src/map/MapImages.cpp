@@ -1,6 +1,11 @@
 #include "map/MapImages.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QQuickItem>
+#include <QSGGeometryNode>
+#include <QSGRendererInterface>
+#include <atomic>
 #include <QMutex>
 #include <QPointer>
 #include <QQuickWindow>
@@ -11,6 +16,7 @@
 
 #include "data/MapArt.h"
 #include "map/ColorPicking.h"
+#include "map/TintMaterial.h"
 
 namespace fs::MapImages {
 namespace {
@@ -93,6 +99,109 @@ WindowTextures& windowTextures()
     return t;
 }
 
+// Draws every map texture once, invisibly (one transparent pixel each), so the window uploads
+// them and builds their mipmaps while the menu shows instead of when a map screen opens. It goes
+// after its first frame.
+class TextureWarmUp : public QQuickItem
+{
+public:
+    explicit TextureWarmUp(QQuickWindow* w) : QQuickItem(w->contentItem())
+    {
+        setObjectName(QStringLiteral("mapTextureWarmUp"));
+        setFlag(ItemHasContents);
+        setSize(QSizeF(1, 1));
+        setZ(-1e6);
+        connect(w, &QQuickWindow::frameSwapped, this, &QObject::deleteLater, Qt::QueuedConnection);
+        update();
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    {
+        if (old)
+            return old;
+        auto* root = new QSGNode;
+        for (const char* p : mapart::kAllPictures) {
+            if (QLatin1String(p) == QLatin1String(mapart::kColorIdPath))
+                continue;  // read on the CPU only
+            QSGTexture* t = MapImages::texture(window(), QString::fromLatin1(p));
+            if (!t)
+                continue;
+            auto* n = new QSGGeometryNode;
+            auto* g = new QSGGeometry(TintMaterial::attributes(), 4, 6, QSGGeometry::UnsignedShortType);
+            auto* v = static_cast<TintVertex*>(g->vertexData());
+            v[0] = {0, 0, 0, 0, 0, 0, 0, 0};
+            v[1] = {1, 0, 1, 0, 0, 0, 0, 0};
+            v[2] = {1, 1, 1, 1, 0, 0, 0, 0};
+            v[3] = {0, 1, 0, 1, 0, 0, 0, 0};
+            quint16* idx = g->indexDataAsUShort();
+            const quint16 tri[] = {0, 1, 2, 0, 2, 3};
+            std::copy(std::begin(tri), std::end(tri), idx);
+            n->setGeometry(g);
+            n->setMaterial(new TintMaterial(t));
+            n->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial | QSGNode::OwnedByParent);
+            root->appendChildNode(n);
+        }
+        return root;
+    }
+};
+
+std::atomic<bool> g_decoded{false};
+bool g_warmed = false;  // GUI thread only
+
+// Warms the first quick window that can render once every picture is decoded.
+bool warmUp(QWindow* win)
+{
+    auto* w = qobject_cast<QQuickWindow*>(win);
+    if (g_warmed || !g_decoded || !w || !w->isExposed() || !w->contentItem() ||
+        w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return false;
+    g_warmed = true;
+    new TextureWarmUp(w);
+    return true;
+}
+
+void warmAnyWindow()
+{
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (warmUp(w))
+            return;
+}
+
+// Catches a window that becomes exposed before or after the decode finishes.
+class WarmUpWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && o->isWindowType()) {
+            // After the expose is handled, when the window can render.
+            QMetaObject::invokeMethod(this, [this, win = QPointer<QWindow>(static_cast<QWindow*>(o))] {
+                if (win)
+                    warmUp(win);
+                if (g_warmed)
+                    deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+// On the GUI thread, with the application object in place.
+void watchWindows()
+{
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        app->installEventFilter(new WarmUpWatch(app));
+}
+
+void decodedAll()
+{
+    g_decoded = true;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { warmAnyWindow(); }, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 QImage load(const QString& path)
@@ -114,12 +223,21 @@ void preload()
             return;
         c.preloading = true;
     }
+    if (QCoreApplication::instance())
+        watchWindows();
+    else
+        qAddPreRoutine(watchWindows);
+    static std::atomic<int> left{int(std::size(mapart::kAllPictures))};
     for (const char* p : mapart::kAllPictures) {
         const QString path = QString::fromLatin1(p);
-        if (path == QLatin1String(mapart::kColorIdPath))
-            QThreadPool::globalInstance()->start([] { ColorIdImage::builtIn(); });
-        else
-            QThreadPool::globalInstance()->start([path] { entry(path); });
+        QThreadPool::globalInstance()->start([path] {
+            if (path == QLatin1String(mapart::kColorIdPath))
+                ColorIdImage::builtIn();
+            else
+                entry(path);
+            if (--left == 0)
+                decodedAll();
+        });
     }
 }
 
@@ -132,24 +250,22 @@ QList<QRect> findContentRuns(const QImage& image)
         return {img.rect()};
     const int bw = (img.width() + kRunBlock - 1) / kRunBlock;
     const int bh = (img.height() + kRunBlock - 1) / kRunBlock;
-    // Which blocks hold a pixel with alpha.
-    QList<char> inked(qsizetype(bw) * bh, 0);
+    // A block is drawn when a pixel with alpha lies in it or within kRunPad of it: sampling near
+    // its edge may reach that far. Runs are whole blocks and never overlap, so nothing blends twice.
+    QList<char> used(qsizetype(bw) * bh, 0);
     for (int y = 0; y < img.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        char* brow = inked.data() + qsizetype(y / kRunBlock) * bw;
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(row[x]))
-                brow[x / kRunBlock] = 1;
+        const int by0 = qMax(0, y - kRunPad) / kRunBlock, by1 = qMin(img.height() - 1, y + kRunPad) / kRunBlock;
+        for (int x = 0; x < img.width(); ++x) {
+            if (!qAlpha(row[x]))
+                continue;
+            const int bx0 = qMax(0, x - kRunPad) / kRunBlock, bx1 = qMin(img.width() - 1, x + kRunPad) / kRunBlock;
+            for (int by = by0; by <= by1; ++by)
+                for (int bx = bx0; bx <= bx1; ++bx)
+                    used[qsizetype(by) * bw + bx] = 1;
+        }
     }
-    // A block is drawn when it or a neighbour holds ink: sampling near its edge may reach into
-    // the neighbour (kRunPad < kRunBlock). Runs never overlap, so nothing blends twice.
-    auto drawn = [&](int bx, int by) {
-        for (int y = qMax(0, by - 1); y <= qMin(bh - 1, by + 1); ++y)
-            for (int x = qMax(0, bx - 1); x <= qMin(bw - 1, bx + 1); ++x)
-                if (inked[qsizetype(y) * bw + x])
-                    return true;
-        return false;
-    };
+    auto drawn = [&](int bx, int by) { return used[qsizetype(by) * bw + bx] != 0; };
     QList<QRect> runs;
     for (int by = 0; by < bh; ++by) {
         for (int bx = 0; bx < bw;) {

@@ -20,7 +20,9 @@ namespace MapImages {
 QImage load(const QString& path);
 
 // Starts decoding every map picture (mapart::kAllPictures) on the global thread pool and
-// returns at once. Calling it again does nothing.
+// returns at once; may be called before the application object exists. When all are decoded,
+// the first GPU-drawn window that is shown also uploads them (one invisible frame), so a map
+// screen opened later finds its textures ready. Calling it again does nothing.
 void preload();
 
 // Pixel rectangles that together hold every pixel of the picture with any alpha (padded, so
@@ -30,8 +32,8 @@ QList<QRect> contentRuns(const QString& path);
 
 // Side of the square blocks contentRuns() is made of, and how far sampling may reach past a
 // pixel with alpha (a block next to one with alpha is drawn too).
-inline constexpr int kRunBlock = 32;
-inline constexpr int kRunPad = 8;
+inline constexpr int kRunBlock = 16;
+inline constexpr int kRunPad = 4;
 // The runs of any image (what contentRuns caches).
 QList<QRect> findContentRuns(const QImage& image);
 

@@ -28,6 +28,20 @@ int idAt(const QImage& ids, double x, double y)
     return qRed(ids.pixel(col, row));
 }
 
+// The map's projection, as the generator uses it.
+QPointF project(double lon, double lat)
+{
+    return {4466.21 + 23.863 * lon, 2865.69 - 1440.28 * 1.25 * std::log(std::tan(M_PI / 4 + 0.4 * lat * M_PI / 180))};
+}
+
+// Alpha of the picture stretched over rect at map point m, or -1 outside it.
+int alphaAt(const QImage& img, const QRectF& rect, QPointF m)
+{
+    const int px = int((m.x() - rect.left()) * img.width() / rect.width());
+    const int py = int((m.y() - rect.top()) * img.height() / rect.height());
+    return img.valid(px, py) ? qAlpha(img.pixel(px, py)) : -1;
+}
+
 QPoint offsetOf(const fs::StateRecord& r) { return r.vert.first() - r.vertUV.first(); }
 
 // Opaque in every texture pixel within d of (u, v): the pixel is well inside the true shape.
@@ -200,6 +214,72 @@ private slots:
         QCOMPARE(qAlpha(back.pixel(px, py)) > 128, land);
         const QImage shadow(fs::mapart::kShadowPath);
         QVERIFY(!shadow.isNull());
+    }
+
+    // Land beyond the detailed picture comes from the outer one, round the world; where the
+    // detailed picture covers everything the outer one is left empty.
+    void outerPictureShowsTheWorld_data()
+    {
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<int>("alpha");  // 255 land, 0 sea or covered by the detailed picture
+        QTest::newRow("Greenland") << -40.0 << 72.0 << 255;
+        QTest::newRow("Brazil") << -50.0 << -10.0 << 255;
+        QTest::newRow("Peru") << -75.0 << -10.0 << 255;
+        QTest::newRow("Australia, round the world") << 135.0 - 360 << -25.0 << 255;
+        QTest::newRow("Japan, round the world") << 139.0 - 360 << 36.5 << 255;
+        QTest::newRow("Kamchatka, round the world") << 160.0 - 360 << 56.0 << 255;
+        QTest::newRow("Ellesmere Island, north of the detailed picture") << -80.0 << 80.0 << 255;
+        QTest::newRow("Pacific") << -150.0 << -10.0 << 0;
+        QTest::newRow("South Atlantic") << -20.0 << -30.0 << 0;
+        QTest::newRow("Manitoba, under the detailed picture") << -98.0 << 55.0 << 0;
+        QTest::newRow("Antarctica faded out before the data's end") << -100.0 << -83.9 << 0;
+    }
+    void outerPictureShowsTheWorld()
+    {
+        QFETCH(double, lon);
+        QFETCH(double, lat);
+        QFETCH(int, alpha);
+        const QImage outer = QImage(fs::mapart::kBackMapOuterPath).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!outer.isNull());
+        const int a = alphaAt(outer, fs::mapart::kOuterRect, project(lon, lat));
+        if (alpha == 0)
+            QCOMPARE(a, 0);
+        else
+            QVERIFY2(a > 200, qPrintable(QString::number(a)));
+    }
+
+    // The outer pictures are one period wide and their copies meet in open sea; the detailed
+    // ones fade out to nothing at their edge. Every texture fits a phone's 2048-pixel limit.
+    void picturesMeetWithoutEdges_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("outer");
+        QTest::newRow("outer back map") << QString::fromLatin1(fs::mapart::kBackMapOuterPath) << true;
+        QTest::newRow("outer shadow") << QString::fromLatin1(fs::mapart::kShadowOuterPath) << true;
+        QTest::newRow("back map") << QString::fromLatin1(fs::mapart::kBackMapPath) << false;
+        QTest::newRow("shadow") << QString::fromLatin1(fs::mapart::kShadowPath) << false;
+        QTest::newRow("texture") << QString::fromLatin1(fs::mapart::kTexturePath) << false;
+    }
+    void picturesMeetWithoutEdges()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, outer);
+        const QImage img = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!img.isNull());
+        QVERIFY(img.width() <= 2048 && img.height() <= 2048);
+        if (path == QLatin1String(fs::mapart::kTexturePath))
+            return;
+        QCOMPARE(fs::mapart::kOuterRect.width(), 6800.0);
+        // Left and right columns (where copies meet), or the whole border.
+        auto edgeAlpha = [&](int x, int y) { return qAlpha(img.pixel(x, y)); };
+        int worst = 0;
+        for (int y = 0; y < img.height(); ++y)
+            worst = qMax(worst, qMax(edgeAlpha(0, y), edgeAlpha(img.width() - 1, y)));
+        if (!outer)
+            for (int x = 0; x < img.width(); ++x)
+                worst = qMax(worst, qMax(edgeAlpha(x, 0), edgeAlpha(x, img.height() - 1)));
+        QCOMPARE(worst, 0);
     }
 
     // Every city but Washington, and every capital point, picks its own state.

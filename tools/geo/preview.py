@@ -11,7 +11,7 @@ from PIL import Image, ImageDraw
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 sys.path.insert(0, HERE)
-from backmap import BACK_SCALE, RECT, SHADOW_SCALE  # noqa: E402
+from backmap import OUTER_RECT, RECT  # noqa: E402
 
 PALETTE = [
     (235, 125, 131), (175, 161, 163), (248, 232, 240), (182, 167, 201), (167, 159, 178),
@@ -57,17 +57,20 @@ def render(state_tints, back_tint, backdrop, shadow_tint, shadow_alpha, path):
     canvas = np.empty((h, w, 3), np.float32)
     canvas[...] = np.array(backdrop, np.float32) / 255
 
-    def place(img_path, scale):
-        rx, ry, rw, rh = RECT
-        im = Image.open(img_path).convert('LA').resize((rw, rh), Image.BILINEAR)
+    def place(name, rect):
+        rx, ry, rw, rh = rect
+        im = Image.open(os.path.join(ROOT, 'assets', 'map', name)).convert('LA').resize((rw, rh), Image.BILINEAR)
         im = im.crop((x0 - rx, y0 - ry, x0 - rx + w, y0 - ry + h))
         a = np.asarray(im, np.float32) / 255
         return a[..., 0], a[..., 1]
 
-    g, a = place(os.path.join(ROOT, 'assets', 'map', 'shadow.png'), SHADOW_SCALE)
-    layer(canvas, g[..., None] * np.array(shadow_tint, np.float32) / 255, a * shadow_alpha)
-    g, a = place(os.path.join(ROOT, 'assets', 'map', 'backMap.png'), BACK_SCALE)
-    layer(canvas, g[..., None] * np.array(back_tint, np.float32) / 255, a)
+    # Bottom to top, as the game draws them: the outer pictures beneath the detailed ones.
+    for name, rect in (('shadowOuter.png', OUTER_RECT), ('shadow.png', RECT)):
+        g, a = place(name, rect)
+        layer(canvas, g[..., None] * np.array(shadow_tint, np.float32) / 255, a * shadow_alpha)
+    for name, rect in (('backMapOuter.png', OUTER_RECT), ('backMap.png', RECT)):
+        g, a = place(name, rect)
+        layer(canvas, g[..., None] * np.array(back_tint, np.float32) / 255, a)
 
     tex = np.asarray(Image.open(os.path.join(ROOT, 'assets', 'map', 'mapTexture.png')).convert('LA'),
                      np.float32) / 255

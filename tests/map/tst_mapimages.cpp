@@ -1,0 +1,130 @@
+#include <QImage>
+#include <QRegion>
+#include <QTest>
+#include <thread>
+#include <vector>
+
+#include "data/MapArt.h"
+#include "map/MapImages.h"
+
+using namespace fs;
+
+namespace {
+
+QImage blank(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// Every pixel with alpha lies in a run, at least kRunPad inside it unless at the picture's edge,
+// and no two runs overlap (overlaps would blend the same pixels twice).
+void checkRuns(const QImage& img, const QList<QRect>& runs)
+{
+    QRegion covered;
+    qint64 area = 0;
+    for (const QRect& r : runs) {
+        QVERIFY(img.rect().contains(r));
+        area += qint64(r.width()) * r.height();
+        covered += r;
+    }
+    qint64 unionArea = 0;
+    for (const QRect& r : covered)
+        unionArea += qint64(r.width()) * r.height();
+    QCOMPARE(unionArea, area);
+    const QImage a = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (qAlpha(row[x])) {
+                const QRect around = QRect(x - MapImages::kRunPad, y - MapImages::kRunPad, 2 * MapImages::kRunPad + 1,
+                                           2 * MapImages::kRunPad + 1)
+                                         .intersected(a.rect());
+                if (!covered.contains(around))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 not padded by a run").arg(x).arg(y)));
+            }
+    }
+}
+
+}  // namespace
+
+class TstMapImages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void runsHoldAllContent_data()
+    {
+        QTest::addColumn<QImage>("img");
+        QTest::addColumn<int>("maxRuns");
+        QTest::newRow("empty") << blank(100, 70) << 0;
+        QImage dot = blank(100, 70);
+        dot.setPixel(50, 40, qRgba(0, 0, 0, 1));  // faintest alpha still counts
+        QTest::newRow("one faint pixel") << dot << 3;
+        QImage edge = blank(100, 70);
+        edge.setPixel(15, 47, qRgba(255, 255, 255, 255));  // at a block corner, next to the last row
+        edge.setPixel(99, 0, qRgba(255, 255, 255, 255));
+        QTest::newRow("block corner and picture corner") << edge << 6;
+        QImage opaque(40, 40, QImage::Format_RGB32);
+        opaque.fill(Qt::red);
+        QTest::newRow("no alpha channel") << opaque << 1;
+    }
+    void runsHoldAllContent()
+    {
+        QFETCH(QImage, img);
+        QFETCH(int, maxRuns);
+        const QList<QRect> runs = MapImages::findContentRuns(img);
+        QVERIFY(runs.size() <= maxRuns);
+        checkRuns(img, runs);
+    }
+
+    // The real land pictures: all content kept, and most of the open sea skipped.
+    void mapPicturesSkipTheSea_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<double>("maxShare");
+        QTest::newRow("back map") << QString::fromLatin1(mapart::kBackMapPath) << 0.8;
+        QTest::newRow("outer back map") << QString::fromLatin1(mapart::kBackMapOuterPath) << 0.5;
+        QTest::newRow("outer shadow") << QString::fromLatin1(mapart::kShadowOuterPath) << 0.6;
+    }
+    void mapPicturesSkipTheSea()
+    {
+        QFETCH(QString, path);
+        QFETCH(double, maxShare);
+        const QImage img = MapImages::load(path);
+        QVERIFY(!img.isNull());
+        const QList<QRect> runs = MapImages::contentRuns(path);
+        checkRuns(img, runs);
+        QVERIFY(runs.size() < 2000);  // quads per copy
+        qint64 area = 0;
+        for (const QRect& r : runs)
+            area += qint64(r.width()) * r.height();
+        qInfo("%lld runs cover %.1f%%", qlonglong(runs.size()), 100.0 * area / (img.width() * img.height()));
+        QVERIFY(area < maxShare * img.width() * img.height());
+    }
+
+    // Loads racing a preload decode each picture once: everyone gets the same shared image.
+    void concurrentLoadsShareOneDecode()
+    {
+        MapImages::preload();
+        QList<QString> paths;
+        for (int i = 0; i < 4; ++i)
+            for (const char* p : mapart::kAllPictures)
+                paths << QString::fromLatin1(p);
+        QList<qint64> keys(paths.size());
+        std::vector<std::thread> threads;
+        for (int i = 0; i < paths.size(); ++i)
+            threads.emplace_back([&, i] { keys[i] = MapImages::load(paths[i]).cacheKey(); });
+        for (std::thread& t : threads)
+            t.join();
+        for (int i = 0; i < paths.size(); ++i) {
+            QVERIFY(!MapImages::load(paths[i]).isNull());
+            QCOMPARE(keys[i], MapImages::load(paths[i]).cacheKey());
+        }
+        QVERIFY(MapImages::load(QStringLiteral(":/assets/map/noSuchPicture.png")).isNull());
+        QVERIFY(MapImages::contentRuns(QStringLiteral(":/assets/map/noSuchPicture.png")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstMapImages)
+#include "tst_mapimages.moc"
