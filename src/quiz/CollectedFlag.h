@@ -57,6 +57,7 @@ public:
     QRect flagFrame() const { return m_frame; }
     void setFlagFrame(const QRect& r);
     QQuickItem* slotItem() const { return m_slot; }
+    QQuickItem* infoStrip() const { return m_strip; }
 
     // The flight: position, opacity, size and the slot's opening all start together. `target`
     // and `overlay` are overlay coordinates; `slotRect` is carried along unused.

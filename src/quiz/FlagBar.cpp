@@ -95,6 +95,26 @@ void FlagBarItem::scroll_now()
     m_flick->setProperty("contentY", scrollMax());
 }
 
+QList<QRectF> FlagBarItem::openParts(QQuickItem* to) const
+{
+    QList<QRectF> out;
+    for (const auto& f : m_flags) {
+        if (!f || !to)
+            continue;
+        QRectF r;
+        if (QQuickItem* slot = f->slotItem(); slot && slot->scale() > 1.001)
+            r = to->mapRectFromItem(slot, slot->boundingRect());
+        if (QQuickItem* strip = f->infoStrip(); strip && strip->isVisible())
+            r = r.united(to->mapRectFromItem(strip, strip->boundingRect()));
+        // What the panel's clip hides (a flag scrolled out of view) is nothing to keep clear of.
+        if (QQuickItem* clipper = m_flick ? m_flick->parentItem() : nullptr; clipper && clipper->clip())
+            r = r.intersected(to->mapRectFromItem(clipper, clipper->boundingRect()));
+        if (!r.isEmpty())
+            out << r;
+    }
+    return out;
+}
+
 QList<CollectedFlagItem*> FlagBarItem::flags() const
 {
     QList<CollectedFlagItem*> out;

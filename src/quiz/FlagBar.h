@@ -37,6 +37,8 @@ public:
     QQuickItem* slotAt(int i) const;
     int count() const { return int(m_slots.size()); }
     qreal scrollMax() const;
+    // Swollen slots and unfolded strips, which reach out of the panel, in `to`'s coordinates.
+    QList<QRectF> openParts(QQuickItem* to) const;
 
 signals:
     void partsChanged();

@@ -1,6 +1,7 @@
 #include "quiz/HintFlag.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #include "core/GameScreen.h"
 #include "data/FlagSheets.h"
@@ -46,6 +47,39 @@ void HintFlagItem::setFlag()
     } else {
         deleteLater();
     }
+}
+
+void HintFlagItem::setPlacement(const QRectF& free, const QList<QRectF>& keepClear)
+{
+    m_free = free;
+    m_keepClear = keepClear;
+    place();
+}
+
+void HintFlagItem::setBoxSize(const QSizeF& s)
+{
+    if (s == m_boxSize)
+        return;
+    m_boxSize = s;
+    // The labels are refitted after the pop-up opened; the box is placed again at its new size.
+    place();
+}
+
+void HintFlagItem::place()
+{
+    const QRectF free = !m_free.isEmpty() ? m_free : parentItem() ? parentItem()->boundingRect() : QRectF();
+    const qreal k = scale() > 0 ? scale() : 1;
+    const QPointF spot = position();
+    QRectF r = quiz::placeHint(spot, m_boxSize * k, free, m_keepClear);
+    r.moveTopLeft(QPointF(std::round(r.x()), std::round(r.y())));  // whole pixels keep the text crisp
+    m_boxOffset = (r.topLeft() - spot) / k;
+    emit placeChanged();
+}
+
+QRectF HintFlagItem::boxRect() const
+{
+    const qreal k = scale();
+    return QRectF(position() + m_boxOffset * k, m_boxSize * k);
 }
 
 void HintFlagItem::fitAllLabels()

@@ -21,6 +21,10 @@ class HintFlagItem : public QQuickItem
     Q_PROPERTY(qreal flagY READ flagY NOTIFY flagChanged)
     Q_PROPERTY(QQuickItem* nameLabel MEMBER m_nameLabel NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* capLabel MEMBER m_capLabel NOTIFY partsChanged)
+    // Size of the pop-up's box in its own (unscaled) units, set by its layout, and where the box
+    // goes relative to the pop-up's origin so that it stays in the free map area.
+    Q_PROPERTY(QSizeF boxSize READ boxSize WRITE setBoxSize NOTIFY placeChanged)
+    Q_PROPERTY(QPointF boxOffset READ boxOffset NOTIFY placeChanged)
     // The key-frame animation "move"; its end removes the pop-up.
     Q_PROPERTY(QObject* move MEMBER m_move NOTIFY partsChanged)
 public:
@@ -40,14 +44,30 @@ public:
     // The fitting of every `flagLabel` label of the current screen.
     static void fitAllLabels();
 
+    // The area the box must stay in and the rects it must keep off, in the parent's coordinates
+    // (the pop-up's position is the spot it belongs to).
+    void setPlacement(const QRectF& free, const QList<QRectF>& keepClear);
+    QSizeF boxSize() const { return m_boxSize; }
+    void setBoxSize(const QSizeF& s);
+    QPointF boxOffset() const { return m_boxOffset; }
+    // The box as seen in the parent's coordinates.
+    QRectF boxRect() const;
+
 signals:
     void fieldsChanged();
     void flagChanged();
     void partsChanged();
+    void placeChanged();
 
 private:
+    void place();
+
     QRect m_frame;
     qreal m_flagY = 0;
+    QSizeF m_boxSize;
+    QPointF m_boxOffset;
+    QRectF m_free;
+    QList<QRectF> m_keepClear;
     QPointer<QQuickItem> m_nameLabel, m_capLabel;
     QPointer<QObject> m_move;
 };

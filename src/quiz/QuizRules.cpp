@@ -1,6 +1,7 @@
 #include "quiz/QuizRules.h"
 
 #include <cmath>
+#include <limits>
 
 namespace fs::quiz {
 
@@ -89,6 +90,39 @@ QPoint overlayPoint(QPointF screen, double periodOnScreen)
     if (p.x() < -250)
         p.rx() += int(periodOnScreen);
     return p;
+}
+
+QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRectF>& keepClear, qreal gap)
+{
+    constexpr qreal pad = 4;
+    const qreal w = box.width(), h = box.height();
+    const QPointF ideal(spot.x() - w / 2, spot.y() - gap - h);
+    // Candidate edges: the ideal, below the spot, and beside each rect to keep clear.
+    QList<qreal> xs{ideal.x()}, ys{ideal.y(), spot.y() + gap};
+    for (const QRectF& r : keepClear) {
+        xs << r.left() - pad - w << r.right() + pad;
+        ys << r.top() - pad - h << r.bottom() + pad;
+    }
+    const auto into = [](qreal v, qreal lo, qreal hi) { return hi < lo ? lo : qBound(lo, v, hi); };
+    QRectF best;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (qreal x : xs)
+        for (qreal y : ys) {
+            const QRectF c(into(x, free.left(), free.right() - w), into(y, free.top(), free.bottom() - h), w, h);
+            double cost = std::hypot(c.x() - ideal.x(), c.y() - ideal.y());
+            if (c.contains(spot))
+                cost += 1e5;
+            for (const QRectF& r : keepClear) {
+                const QRectF o = c.intersected(r);
+                if (!o.isEmpty())
+                    cost += 1e6 + o.width() * o.height();
+            }
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = c;
+            }
+        }
+    return best;
 }
 
 }  // namespace fs::quiz

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRandomGenerator>
+#include <QRectF>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -60,6 +61,12 @@ FontFit hintLabelFont(int lines);
 // cut to whole numbers; a point more than 250 left of the overlay is moved one on-screen map
 // period to the right, onto the repeat that is visible.
 QPoint overlayPoint(QPointF screen, double periodOnScreen);
+
+// Where a hint pop-up of size `box` opens for the spot the player acted on: centred above the
+// spot by `gap`, inside `free` and off every rect of `keepClear` (the bars and open strips). Of
+// the places that qualify the one nearest that ideal wins; covering the spot itself, and then
+// overlapping as little as possible, are the fallbacks when nothing qualifies.
+QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRectF>& keepClear, qreal gap = 24);
 
 // Vertical place of a hint flag drawn at a quarter of its sheet size, centred in a 47 band.
 inline double hintFlagY(int frameHeight) { return (47.0 - frameHeight * 0.25) / 2.0; }

@@ -253,6 +253,21 @@ void QuizScreen::colorMap256()
 
 // --- hint pop-ups -------------------------------------------------------------------------------
 
+QList<QRectF> QuizScreen::hintKeepClear() const
+{
+    QList<QRectF> out;
+    if (!m_hintLayer)
+        return out;
+    if (m_bar && m_bar->isVisible()) {
+        if (m_bar->count() > 0)
+            out << m_hintLayer->mapRectFromItem(m_bar, m_bar->boundingRect());
+        out << m_bar->openParts(m_hintLayer);
+    }
+    if (m_zoomBut && m_zoomBut->isVisible())
+        out << m_hintLayer->mapRectFromItem(m_zoomBut, m_zoomBut->boundingRect());
+    return out;
+}
+
 void QuizScreen::showHintFlag(const QString& state)
 {
     const Global* g = Global::instance();
@@ -272,6 +287,9 @@ void QuizScreen::showHintFlag(const QString& state)
     pop->setParentItem(m_hintLayer);
     pop->setParent(m_hintLayer);
     pop->setPosition(at);
+    const QRectF layer = m_hintLayer->boundingRect();
+    const QRectF free = m_hintArea ? m_hintLayer->mapRectFromItem(m_hintArea, m_hintArea->boundingRect()).intersected(layer) : layer;
+    pop->setPlacement(free, hintKeepClear());
     m_hintComponent->completeCreate();
     pop->countrL = state;
     pop->capL = r->cap;

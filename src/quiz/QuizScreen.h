@@ -15,8 +15,8 @@ class CollectedFlagItem;
 // hint pop-ups. As it stands it is the states-by-name quiz (a state is named, the player taps
 // it); the other modes derive from it and override the QuizHooks where they differ.
 //
-// QML sets the parts it lays out: `overlay` (the safe-area container), `sideBar`, `hintLayer`
-// and `hintComponent`, `questionLabel` and `questionAnimation` ("nameIn"), the two sounds,
+// QML sets the parts it lays out: `overlay` (the safe-area container), `sideBar`, `hintLayer`,
+// `hintComponent` and `hintArea`, `questionLabel` and `questionAnimation` ("nameIn"), the two sounds,
 // `zoomButtons` and `handOverElement` (ShowInterAd).
 class QuizScreen : public MapScreen, public QuizHooks, public FlagDetailOp, public ShowInterAdOp
 {
@@ -29,6 +29,8 @@ class QuizScreen : public MapScreen, public QuizHooks, public FlagDetailOp, publ
     Q_PROPERTY(fs::FlagBarItem* sideBar MEMBER m_bar NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* hintLayer MEMBER m_hintLayer NOTIFY partsChanged)
     Q_PROPERTY(QQmlComponent* hintComponent MEMBER m_hintComponent NOTIFY partsChanged)
+    // The free map area hint pop-ups open in (below the top row); the whole overlay if unset.
+    Q_PROPERTY(QQuickItem* hintArea MEMBER m_hintArea NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* questionLabel MEMBER m_labName NOTIFY partsChanged)
     Q_PROPERTY(QObject* questionAnimation MEMBER m_animPl NOTIFY partsChanged)
     Q_PROPERTY(QObject* yesSound MEMBER m_yes NOTIFY partsChanged)
@@ -55,6 +57,9 @@ public:
     Q_INVOKABLE QPoint mapPointOnScreen(QPointF mapPoint) const;
     // Where the player acted: the pointer, in overlay coordinates cut to whole numbers.
     QPoint pointerOnOverlay() const;
+    // What hint pop-ups keep clear of, in the pop-up layer's coordinates: the side bar with its
+    // swollen slots and open strips, and the zoom buttons.
+    QList<QRectF> hintKeepClear() const;
 
     // FlagDetailOp
     Q_INVOKABLE void flagDetail(const QString& state) override;
@@ -103,7 +108,7 @@ protected:
 private:
     QuizCore* m_core;
     UsFlagSheetClass m_flagSheet;
-    QPointer<QQuickItem> m_overlay, m_hintLayer, m_labName, m_zoomBut;
+    QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut;
     QPointer<FlagBarItem> m_bar;
     QPointer<QQmlComponent> m_hintComponent;
     QPointer<QObject> m_animPl, m_yes, m_no, m_handOver;

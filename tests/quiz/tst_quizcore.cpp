@@ -381,6 +381,34 @@ private slots:
         QTEST(target, "merged");
     }
 
+    // A 200 x 60 pop-up in a map area below a top row ending at y 100.
+    void hintPopUpKeepsToTheFreeMapArea_data()
+    {
+        QTest::addColumn<QPointF>("spot");
+        QTest::addColumn<QRectF>("free");
+        QTest::addColumn<QList<QRectF>>("keepClear");
+        QTest::addColumn<QPointF>("at");
+        const QRectF area(0, 100, 1000, 800);
+        const QRectF bar(900, 100, 100, 400);
+        const QRectF strip(600, 150, 300, 80);
+        QTest::newRow("open map: centred above") << QPointF(500, 500) << area << QList<QRectF>{} << QPointF(400, 416);
+        QTest::newRow("under the top row: below") << QPointF(500, 130) << area << QList<QRectF>{} << QPointF(400, 154);
+        QTest::newRow("at the left edge") << QPointF(20, 500) << area << QList<QRectF>{} << QPointF(0, 416);
+        QTest::newRow("beside the bar: left of it") << QPointF(880, 300) << area << QList<QRectF>{bar} << QPointF(696, 216);
+        QTest::newRow("under an open strip: below the spot")
+            << QPointF(700, 240) << area << QList<QRectF>{bar, strip} << QPointF(600, 264);
+        QTest::newRow("no room at all: top-left") << QPointF(50, 20) << QRectF(0, 0, 100, 50) << QList<QRectF>{} << QPointF(0, 0);
+    }
+    void hintPopUpKeepsToTheFreeMapArea()
+    {
+        QFETCH(QPointF, spot);
+        QFETCH(QRectF, free);
+        QFETCH(QList<QRectF>, keepClear);
+        const QRectF r = fs::quiz::placeHint(spot, {200, 60}, free, keepClear);
+        QTEST(r.topLeft(), "at");
+        QCOMPARE(r.size(), QSizeF(200, 60));
+    }
+
     void cameraFlightIsOneSecondCubicInOut()
     {
         Game g;

@@ -103,6 +103,14 @@ struct Quiz
     QuizScreen* screen = nullptr;
 };
 
+// Saves what the player sees when FS_SHOT_DIR names a folder.
+void shot(Quiz& q, QSize size, const char* what)
+{
+    const QString dir = qEnvironmentVariable("FS_SHOT_DIR");
+    if (!dir.isEmpty())
+        q.f.frame().save(QString("%1/quizpolish_%2x%3_%4.png").arg(dir).arg(size.width()).arg(size.height()).arg(what));
+}
+
 }  // namespace
 
 class TstStatesByName : public QObject
@@ -457,6 +465,75 @@ private slots:
         QCOMPARE(lab->property("text").toString(), text);
         auto* nameIn = q.screen->findChild<QObject*>("nameIn");
         QVERIFY(nameIn->property("running").toBool());
+    }
+
+    // A game in progress at phone and tablet sizes: the flag opened at the top of the bar stays
+    // inside the panel, and hint pop-ups open in the free map area, clear of the top row, the bar
+    // and an open strip. With FS_SHOT_DIR set the frames are saved for a look.
+    void openFlagsAndPopUpsStayClearOfTheBars_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone portrait") << QSize(450, 800);
+        QTest::newRow("phone landscape") << QSize(800, 450);
+        QTest::newRow("tablet portrait") << QSize(768, 1024);
+        QTest::newRow("tablet landscape") << QSize(1024, 768);
+    }
+    void openFlagsAndPopUpsStayClearOfTheBars()
+    {
+        QFETCH(QSize, size);
+        Quiz q(25, size, true);
+        MapCamera* cam = q.screen->camera();
+        const QPointF home = cam->position();
+        for (int i = 0; i < 6; ++i) {
+            q.tap(q.core()->countryMain);
+            q.run(700);
+        }
+        cam->setPosition(home);
+        q.find("flagBarFlick")->setProperty("contentY", 0.0);
+        CollectedFlagItem* top = q.bar()->flags().first();
+        top->checkBut();
+        q.run(1200);
+        auto* clip = q.find("flagBarClip");
+        // The flag's white mount reaches 2 beyond the flag itself.
+        const QRectF shown = clip->mapRectFromItem(top, top->boundingRect()).adjusted(-3, -3, 3, 3);
+        QVERIFY2(clip->boundingRect().contains(shown), qPrintable(QString::number(shown.top())));
+        shot(q, size, "open");
+
+        QQuickItem* overlay = q.screen->overlay();
+        auto* area = q.find("hintArea");
+        const QRectF free = overlay->mapRectFromItem(area, area->boundingRect());
+        const QRectF barRect = overlay->mapRectFromItem(q.bar(), q.bar()->boundingRect());
+        const QRectF slotRect = overlay->mapRectFromItem(top->slotItem(), top->slotItem()->boundingRect());
+        // Just under the top row at the left, and just left of the open flag (over its strip).
+        const QList<QPointF> spots{{free.left() + 30, free.top() + 8}, {barRect.left() - 20, slotRect.center().y()}};
+        for (const QPointF& spot : spots) {
+            if (!top->actBut()) {
+                top->checkBut();
+                q.run(600);
+            }
+            const QList<QRectF> keep = q.screen->hintKeepClear();
+            QVERIFY(keep.size() >= 2);  // the bar and the open flag with its strip
+            const QString wrong = q.someWrong();
+            const QPointF m = q.inside(wrong);
+            const QPointF seen = overlay->mapFromItem(q.screen->map(), q.screen->map()->mapToScreen(m));
+            cam->setPosition(cam->position() + (seen - spot) * cam->zoom());
+            q.tapMap(m, false);
+            QCOMPARE(q.screen->property("lastPicked").toString(), wrong);
+            auto* pop = qobject_cast<HintFlagItem*>(q.find("hints")->childItems().last());
+            const QRectF box = pop->boxRect();
+            QVERIFY2(free.contains(box), qPrintable(QString("%1,%2").arg(box.x()).arg(box.y())));
+            for (const QRectF& r : keep)
+                QVERIFY(!box.intersects(r));
+            QVERIFY(!box.contains(spot));
+            q.run(300);
+            // What is drawn is where it was placed.
+            auto* drawn = pop->findChild<QQuickItem*>("hintBox");
+            const QRectF seenBox = overlay->mapRectFromItem(drawn, drawn->boundingRect());
+            QVERIFY(qAbs(seenBox.left() - box.left()) < 1 && qAbs(seenBox.bottom() - box.bottom()) < 1);
+        }
+        top->checkBut();  // the strip opens again beside the last pop-up
+        q.run(500);
+        shot(q, size, "hint");
     }
 
     void backButtonLeavesForTheMenuAndStoresNothing()

@@ -5,8 +5,10 @@ import FiftyStates
 // empty and grows by one slot per won flag until it fills its room.
 FlagBarItem {
     id: bar
+    // Room above the first slot and below the last for a slot swollen by an opened flag.
+    readonly property real pad: 12
     width: 96
-    height: 10
+    height: 2 * pad
     list: column
     flick: flick
     flagComponent: Component { CollectedFlag {} }
@@ -24,6 +26,7 @@ FlagBarItem {
     // Wider than the bar so open strips (to the left) are not cut; it takes no input, so the map
     // stays reachable beside the bar. Scrolled slots end at the panel's edges.
     Item {
+        objectName: "flagBarClip"
         anchors.fill: parent
         anchors.leftMargin: -360
         clip: true
@@ -32,9 +35,9 @@ FlagBarItem {
             id: flick
             objectName: "flagBarFlick"
             x: 360
-            y: 5
+            y: bar.pad
             width: bar.width
-            height: Math.max(0, bar.height - 10)
+            height: Math.max(0, bar.height - 2 * bar.pad)
             contentWidth: width
             contentHeight: column.height
             boundsBehavior: Flickable.StopAtBounds

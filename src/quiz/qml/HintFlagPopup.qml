@@ -1,29 +1,33 @@
 import QtQuick
 import FiftyStates
 
-// A hint pop-up: placed with its origin at the spot the player acted on, drawn above it and kept
-// inside the overlay; rises in, holds, and drifts up while fading out, then removes itself.
+// A hint pop-up: its origin is the spot the player acted on; the box opens near it, in the free
+// map area and clear of the bars (placed by HintFlagItem). It swells in, holds, and fades out
+// shrinking a little, never leaving its place, then removes itself.
 HintFlagItem {
     id: pop
     nameLabel: nameText
     capLabel: capText
     move: moveAnim
 
-    readonly property real boxW: 360
+    // The box fits its texts, up to 360 wide; longer texts wrap.
+    readonly property real flagW: Math.max(50, flagFrame.width * 0.25)
+    readonly property real textX: 12 + flagW + 12
+    readonly property real textW: Math.min(360 - textX - 16,
+                                           Math.ceil(Math.max(nameText.implicitWidth, capText.implicitWidth, 60)))
+    readonly property real boxW: textX + textW + 16
     readonly property real boxH: Math.max(47, labels.implicitHeight) + 20
-    // Horizontally centred on the spot but inside the overlay; above the spot unless that would
-    // leave the top.
-    readonly property real areaW: parent ? parent.width : 1000
-    readonly property real boxX: Math.max(-x / scale + 4, Math.min(-boxW / 2, (areaW - x) / scale - boxW - 4))
-    readonly property real boxY: (y / scale - boxH - 40 < 0) ? 40 : -boxH - 40
+    boxSize: Qt.size(boxW, boxH)
 
     Item {
         id: group
-        x: pop.boxX
-        y: pop.boxY
+        objectName: "hintBox"
+        x: pop.boxOffset.x
+        y: pop.boxOffset.y
         width: pop.boxW
         height: pop.boxH
         opacity: 0
+        scale: 0.85
 
         Rectangle {
             anchors.fill: parent
@@ -36,7 +40,7 @@ HintFlagItem {
             id: band
             x: 12
             y: (pop.boxH - 47) / 2
-            width: 50
+            width: pop.flagW
             height: 47
             Image {
                 objectName: "hintFlagPicture"
@@ -52,8 +56,8 @@ HintFlagItem {
         }
         Column {
             id: labels
-            x: 74
-            width: pop.boxW - 86
+            x: pop.textX
+            width: pop.textW
             anchors.verticalCenter: parent.verticalCenter
             Text {
                 id: nameText
@@ -79,12 +83,12 @@ HintFlagItem {
         id: moveAnim
         ParallelAnimation {
             NumberAnimation { target: group; property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutQuad }
-            NumberAnimation { target: group; property: "y"; from: pop.boxY + 24; to: pop.boxY; duration: 250; easing.type: Easing.OutBack }
+            NumberAnimation { target: group; property: "scale"; from: 0.85; to: 1; duration: 250; easing.type: Easing.OutBack }
         }
         PauseAnimation { duration: 1300 }
         ParallelAnimation {
             NumberAnimation { target: group; property: "opacity"; to: 0; duration: 400; easing.type: Easing.InQuad }
-            NumberAnimation { target: group; property: "y"; to: pop.boxY - 50; duration: 400; easing.type: Easing.InQuad }
+            NumberAnimation { target: group; property: "scale"; to: 0.92; duration: 400; easing.type: Easing.InQuad }
         }
     }
 }

@@ -12,6 +12,7 @@ QuizScreen {
     sideBar: bar
     hintLayer: hints
     hintComponent: Component { HintFlagPopup {} }
+    hintArea: hintArea
     questionLabel: labName
     questionAnimation: nameIn
     yesSound: yesSound
@@ -127,7 +128,8 @@ QuizScreen {
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.landscape ? root.margin : timePanel.y + timePanel.height + 8
             width: Math.min(room, Math.max(labName.implicitWidth, 120) + 40)
-            height: labName.height + 14
+            // Whole pixels, so the side bar below it sits on the pixel grid.
+            height: Math.ceil(labName.height + 14)
             radius: 18
             color: "#f2fdfbf6"
             border.color: "#26000000"
@@ -187,6 +189,17 @@ QuizScreen {
             objectName: "zoomBut"
             input: input
             anchors { left: parent.left; bottom: parent.bottom; margins: root.margin + 6 }
+        }
+
+        // The free map area below the top row, where hint pop-ups open.
+        Item {
+            id: hintArea
+            objectName: "hintArea"
+            x: 4
+            y: Math.ceil(Math.max(back.y + back.height, timePanel.y + timePanel.height,
+                                  question.y + question.height)) + 6
+            width: parent.width - 8
+            height: Math.max(0, parent.height - y - 4)
         }
 
         // Hint pop-ups open here, over everything else.
