@@ -139,12 +139,14 @@ void QuizCore::saveScore()
         return;
     const QVariantMap dict = g->get_setting(QStringLiteral("player"), QStringLiteral("scoreDict")).toMap();
     const int stored = dict.value(g->ContinentSelect).toMap().value(g->levelName).toInt();
-    if (scorePerc > stored) {
+    const bool better = scorePerc > stored;
+    if (better)
         saveScoreDict(g->ContinentSelect, g->levelName, scorePerc);
-        g->submitScore = true;
-    } else {
-        g->submitScore = false;
-    }
+    // The player left in the last second of a finished game: the best is kept, but the way out
+    // already chosen (and its sceneAdLoad) stands.
+    if (m_leaving)
+        return;
+    g->submitScore = better;
     culcTime();
     g->levelScore = scorePerc;
     g->levelTime = elapsed_time;
@@ -220,6 +222,7 @@ bool QuizCore::flightRunning() const
 
 void QuizCore::showInterAd()
 {
+    m_leaving = true;
     if (Global* g = Global::instance())
         g->sceneAdLoad = QStringLiteral("mainMenu");
     m_hooks->handOver();

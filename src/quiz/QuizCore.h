@@ -143,6 +143,7 @@ private:
     QString m_currRound = QStringLiteral("0");
     QString m_allRound = QStringLiteral("0");
     QPointer<QVariantAnimation> m_flight;
+    bool m_leaving = false;  // the back button was pressed; an advert may still be showing
 };
 
 }  // namespace fs

@@ -309,6 +309,24 @@ private slots:
         QCOMPARE(scoreDict().value("us").toMap().value("stateNameeasy").toInt(), 96);
     }
 
+    // Back pressed in the second between the last answer and the end screen, while an advert
+    // keeps the screen alive: the way out stays the menu, and the best is not lost.
+    void leavingDuringTheEndWaitKeepsTheWayOut()
+    {
+        Game g(25);
+        QSignalSpy finished(g.core, &QuizCore::finished);
+        for (int i = 0; i < 25; ++i)
+            g.right();
+        g.driver.advance(500);
+        g.core->showInterAd();
+        g.driver.advance(1000);
+        auto* gl = fs::Global::instance();
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(gl->sceneAdLoad, QString("mainMenu"));
+        QCOMPARE(g.hooks.count("handOver"), 1);
+        QCOMPARE(scoreDict().value("us").toMap().value("stateNameeasy").toInt(), 100);
+    }
+
     // Stored best 80 under this level; the other level's best must survive every store.
     void storesOnlyAStrictlyBetterResult_data()
     {
