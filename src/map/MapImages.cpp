@@ -214,19 +214,10 @@ QList<QRect> contentRuns(const QString& path)
     return entry(path)->runs;
 }
 
-void preload()
+namespace {
+
+void startDecodes()
 {
-    Cache& c = cache();
-    {
-        QMutexLocker lock(&c.mutex);
-        if (c.preloading)
-            return;
-        c.preloading = true;
-    }
-    if (QCoreApplication::instance())
-        watchWindows();
-    else
-        qAddPreRoutine(watchWindows);
     static std::atomic<int> left{int(std::size(mapart::kAllPictures))};
     for (const char* p : mapart::kAllPictures) {
         const QString path = QString::fromLatin1(p);
@@ -238,6 +229,33 @@ void preload()
             if (--left == 0)
                 decodedAll();
         });
+    }
+}
+
+// Image decoding reads the application's plugin paths, which are not safe to read while the
+// application object is being made: without one yet, start once its event loop runs.
+void startWhenRunning()
+{
+    watchWindows();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { startDecodes(); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void preload()
+{
+    Cache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        if (c.preloading)
+            return;
+        c.preloading = true;
+    }
+    if (QCoreApplication::instance()) {
+        watchWindows();
+        startDecodes();
+    } else {
+        qAddPreRoutine(startWhenRunning);
     }
 }
 

@@ -20,7 +20,8 @@ namespace MapImages {
 QImage load(const QString& path);
 
 // Starts decoding every map picture (mapart::kAllPictures) on the global thread pool and
-// returns at once; may be called before the application object exists. When all are decoded,
+// returns at once. Call on the main thread; before the application object exists, the decode
+// starts as soon as its event loop runs. When all are decoded,
 // the first GPU-drawn window that is shown also uploads them (one invisible frame), so a map
 // screen opened later finds its textures ready. Calling it again does nothing.
 void preload();
