@@ -484,15 +484,15 @@ private slots:
         Quiz q(25, size, true);
         MapCamera* cam = q.screen->camera();
         const QPointF home = cam->position();
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 5; ++i) {
             q.tap(q.core()->countryMain);
-            q.run(700);
+            q.run(i == 4 ? 600 : 250);  // each lands on its own after the others
         }
         cam->setPosition(home);
         q.find("flagBarFlick")->setProperty("contentY", 0.0);
         CollectedFlagItem* top = q.bar()->flags().first();
         top->checkBut();
-        q.run(1200);
+        q.run(600);
         auto* clip = q.find("flagBarClip");
         // The flag's white mount reaches 2 beyond the flag itself.
         const QRectF shown = clip->mapRectFromItem(top, top->boundingRect()).adjusted(-3, -3, 3, 3);
