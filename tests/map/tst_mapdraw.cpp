@@ -67,10 +67,12 @@ private slots:
         QCOMPARE(plane->visiblePeriods(), (QList<int>{0, 1}));
         const QImage shot = f.frame();
         const QRgb sea = shot.pixel(500, 350);  // mid-gap between the copies: backdrop
-        for (const auto& [state, copy] : {std::pair{"Ohio", 0}, std::pair{"Washington", 1}}) {
+        for (const auto& [state, copy] : {std::pair{"Ohio", 0}, std::pair{"Alaska", 1}}) {
             const StateRecord* r = f.screen->record(state);
-            const QPointF s = cam->mapToScreen(QPointF(r->ctrx + copy * 6800.0, std::abs(r->ctry)));
-            QVERIFY2(shot.pixel(s.toPoint()) != sea, state);
+            const QPoint s = cam->mapToScreen(QPointF(r->ctrx + copy * 6800.0, std::abs(r->ctry))).toPoint();
+            // QImage::pixel reads 0 outside the picture, which would pass for land.
+            QVERIFY2(shot.rect().contains(s), state);
+            QVERIFY2(shot.pixel(s) != sea, state);
         }
     }
 };
