@@ -1,7 +1,6 @@
 #include "core/SettingsTable.h"
 
 #include <QJSValue>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -93,9 +92,12 @@ bool isColorText(const QString& s)
 {
     if (!s.startsWith(u'#') || (s.size() != 7 && s.size() != 9))
         return false;
-    for (qsizetype i = 1; i < s.size(); ++i)
-        if (!isxdigit(s.at(i).toLatin1()))
+    // Not isxdigit(): a non-ASCII character would reach it as a negative char.
+    for (qsizetype i = 1; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
             return false;
+    }
     return true;
 }
 
@@ -129,18 +131,6 @@ bool isMap(const QVariant& v)
 {
     const int id = v.metaType().id();
     return id == QMetaType::QVariantMap || id == QMetaType::QVariantHash;
-}
-
-QVariantMap toMap(const QVariant& v)
-{
-    if (v.metaType().id() == QMetaType::QVariantHash) {
-        QVariantMap m;
-        const QVariantHash h = v.toHash();
-        for (auto it = h.begin(); it != h.end(); ++it)
-            m.insert(it.key(), it.value());
-        return m;
-    }
-    return v.toMap();
 }
 
 std::optional<QVariant> conformInteger(const QVariant& v)
@@ -205,13 +195,13 @@ std::optional<QVariant> conformSetting(SettingKind kind, const QString& key, con
             return std::nullopt;
         // Entries that are not percentages are dropped one by one; the rest stays usable.
         QVariantMap out;
-        const QVariantMap regions = toMap(v);
+        const QVariantMap regions = v.toMap();
         for (auto r = regions.begin(); r != regions.end(); ++r) {
             const QVariant levelsV = unwrap(r.value());
             if (!isMap(levelsV))
                 continue;
             QVariantMap levels;
-            const QVariantMap in = toMap(levelsV);
+            const QVariantMap in = levelsV.toMap();
             for (auto l = in.begin(); l != in.end(); ++l) {
                 const QVariant p = unwrap(l.value());
                 if (!isNumber(p) || p.toDouble() < 0.0 || p.toDouble() > 100.0)

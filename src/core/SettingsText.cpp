@@ -289,14 +289,7 @@ bool append(QByteArray& out, const QVariant& raw, int depth)
         return true;
     }
     case QMetaType::QVariantMap: case QMetaType::QVariantHash: {
-        QVariantMap m;
-        if (v.metaType().id() == QMetaType::QVariantHash) {
-            const QVariantHash h = v.toHash();
-            for (auto it = h.begin(); it != h.end(); ++it)
-                m.insert(it.key(), it.value());
-        } else {
-            m = v.toMap();
-        }
+        const QVariantMap m = v.toMap();  // a hash converts too, and comes out in key order
         out.append('{');
         bool first = true;
         for (auto it = m.begin(); it != m.end(); ++it) {

@@ -220,6 +220,9 @@ private slots:
         QTest::newRow("style too short") << QByteArray("mapStyle=[\"#ffffff\"]") << "settings" << "mapStyle" << style;
         QTest::newRow("style with a colour name")
             << QByteArray("mapStyle=[\"red\", \"#000000\", \"#abcdef\", \"#123456\", \"#ffffff\"]") << "settings" << "mapStyle" << style;
+        QTest::newRow("style with a letter beyond ASCII")
+            << QByteArray("mapStyle=[\"#ebd49\u00e9\", \"#000000\", \"#abcdef\", \"#123456\", \"#ffffff\"]") << "settings"
+            << "mapStyle" << style;
         QTest::newRow("own style")
             << QByteArray("mapStyle=[\"#e718596b\", \"#000000\", \"#ABCDEF\", \"#123456\", \"#ffffff\"]") << "settings"
             << "mapStyle" << QVariant(ownStyle);
