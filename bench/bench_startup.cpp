@@ -1,22 +1,23 @@
 // Start-up: process start to the first drawn frame of the game's shell (the start-up path of
-// the game's main(): Global, settings file, volume, window, first screen), as a ratio to an
-// empty Qt Quick window measured in the same run. Each is a fresh child process, several
-// times, alternating; medians. Runs offscreen, or on a real display under xvfb-run.
+// the game's main(), fs::GameSession: fonts, Global, settings file, volume, window, first
+// screen), as a ratio to an empty Qt Quick window measured in the same run. Each is a fresh
+// child process, several times (7, or the count given as argument), alternating; medians. Runs
+// offscreen, or on a real display under xvfb-run.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <cstdlib>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
 
-#include "app/ScreenSwitcher.h"
+#include "app/RunGame.h"
 #include "core/Global.h"
-#include "core/Translation.h"
 
 namespace {
 
@@ -30,51 +31,58 @@ void reportFirstFrame(QQuickWindow* window)
     }, Qt::SingleShotConnection);
 }
 
-// Milestones of the shell's start-up, in ms since main() began, for the report.
+// Milestones of a child's start-up, in ms since main() began, for the report.
 QElapsedTimer g_t;
 void phase(const char* name)
 {
     printf("phase %s %.2f\n", name, g_t.nsecsElapsed() / 1e6);
+}
+// The render thread's start and end of the first frame.
+void reportRendering(QQuickWindow* window, int step)
+{
+    const auto once = Qt::ConnectionType(Qt::SingleShotConnection | Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::beforeRendering, window, [step] {
+        phase((QByteArray::number(step) + "_first_render").constData());
+    }, once);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [step] {
+        phase((QByteArray::number(step + 1) + "_first_frame_swapped").constData());
+    }, once);
 }
 int childShell(int argc, char* argv[])
 {
     g_t.start();
     QGuiApplication app(argc, argv);
     phase("1_application");
-    QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
-    QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
-    fs::Global global;
-    global.startUp();
-    phase("2_settings_loaded");
-    QQmlApplicationEngine engine;
-    fs::Translation::instance()->addEngine(&engine);
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/FiftyStates/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    int step = 2;
+    fs::GameSession session([&step](const char* name) {
+        phase((QByteArray::number(step++) + '_' + name).constData());
+    });
+    if (!session.isRunning())
         return 1;
-    phase("3_window_built");
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    QQuickWindow* window = session.window();
     reportFirstFrame(window);
-    QObject::connect(window, &QQuickWindow::beforeRendering, window, [] { phase("5_first_render"); },
-                     Qt::SingleShotConnection);
-    fs::ScreenSwitcher switcher(&engine, window->findChild<QQuickItem*>(QStringLiteral("screenHost")));
-    switcher.openNow(QStringLiteral("mainMenu"));
-    phase("4_main_menu_built");
+    reportRendering(window, step);
     return app.exec();
 }
 
 int childEmpty(int argc, char* argv[])
 {
+    g_t.start();
     QGuiApplication app(argc, argv);
+    phase("1_application");
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nWindow { width: 450; height: 800; visible: true; color: '#80c2d2' }");
     if (engine.rootObjects().isEmpty())
         return 1;
-    reportFirstFrame(qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()));
+    phase("2_window_built");
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    reportFirstFrame(window);
+    reportRendering(window, 3);
     return app.exec();
 }
 
-std::map<QByteArray, std::vector<double>> g_phases;
+// Phase times by child kind and phase name.
+std::map<QString, std::map<QByteArray, std::vector<double>>> g_phases;
 
 // Milliseconds from starting the child to its first frame, or -1.
 double runChild(const QString& kind)
@@ -94,7 +102,7 @@ double runChild(const QString& kind)
                 ms = t.nsecsElapsed() / 1e6;
             const QList<QByteArray> parts = line.split(' ');
             if (parts.size() == 3 && parts[0] == "phase")
-                g_phases[parts[1]].push_back(parts[2].toDouble());
+                g_phases[kind][parts[1]].push_back(parts[2].toDouble());
         }
         if (ms >= 0)
             break;
@@ -121,6 +129,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());  // the children's, not the player's
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QCoreApplication app(argc, argv);
     {
         // A settings file from an earlier run, as on every start but the first.
@@ -135,7 +144,7 @@ int main(int argc, char* argv[])
     runChild(QStringLiteral("shell"));
     g_phases.clear();
     std::vector<double> empty, shell;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const double e = runChild(QStringLiteral("empty"));
         const double s = runChild(QStringLiteral("shell"));
         if (e < 0 || s < 0) {
@@ -148,8 +157,10 @@ int main(int argc, char* argv[])
     const double me = median(empty), ms = median(shell);
     printf("startup_empty_window_median: %.1f ms (goal: reference)\n", me);
     printf("startup_shell_median: %.1f ms (goal: reference)\n", ms);
-    for (const auto& [name, v] : g_phases)
-        printf("startup_shell_phase_%s: %.1f ms (goal: reference, time since main)\n", name.constData(), median(v));
+    for (const auto& [kind, phases] : g_phases)
+        for (const auto& [name, v] : phases)
+            printf("startup_%s_phase_%s: %.1f ms (goal: reference, time since main)\n", qPrintable(kind),
+                   name.constData(), median(v));
     printf("startup_ratio: %.2f x (goal: at most 1.3)\n", ms / me);
     return 0;
 }

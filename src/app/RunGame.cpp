@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include "ads/Platform.h"
 #include "app/ScreenSwitcher.h"
 #include "core/Global.h"
 #include "core/Translation.h"
@@ -11,8 +12,12 @@
 
 namespace fs {
 
-GameSession::GameSession()
+GameSession::GameSession(Milestone milestone)
 {
+    auto reached = [&milestone](const char* name) {
+        if (milestone)
+            milestone(name);
+    };
     // Before Global: the per-user data folder of the settings file is named after the game.
     QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
     QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
@@ -25,6 +30,7 @@ GameSession::GameSession()
     // Before the first screen and outliving every one: settings from the file, then the volume.
     m_global = std::make_unique<Global>();
     m_global->startUp();
+    reached("settings_loaded");
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     Translation::instance()->addEngine(m_engine.get());
@@ -36,9 +42,14 @@ GameSession::GameSession()
     auto* host = m_window ? m_window->findChild<QQuickItem*>(QStringLiteral("screenHost")) : nullptr;
     if (!host)
         return;
+    // Shown once, already in the saved shape: no second layout of the first screen.
+    platform::applyOrientation(m_window, m_global->get_setting(QStringLiteral("settings"), QStringLiteral("orientation")).toInt());
+    m_window->show();
+    reached("window_built");
 
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
     m_switcher->openNow(QStringLiteral("mainMenu"));
+    reached("main_menu_built");
 }
 
 GameSession::~GameSession() = default;

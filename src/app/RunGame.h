@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -16,8 +17,11 @@ class ScreenSwitcher;
 class GameSession
 {
 public:
+    // Called with a name at each step of the start-up (the start-up benchmark times them).
+    using Milestone = std::function<void(const char*)>;
+
     // Needs the QGuiApplication.
-    GameSession();
+    explicit GameSession(Milestone milestone = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

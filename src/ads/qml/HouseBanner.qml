@@ -13,6 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        antialiasing: true  // the shader of the rounded shapes: one less to prepare
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: "#2f6f8f" }

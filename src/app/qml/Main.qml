@@ -3,10 +3,11 @@ import QtQuick.Window
 
 Window {
     id: window
-    // Desktop stand-in for a phone held upright; the orientation setting reshapes it.
+    // Desktop stand-in for a phone held upright; the orientation setting reshapes it. The
+    // session shows it once it has that shape.
     width: 450
     height: 800
-    visible: true
+    visible: false
     color: "#80c2d2"
     title: "Fifty States"
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import FiftyStates
 
 // A quiz mode button of the main menu. Closed it shows the title and the average best; "press"
@@ -95,7 +94,7 @@ Item {
             wrapMode: Text.WordWrap
             lineHeight: 0.9
             // A single word longer than the box (Russian "Сложно") shrinks instead of spilling.
-            fontSizeMode: Text.Fit
+            fontSizeMode: mode.openness > 0 ? Text.Fit : Text.FixedSize
             minimumPixelSize: 12
             font.pixelSize: choice.baseSize
             font.bold: true
@@ -107,7 +106,7 @@ Item {
             anchors.fill: parent
             cornerRadius: choice.radius
         }
-        BusyIndicator {
+        LoadingSpinner {
             id: busy
             objectName: choice.hard ? "hardLoading" : "easyLoading"
             anchors.right: parent.right

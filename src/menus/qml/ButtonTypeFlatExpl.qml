@@ -45,13 +45,15 @@ Item {
             GradientStop { position: 0; color: "#2f6f8f" }
             GradientStop { position: 1; color: "#47a3b8" }
         }
-        clip: true
+        // No clip: the lines and the star sit inside the face, and clipping would cost the
+        // first frame extra shader variants.
         // a faint grid of meridians behind the caption
         Repeater {
             model: 7
             Rectangle {
                 x: face.width * (index + 0.5) / 7 - 1
                 width: 2; height: face.height
+                antialiasing: true  // the cards' shader; no other is needed for the menu
                 color: "#14ffffff"
             }
         }

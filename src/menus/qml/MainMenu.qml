@@ -9,6 +9,8 @@ GameScreen {
 
     Rectangle {
         anchors.fill: parent
+        // Drawn like the rounded cards: one shader less to make ready for the first frame.
+        antialiasing: true
         gradient: Gradient {
             GradientStop { position: 0; color: "#9bd6e3" }
             GradientStop { position: 1; color: "#5fa9c1" }
@@ -48,6 +50,17 @@ GameScreen {
             width: parent.width - 24
             height: root.landscape ? 48 : 60
 
+            // The title's raised edge: a copy one pixel lower, drawn with the ordinary text
+            // shader (a text style would need a shader of its own on the first frame).
+            Text {
+                x: gameTitle.x
+                y: gameTitle.y + 1
+                width: gameTitle.width
+                text: gameTitle.text
+                elide: gameTitle.elide
+                font: gameTitle.font
+                color: "#3b7f95"
+            }
             Text {
                 id: gameTitle
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: otherApps.left; rightMargin: 8 }
@@ -57,8 +70,6 @@ GameScreen {
                 font.bold: true
                 font.letterSpacing: 0.5
                 color: "#ffffff"
-                style: Text.Raised
-                styleColor: "#3b7f95"
             }
             ButtonSimple {
                 id: otherApps
@@ -97,7 +108,9 @@ GameScreen {
             contentWidth: width
             contentHeight: grid.implicitHeight + 24
             boundsBehavior: Flickable.StopAtBounds
-            clip: true
+            // Clipped only when there is something to scroll: a clip costs extra shader variants
+            // on the first frame, and content that fits never leaves the view.
+            clip: contentHeight > height
 
             Column {
                 id: grid
