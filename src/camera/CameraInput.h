@@ -28,7 +28,6 @@ public:
     bool applyZoomLimits() const { return m_applyZoomLimits; }
     void setApplyZoomLimits(bool on);
     double aspect() const { return m_aspect; }  // width / height at the last size change
-    GestureRecognizer* recognizer() { return &m_recognizer; }
 
     // A pinch of our own (zoom buttons): reaches the camera exactly as the player's would.
     Q_INVOKABLE void injectPinch(QPointF centre, double spread, double relChange);

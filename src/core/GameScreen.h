@@ -21,7 +21,6 @@ public:
     QString screenName() const { return m_name; }
     void setScreenName(const QString& n) { m_name = n; }
 
-    TagRegistry* tags() { return &m_tags; }
     Q_INVOKABLE void addTag(QObject* element, const QString& tag) { m_tags.add(element, tag); }
     Q_INVOKABLE void removeTag(QObject* element, const QString& tag) { m_tags.remove(element, tag); }
     Q_INVOKABLE bool hasTag(QObject* element, const QString& tag) const { return m_tags.has(element, tag); }

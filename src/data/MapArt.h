@@ -17,15 +17,13 @@ inline constexpr double kColorIdMapW = 2867, kColorIdMapH = 2382;
 inline constexpr double kColorIdPixW = 1912, kColorIdPixH = 1589;
 
 // The land around the states (white on transparent, drawn tinted), stretched over kBackMapRect.
-// Its outer kDetailMargin units fade out into the outer picture beneath it.
+// Its outer 300 units fade out into the outer picture beneath it.
 inline constexpr const char kBackMapPath[] = ":/assets/map/backMap.png";
 inline constexpr QRectF kBackMapRect{0, 300, 3200, 2400};
 
 // A soft shadow of the states' land (white with alpha, drawn tinted) over the backdrop.
 inline constexpr const char kShadowPath[] = ":/assets/map/shadow.png";
 inline constexpr QRectF kShadowRect{0, 300, 3200, 2400};
-
-inline constexpr double kDetailMargin = 300;
 
 // Coarse pictures of the whole world's land and its shadow beneath the detailed ones, so land
 // continues as far as any view reaches. kOuterRect is one period of the repeating map from pole

@@ -128,14 +128,6 @@ void StatePolygon::setModColor(const QColor& c)
     emit modColorChanged();
 }
 
-QStringList StatePolygon::animationNames()
-{
-    QStringList n;
-    for (const AnimSpec& s : animSpecs())
-        n << QString::fromLatin1(s.name);
-    return n;
-}
-
 QVariantAnimation* StatePolygon::makeAnimation(const QString& name)
 {
     for (const AnimSpec& s : animSpecs()) {

@@ -40,7 +40,6 @@ public:
 
     // Key-frame tint animations: "green", "red", "hintColor", "green2", "red2". Keys are
     // addressed by their index in step order; the animation ends on its last key.
-    static QStringList animationNames();
     Q_INVOKABLE QVariantAnimation* animation(const QString& name);
     Q_INVOKABLE void setAnimationKey(const QString& name, int key, const QColor& c);
     Q_INVOKABLE QColor animationKey(const QString& name, int key) const;
