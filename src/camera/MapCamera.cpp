@@ -310,9 +310,7 @@ void MapCamera::frame(double dt)
         m_ticker->stop();
         return;
     }
-    const double l = std::hypot(m_velocity.x(), m_velocity.y());
-    if (l > 0)
-        m_velocity *= std::exp(m_panSmooth * dt);
+    m_velocity *= std::exp(m_panSmooth * dt);
     // The glide stays inside the limits like every other move, so the position is always the
     // view that is drawn and a tap after a glide into an edge picks what the player sees.
     QPointF p = m_position - m_velocity * dt;

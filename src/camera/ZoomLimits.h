@@ -44,11 +44,10 @@ inline constexpr double kStartZoomShare = 0.6;  // the zoom a resize resets to, 
 
 // MAX_ZOOM for a map area of size (screen units).
 double maxZoomFor(const ZoomCurves& curves, QSizeF size);
-// Sets camera MAX_ZOOM and zoom (0.6 x MAX_ZOOM), directly. Returns the aspect ratio, or 0 and
-// no change for an empty size.
 // The limit rectangle of the state map for a window whose widest view (size x MAX_ZOOM) is given.
 QRectF stateMapLimitsFor(QSizeF widestView);
-// Sets MAX_ZOOM, the zoom (0.6 x MAX_ZOOM) and the limit rectangle for a window size.
+// Sets the camera's MAX_ZOOM, zoom (0.6 x MAX_ZOOM) and limit rectangle for a window size,
+// directly. Returns the aspect ratio, or 0 and no change for an empty size.
 double applyZoomLimits(MapCamera* camera, QSizeF size, const ZoomCurves& curves = stateMapZoomCurves());
 
 // The zoom buttons' step: the window's longer side in pixels remapped from [100, 2600] to

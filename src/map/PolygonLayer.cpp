@@ -77,8 +77,10 @@ void PolygonLayer::setTexturePath(const QString& path)
     if (path == m_texturePath)
         return;
     m_texturePath = path;
-    setTextureImage(MapImages::load(path));
-    m_sharedTexture = !m_image.isNull() && m_image.cacheKey() == MapImages::load(path).cacheKey();
+    const QImage shared = MapImages::load(path);
+    setTextureImage(shared);
+    // Unconverted, the picture is MapImages' own and so is its per-window texture.
+    m_sharedTexture = !m_image.isNull() && m_image.cacheKey() == shared.cacheKey();
     emit textureChanged();
 }
 
