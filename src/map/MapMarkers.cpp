@@ -1,8 +1,6 @@
 #include "map/MapMarkers.h"
 
 #include <QEasingCurve>
-#include <QFile>
-#include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -41,11 +39,9 @@ MapPicture::MapPicture(QQuickItem* parent) : PolygonLayer(parent)
     setPeriod(1e12);  // a marker is one picture; its layer places it on the right copy
 }
 
-void MapPicture::setPicture(const QString& path, const QImage& fallback, qreal size)
+void MapPicture::setPicture(const QString& path, qreal size)
 {
-    QImage img = QFile::exists(path) ? MapImages::load(path) : QImage();
-    if (img.isNull())
-        img = fallback;
+    const QImage img = MapImages::load(path);
     const QColor keep = m_poly ? m_poly->tint() : QColor(Qt::white);
     for (StateBase* b : bases())
         delete b;
@@ -84,10 +80,10 @@ CirclePointer::CirclePointer(QQuickItem* parent) : QQuickItem(parent)
 {
     m_outer = new MapPicture(this);
     m_outer->setObjectName(QStringLiteral("outer"));
-    m_outer->setPicture(QStringLiteral(":/assets/markers/circlePointerOuter.png"), MarkerArt::circleOuter(), kSize);
+    m_outer->setPicture(QStringLiteral(":/assets/markers/circlePointerOuter.png"), kSize);
     m_inner = new MapPicture(this);
     m_inner->setObjectName(QStringLiteral("inner"));
-    m_inner->setPicture(QStringLiteral(":/assets/markers/circlePointerInner.png"), MarkerArt::circleInner(), kSize);
+    m_inner->setPicture(QStringLiteral(":/assets/markers/circlePointerInner.png"), kSize);
     for (QQuickItem* p : {static_cast<QQuickItem*>(m_outer), static_cast<QQuickItem*>(m_inner)}) {
         p->setTransformOrigin(QQuickItem::TopLeft);  // the picture is centred on the origin
         p->setScale(0);
@@ -124,7 +120,7 @@ void CirclePointer::blink()
 CapitalIcon::CapitalIcon(QQuickItem* parent) : MapPicture(parent)
 {
     setObjectName(QStringLiteral("capitalIcon"));
-    setPicture(QStringLiteral(":/assets/markers/capitalIcon.png"), MarkerArt::capitalIcon());
+    setPicture(QStringLiteral(":/assets/markers/capitalIcon.png"));
     setTransformOrigin(QQuickItem::TopLeft);
     setScale(0);
 }
@@ -135,46 +131,4 @@ void CapitalIcon::appear()
         ->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-namespace MarkerArt {
-
-QImage circleOuter()
-{
-    QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 12));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(8, 8, 112, 112));
-    return img;
-}
-
-QImage circleInner()
-{
-    QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 200), 6));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(14, 14, 100, 100));
-    return img;
-}
-
-QImage capitalIcon()
-{
-    QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 14));
-    p.setBrush(QColor(0x46, 0x46, 0x46));
-    p.drawEllipse(QRectF(10, 10, 108, 108));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(249, 53, 44));
-    p.drawEllipse(QRectF(42, 42, 44, 44));
-    return img;
-}
-
-}  // namespace MarkerArt
 }  // namespace fs

@@ -19,9 +19,9 @@ class MapPicture : public PolygonLayer
     Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
 public:
     explicit MapPicture(QQuickItem* parent = nullptr);
-    // Picture from `path`, or `fallback` when the asset is missing; drawn `size` map units wide
-    // (height by the picture's aspect), or at its pixel size when size is 0.
-    void setPicture(const QString& path, const QImage& fallback, qreal size = 0);
+    // The picture at `path` (decoded once per process), drawn `size` map units wide (height by
+    // the picture's aspect), or at its pixel size when size is 0. Nothing for an unreadable path.
+    void setPicture(const QString& path, qreal size = 0);
     QColor tint() const;
     void setTint(const QColor& c);
     QSizeF pictureSize() const { return m_size; }
@@ -72,12 +72,5 @@ public:
     explicit CapitalIcon(QQuickItem* parent = nullptr);
     void appear();
 };
-
-// Stand-in pictures while the marker art is missing.
-namespace MarkerArt {
-QImage circleOuter();
-QImage circleInner();
-QImage capitalIcon();
-}  // namespace MarkerArt
 
 }  // namespace fs

@@ -72,7 +72,11 @@ private slots:
         REQUIRE_REAL_MAP();
         MapFixture f;
         f.screen->circlePointer("Delaware", 1);
-        QCOMPARE(pointers(f.screen, "circlePointer").value(0)->outer()->tint(), QColor(Qt::white));
+        CirclePointer* p = pointers(f.screen, "circlePointer").value(0);
+        QCOMPARE(p->outer()->tint(), QColor(Qt::white));
+        // Both ring pictures loaded: a missing one draws nothing.
+        QCOMPARE(p->outer()->pictureSize().width(), CirclePointer::kSize);
+        QCOMPARE(p->inner()->pictureSize().width(), CirclePointer::kSize);
     }
 
     void secondPointerReplacesTheFirstAndStartsItsSecondAnew()
@@ -162,6 +166,7 @@ private slots:
         auto* icon = qobject_cast<CapitalIcon*>(f.screen->tagged("capitalIcon").first());
         QCOMPARE(icon->parentItem(), f.screen->map()->mapLayer("capital"));
         QCOMPARE(icon->position(), QPointF(1262.86865234375, 1202.03173828125));  // Juneau, y made positive
+        QVERIFY(!icon->pictureSize().isEmpty());
         QCOMPARE(icon->scale(), 0.0);
         f.driver.advance(112);
         QVERIFY(icon->scale() > 0.1);
