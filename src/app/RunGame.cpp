@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include "ads/Platform.h"
 #include "app/ScreenSwitcher.h"
@@ -22,10 +23,10 @@ GameSession::GameSession(Milestone milestone)
     QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
     QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
 
-    // Every text in the game's own typeface; CJK falls back to the system's fonts.
-    const auto& fonts = loadGameFonts();
-    if (fonts.ok)
-        QGuiApplication::setFont(gameFont(QStringLiteral("text"), 16));
+    // The font database's first use scans the system's fonts: do it beside the settings and the
+    // engine, which need no text. Its functions are thread-safe, and a call to loadGameFonts()
+    // before the worker is done waits for it (or does the work itself if it hasn't begun).
+    QThreadPool::globalInstance()->start([] { loadGameFonts(); });
 
     // Before the first screen and outliving every one: settings from the file, then the volume.
     m_global = std::make_unique<Global>();
@@ -47,12 +48,19 @@ GameSession::GameSession(Milestone milestone)
     m_window->show();
     reached("window_built");
 
+    // Every text in the game's own typeface; CJK falls back to the system's fonts.
+    if (loadGameFonts().ok)
+        QGuiApplication::setFont(gameFont(QStringLiteral("text"), 16));
+
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
     m_switcher->openNow(QStringLiteral("mainMenu"));
     reached("main_menu_built");
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession()
+{
+    loadGameFonts();  // a start-up that stopped early must not leave the worker on the font database
+}
 
 int runGame(int argc, char* argv[])
 {
