@@ -8,6 +8,6 @@ Q_IMPORT_QML_PLUGIN(FiftyStatesPlugin)
 
 int main(int argc, char* argv[])
 {
-    fs::MapImages::preload();  // map pictures decode on worker threads while the menu shows
+    fs::MapImages::preload();  // map pictures decode on worker threads once the menu shows
     return fs::runGame(argc, argv);
 }

@@ -233,11 +233,23 @@ void startDecodes()
 }
 
 // Image decoding reads the application's plugin paths, which are not safe to read while the
-// application object is being made: without one yet, start once its event loop runs.
+// application object is being made: without one yet, start once its event loop runs. A window
+// shown by then has its first frame to draw: the decodes follow it, so on a phone's few cores
+// they never hold back the first sight of the game.
 void startWhenRunning()
 {
     watchWindows();
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { startDecodes(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+        for (QWindow* win : QGuiApplication::topLevelWindows()) {
+            auto* w = qobject_cast<QQuickWindow*>(win);
+            if (w && w->isVisible() && !w->isSceneGraphInitialized()) {
+                QObject::connect(w, &QQuickWindow::frameSwapped, w, [] { startDecodes(); },
+                                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+                return;
+            }
+        }
+        startDecodes();
+    }, Qt::QueuedConnection);
 }
 
 }  // namespace
