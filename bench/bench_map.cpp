@@ -191,6 +191,9 @@ int main(int argc, char** argv)
     std::printf("map_open_vs_empty: %.2f ratio (goal: map_open < 100 ms)\n", eOpen > 0 ? mOpen / eOpen : 0.0);
     std::printf("frame_work_mean_moving: %.2f ms (goal: < 16.7 ms)\n", moving.mean);
     std::printf("frame_work_worst_moving: %.2f ms (goal: < 16.7 ms)\n", moving.worst);
+    // What this machine's display path costs with nothing of the map drawn: the floor under both.
+    std::printf("frame_work_mean_empty: %.2f ms (reference)\n", empty.mean);
+    std::printf("frame_work_worst_empty: %.2f ms (reference)\n", empty.worst);
     std::printf("frame_work_mean_vs_empty: %.2f ratio (goal: worst frame < 16.7 ms)\n",
                 empty.mean > 0 ? moving.mean / empty.mean : 0.0);
     std::printf("frame_work_worst_vs_16_7ms: %.2f ratio (goal: < 1)\n", moving.worst / 16.7);
