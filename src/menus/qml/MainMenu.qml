@@ -50,8 +50,9 @@ GameScreen {
             width: parent.width - 24
             height: root.landscape ? 48 : 60
 
-            // The title's raised edge: a copy one pixel lower, drawn with the ordinary text
-            // shader (a text style would need a shader of its own on the first frame).
+            // The title's light edge: a copy one pixel lower, drawn with the ordinary text
+            // shader (a text style would need a shader of its own on the first frame). Dark
+            // letters: white ones were faint on the sky-blue top of the backdrop.
             Text {
                 x: gameTitle.x
                 y: gameTitle.y + 1
@@ -59,7 +60,7 @@ GameScreen {
                 text: gameTitle.text
                 elide: gameTitle.elide
                 font: gameTitle.font
-                color: "#3b7f95"
+                color: "#c8eef6"
             }
             Text {
                 id: gameTitle
@@ -69,7 +70,7 @@ GameScreen {
                 font.pixelSize: 28
                 font.bold: true
                 font.letterSpacing: 0.5
-                color: "#ffffff"
+                color: "#1f4e60"
             }
             ButtonSimple {
                 id: otherApps
