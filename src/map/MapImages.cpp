@@ -216,12 +216,22 @@ QList<QRect> contentRuns(const QString& path)
 
 namespace {
 
+// Decodes run on a pool of their own. A decode task may wait for another thread's decode of the
+// same picture, while that thread's QImage conversion hands its slices to Qt's global pool: were
+// the waiting tasks on the global pool too, with as few threads as a two-core machine has, no
+// thread would be left to run the slices.
+QThreadPool* decodePool()
+{
+    static QThreadPool* pool = new QThreadPool(QCoreApplication::instance());  // ends with the app
+    return pool;
+}
+
 void startDecodes()
 {
     static std::atomic<int> left{int(std::size(mapart::kAllPictures))};
     for (const char* p : mapart::kAllPictures) {
         const QString path = QString::fromLatin1(p);
-        QThreadPool::globalInstance()->start([path] {
+        decodePool()->start([path] {
             if (path == QLatin1String(mapart::kColorIdPath))
                 ColorIdImage::builtIn();
             else

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QTest>
+#include <QThreadPool>
 #include <thread>
 #include <vector>
 
@@ -104,8 +105,11 @@ private slots:
     }
 
     // Loads racing a preload decode each picture once: everyone gets the same shared image.
+    // Qt's global pool cut to one thread, as on a one-core phone: QImage conversions hand it
+    // their slices, so a decode must never wait for that pool's threads while they wait for it.
     void concurrentLoadsShareOneDecode()
     {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
         MapImages::preload();
         QList<QString> paths;
         for (int i = 0; i < 4; ++i)
