@@ -19,12 +19,11 @@ namespace MapImages {
 // decode of the same path already running on another thread. Thread-safe.
 QImage load(const QString& path);
 
-// Starts decoding every map picture (mapart::kAllPictures) on the global thread pool and
-// returns at once. Call on the main thread; before the application object exists, the decode
-// starts as soon as its event loop runs, or after the first frame of a window shown by then.
-// When all are decoded,
-// the first GPU-drawn window that is shown also uploads them (one invisible frame), so a map
-// screen opened later finds its textures ready. Calling it again does nothing.
+// Starts decoding every map picture (mapart::kAllPictures) on worker threads and returns at
+// once. Call on the main thread; before the application object exists, the decode starts as
+// soon as its event loop runs, or after the first frame of a window shown by then. When all
+// are decoded, the first GPU-drawn window that is shown also uploads them (one invisible
+// frame), so a map screen opened later finds its textures ready. Calling it again does nothing.
 void preload();
 
 // Pixel rectangles that together hold every pixel of the picture with any alpha (padded, so
