@@ -22,6 +22,7 @@ GameSession::GameSession(Milestone milestone)
     // Before Global: the per-user data folder of the settings file is named after the game.
     QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
     QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.fiftystates.FiftyStates"));
 
     // The font database's first use scans the system's fonts: do it beside the settings and the
     // engine, which need no text. Its functions are thread-safe, and a call to loadGameFonts()

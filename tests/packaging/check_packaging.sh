@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The install tree and the Debian package: every file in its FHS place, the desktop entry and
+# the AppStream metadata valid, and a package whose program starts.
+# Usage: check_packaging.sh <build dir> <scratch dir>
+set -euo pipefail
+build=$1
+work=$2
+id=org.fiftystates.FiftyStates
+rm -rf "$work"
+mkdir -p "$work"
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+root=$work/root
+for f in usr/bin/fifty-states usr/share/applications/$id.desktop \
+         usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg; do
+  [ -s "$root/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+for size in 16 22 24 32 48 64 128 256 512; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+  file "$png" | grep -q "PNG image data, $size x $size" || { echo "wrong icon: $png"; exit 1; }
+done
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null
+deb=$(ls "$work"/deb/*.deb)
+listing=$(dpkg-deb -c "$deb")
+grep -q '\./usr/bin/fifty-states$' <<<"$listing"
+grep -q "\./usr/share/metainfo/$id.metainfo.xml$" <<<"$listing"
+grep -q 'qml6-module-qtquick,' <<<"$(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -x "$deb" "$work/extracted"
+
+# Started with a fresh home, the packaged program must still be running after three seconds.
+rc=0
+env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen \
+  timeout 3 "$work/extracted/usr/bin/fifty-states" >/dev/null 2>&1 || rc=$?
+[ "$rc" -eq 124 ] || { echo "the packaged program ended with $rc"; exit 1; }
+echo "install tree and package checked"
