@@ -1,11 +1,13 @@
 #include "core/Global.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "core/AudioBus.h"
 #include "core/BuildConfig.h"
 #include "core/Device.h"
 #include "core/SettingsFile.h"
+#include "core/SettingsWriter.h"
 #include "core/Translation.h"
 
 namespace fs {
@@ -16,9 +18,22 @@ QPointer<Global> g_instance;
 Global::Global(QObject* parent)
     : QObject(parent),
       m_live(defaultSettings()),
-      m_file(std::make_unique<SettingsFile>(SettingsFile::defaultPath(), QByteArray(build::kSettingsPassphrase)))
+      m_file(std::make_unique<SettingsFile>(SettingsFile::defaultPath(), QByteArray(build::kSettingsPassphrase))),
+      m_writer(std::make_unique<SettingsWriter>([file = m_file.get()](const settingstext::Document& d) {
+          return file->write(d);
+      }))
 {
     g_instance = this;
+    // The last change must reach the disk before the process may go: on quit, and when the
+    // platform sends the app to the background (a phone may end it there without notice).
+    if (auto* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, &Global::flush_settings);
+        if (auto* gui = qobject_cast<QGuiApplication*>(app))
+            connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+                if (s != Qt::ApplicationActive)
+                    flush_settings();
+            });
+    }
 }
 
 Global::~Global() = default;
@@ -86,12 +101,18 @@ void Global::save_settings()
             if (auto raw = settingstext::encodeValue(c ? *c : e.value))
                 doc.setRaw(s.name, e.key, *raw);
         }
-    // A failed write is not reported; the live table keeps its values for the run.
-    m_file->save();
+    // A failed write is only logged; the live table keeps its values for the run.
+    m_writer->schedule(doc);
+}
+
+void Global::flush_settings()
+{
+    m_writer->flush();
 }
 
 int Global::load_settings()
 {
+    flush_settings();
     if (!m_file->load())
         return LOAD_ERROR_COULDNT_OPEN;
     const auto& doc = m_file->document();

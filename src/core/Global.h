@@ -7,6 +7,7 @@
 
 namespace fs {
 class SettingsFile;
+class SettingsWriter;
 class Translation;
 
 // The one process-wide service: the persisted settings and best results, and the run
@@ -53,7 +54,13 @@ public:
     // Replaces the live value only; callers save right after. A value of the wrong type for a
     // known key is ignored; numbers are converted where the key wants the other kind.
     Q_INVOKABLE void set_setting(const QString& section, const QString& key, const QVariant& value);
+    // Puts the live values into the file object and schedules the file's write on the settings
+    // writer (off this thread, changes close together written once). Returns at once.
     Q_INVOKABLE void save_settings();
+    // Writes whatever save_settings scheduled and waits for it. Runs by itself on quit, when the
+    // app leaves the foreground and when Global goes.
+    Q_INVOKABLE void flush_settings();
+    // Flushes first, so it reads what was saved.
     Q_INVOKABLE int load_settings();
     // Every section except "settings" back to its defaults, then saved.
     Q_INVOKABLE void reset_settings();
@@ -69,6 +76,7 @@ public:
 
     const SettingsTable& live() const { return m_live; }
     SettingsFile* file() const { return m_file.get(); }
+    const SettingsWriter* writer() const { return m_writer.get(); }
 
     QString ContinentSelect = QStringLiteral("us");
     int levelDiff = 0;
@@ -96,6 +104,7 @@ signals:
 private:
     SettingsTable m_live;
     std::unique_ptr<SettingsFile> m_file;
+    std::unique_ptr<SettingsWriter> m_writer;  // goes first: its last write needs m_file
 };
 
 // The QML singleton "Global" is the instance start-up made, not one of its own: QML prefers

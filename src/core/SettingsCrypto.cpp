@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace fs::settingscrypto {
@@ -35,6 +36,8 @@ struct CachedKey
 std::vector<CachedKey> g_cache;
 constexpr size_t kCacheSize = 4;
 int g_derivations = 0;
+// Saves seal on the writer's thread while a load may open on the interface thread.
+std::mutex g_cacheMutex;
 
 bool ready()
 {
@@ -84,6 +87,7 @@ QByteArray seal(QByteArrayView plain, QByteArrayView passphrase)
 {
     if (!ready())
         return {};
+    std::lock_guard lock(g_cacheMutex);
     const PhraseId phrase = phraseId(passphrase);
     const CachedKey* k = cached(phrase, nullptr);
     if (!k) {
@@ -115,6 +119,7 @@ std::optional<QByteArray> open(QByteArrayView file, QByteArrayView passphrase)
     const auto* f = reinterpret_cast<const unsigned char*>(file.data());
     Salt salt;
     std::memcpy(salt.data(), f + kMagicBytes, kSaltBytes);
+    std::lock_guard lock(g_cacheMutex);
     const PhraseId phrase = phraseId(passphrase);
     const CachedKey* k = derive(phrase, passphrase, salt);
     if (!k)
@@ -134,6 +139,7 @@ std::optional<QByteArray> open(QByteArrayView file, QByteArrayView passphrase)
 
 int derivationCount()
 {
+    std::lock_guard lock(g_cacheMutex);
     return g_derivations;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <functional>
 
 #include "core/SettingsText.h"
 
 class QSaveFile;
+
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
 namespace fs {
 
@@ -20,11 +23,14 @@ public:
     static QString defaultPath();
 
     // Replaces the document with the file's. False (document untouched) when the file is
-    // missing, too large, damaged or sealed with another pass phrase.
+    // missing, too large, damaged or sealed with another pass phrase; each case is logged
+    // (never the pass phrase or what the file holds).
     bool load();
     // Writes the document, sealed, atomically: the old file stays whole until the new one is
-    // complete. False when nothing was written.
-    bool save();
+    // complete and synced. False when nothing was written (logged).
+    bool save() const { return write(m_doc); }
+    // The same for any document; safe on a worker thread (reads only the path and phrase).
+    bool write(const settingstext::Document& doc) const;
 
     settingstext::Document& document() { return m_doc; }
     const QString& path() const { return m_path; }

@@ -4,7 +4,11 @@
 #include <QQmlEngine>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QGuiApplication>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <mutex>
 #include <sys/stat.h>
 
 #include "core/AudioBus.h"
@@ -13,11 +17,41 @@
 #include "core/Global.h"
 #include "core/SettingsCrypto.h"
 #include "core/SettingsFile.h"
+#include "core/SettingsWriter.h"
+#include "TestDriver.h"
 
 using fs::Global;
 
 namespace {
 const QByteArray kPhrase(fs::build::kSettingsPassphrase);
+
+// Written into files the game reads; must never reach a log line.
+constexpr char kSecret[] = "plaintext-sentinel-4417";
+
+// Every log line while it lives, as "category: message".
+struct LogCapture
+{
+    LogCapture() { s_current = this; s_previous = qInstallMessageHandler(&LogCapture::handle); }
+    ~LogCapture() { qInstallMessageHandler(s_previous); s_current = nullptr; }
+    bool has(const char* category, const char* part) const
+    {
+        for (const QString& l : lines)
+            if (l.startsWith(QLatin1String(category) + ": ") && l.contains(QLatin1String(part)))
+                return true;
+        return false;
+    }
+    static void handle(QtMsgType t, const QMessageLogContext& c, const QString& m)
+    {
+        static std::mutex mutex;  // the settings writer logs from its own thread
+        std::lock_guard lock(mutex);
+        if (s_current)
+            s_current->lines.append(QString::fromLatin1(c.category ? c.category : "default") + ": " + m);
+        s_previous(t, c, m);
+    }
+    QStringList lines;
+    static inline LogCapture* s_current = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 QString path()
 {
@@ -83,6 +117,7 @@ private slots:
 
         // The first save writes every section and key, in table order.
         g.save_settings();
+        g.flush_settings();
         const auto doc = readBack();
         QStringList sections, settingsKeys;
         for (const auto& s : doc.sections())
@@ -108,6 +143,7 @@ private slots:
         QCOMPARE(fs::AudioBus::instance()->masterVolumeDb(), -8.0);
 
         g.save_settings();
+        g.flush_settings();
         const auto doc = readBack();
         int keys = 0;
         for (const auto& s : doc.sections())
@@ -125,6 +161,7 @@ private slots:
         QVERIFY(!g.get_setting("settings", "futureKey").isValid());
         g.set_setting("settings", "sound", 30);
         g.save_settings();
+        g.flush_settings();
 
         const auto doc = readBack();
         QCOMPARE(*doc.raw("settings", "futureKey"), odd);
@@ -134,10 +171,17 @@ private slots:
         QCOMPARE(*doc.raw("player", "score"), QByteArray("3"));
     }
 
-    void damagedFilesLoadAsDefaults_data()
+    // Whatever is found where the file belongs: the game loads defaults (or what a readable
+    // file holds), says why in one log line that shows neither the pass phrase nor the file's
+    // contents, never blocks, and its next save either replaces the thing with a good file or
+    // leaves a non-file alone.
+    void badSettingsFiles_data()
     {
+        QTest::addColumn<QString>("kind");  // "file", "read-only file", "folder" or "pipe"
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray good = fs::settingscrypto::seal("[settings]\nsound=80\n[player]\nscore=9\n", kPhrase);
+        QTest::addColumn<bool>("loads");
+        const QByteArray good = fs::settingscrypto::seal(
+            "[settings]\nsound=80\nnote=\"" + QByteArray(kSecret) + "\"\n[player]\nscore=9\n", kPhrase);
         auto flipped = [&](qsizetype at) {
             QByteArray b = good;
             b[at] = char(b[at] ^ 0x01);
@@ -148,55 +192,75 @@ private slots:
         for (char& c : random)
             c = char(rng.bounded(256));
 
-        QTest::newRow("truncated by one byte") << good.left(good.size() - 1);
-        QTest::newRow("truncated to the header") << good.left(fs::settingscrypto::kHeaderBytes);
-        QTest::newRow("flipped magic") << flipped(0);
-        QTest::newRow("flipped salt") << flipped(fs::settingscrypto::kMagicBytes + 3);
-        QTest::newRow("flipped nonce") << flipped(fs::settingscrypto::kMagicBytes + fs::settingscrypto::kSaltBytes);
-        QTest::newRow("flipped text") << flipped(fs::settingscrypto::kHeaderBytes + 2);
-        QTest::newRow("flipped tag") << flipped(good.size() - 1);
+        QTest::newRow("truncated by one byte") << "file" << good.left(good.size() - 1) << false;
+        QTest::newRow("truncated to the header") << "file" << good.left(fs::settingscrypto::kHeaderBytes) << false;
+        QTest::newRow("flipped magic") << "file" << flipped(0) << false;
+        QTest::newRow("flipped salt") << "file" << flipped(fs::settingscrypto::kMagicBytes + 3) << false;
+        QTest::newRow("flipped nonce") << "file" << flipped(fs::settingscrypto::kMagicBytes + fs::settingscrypto::kSaltBytes) << false;
+        QTest::newRow("flipped text") << "file" << flipped(fs::settingscrypto::kHeaderBytes + 2) << false;
+        QTest::newRow("flipped tag") << "file" << flipped(good.size() - 1) << false;
         QTest::newRow("other pass phrase")
-            << fs::settingscrypto::seal("[settings]\nsound=80\n", "another pass phrase");
-        QTest::newRow("random bytes") << random;
-        QTest::newRow("random after the magic") << QByteArray("FSC1") + random;
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("plain text") << QByteArray("[settings]\nsound=80\n");
-        QTest::newRow("far too large") << QByteArray("FSC1") + QByteArray(3 << 20, 'x');
+            << "file" << fs::settingscrypto::seal("[settings]\nsound=80\n", "another pass phrase") << false;
+        QTest::newRow("random bytes") << "file" << random << false;
+        QTest::newRow("random after the magic") << "file" << QByteArray("FSC1") + random << false;
+        QTest::newRow("zero length") << "file" << QByteArray() << false;
+        QTest::newRow("plain text") << "file" << QByteArray("[settings]\nsound=80\n") << false;
+        QTest::newRow("10 MB") << "file" << QByteArray("FSC1") + QByteArray(10 << 20, 'x') << false;
+        QTest::newRow("read-only, good") << "read-only file" << good << true;
+        QTest::newRow("read-only, damaged") << "read-only file" << flipped(40) << false;
+        QTest::newRow("folder") << "folder" << QByteArray() << false;
+        QTest::newRow("pipe") << "pipe" << QByteArray() << false;
     }
 
-    void damagedFilesLoadAsDefaults()
+    void badSettingsFiles()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
-        writeBytes(bytes);
-        Global g;
-        QCOMPARE(g.load_settings(), int(Global::LOAD_ERROR_COULDNT_OPEN));
-        verifyDefaults(g);
-
-        // The next save replaces the damaged file with one that opens.
-        g.set_setting("settings", "sound", 20);
-        g.save_settings();
-        Global again;
-        QCOMPARE(again.load_settings(), int(Global::LOAD_SUCCESS));
-        QCOMPARE(again.get_setting("settings", "sound").toInt(), 20);
-    }
-
-    // Something other than a file where the file belongs: loading neither blocks nor fails
-    // loudly, and saving leaves it alone.
-    void aNonFileInItsPlaceIsIgnored()
-    {
+        QFETCH(bool, loads);
         QDir().mkpath(QFileInfo(path()).absolutePath());
-        QVERIFY(::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0);
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path()));
+        else if (kind == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0);
+        else
+            writeBytes(bytes);
+        if (kind == "read-only file")
+            QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        // A read-only file is still replaced when its user may write the folder (root may);
+        // a pipe is replaced by a file; a folder stays.
+        const bool replaced = kind != "folder" && QFileInfo(path()).isWritable();
+
+        LogCapture log;
         {
             Global g;
-            QCOMPARE(g.load_settings(), int(Global::LOAD_ERROR_COULDNT_OPEN));
+            QCOMPARE(g.load_settings(), int(loads ? Global::LOAD_SUCCESS : Global::LOAD_ERROR_COULDNT_OPEN));
+            if (loads)
+                QCOMPARE(g.get_setting("settings", "sound").toInt(), 80);
+            else
+                verifyDefaults(g);
+            if (!loads)
+                QVERIFY2(log.has("fs.settings", "defaults used"), qPrintable(log.lines.join('\n')));
+
+            g.set_setting("settings", "sound", 20);
+            g.save_settings();
+        }  // written at the latest when Global goes
+        for (const QString& line : std::as_const(log.lines)) {
+            QVERIFY2(!line.contains(QString::fromLatin1(kPhrase)), qPrintable(line));
+            QVERIFY2(!line.contains(QLatin1String(kSecret)), qPrintable(line));
         }
+
+        if (replaced) {
+            Global again;
+            QCOMPARE(again.load_settings(), int(Global::LOAD_SUCCESS));
+            QCOMPARE(again.get_setting("settings", "sound").toInt(), 20);
+        } else {
+            QVERIFY2(log.has("fs.settings", "not written"), qPrintable(log.lines.join('\n')));
+            QCOMPARE(QFileInfo(path()).isDir(), kind == "folder");
+        }
+        if (kind == "folder")
+            QDir(path()).removeRecursively();
         QFile::remove(path());
-        QVERIFY(QDir().mkpath(path()));
-        Global g;
-        QCOMPARE(g.load_settings(), int(Global::LOAD_ERROR_COULDNT_OPEN));
-        g.save_settings();
-        QVERIFY(QFileInfo(path()).isDir());
-        QDir(path()).removeRecursively();
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), QStringList());  // no temporary left
     }
 
     void valuesOfTheWrongTypeKeepTheirDefault_data()
@@ -270,6 +334,7 @@ private slots:
             QCOMPARE(usScores(g).value("stateNameeasy").metaType().id(), QMetaType::Double);
             g.set_setting("player", "scoreDict", QString("not a map"));  // ignored
             g.save_settings();
+            g.flush_settings();
             QCOMPARE(*readBack().raw("player", "scoreDict"), QByteArray("{\"us\": {\"stateNameeasy\": 90.0}}"));
         }
         Global g;
@@ -297,6 +362,7 @@ private slots:
         Global g;
         g.set_setting("settings", "lang", QString("fr"));
         g.save_settings();
+        g.flush_settings();
 
         bool reached = false;
         fs::SettingsFile::setCommitHookForTest([&](QSaveFile&) {
@@ -305,6 +371,7 @@ private slots:
         });
         g.set_setting("settings", "lang", QString("de"));
         g.save_settings();
+        g.flush_settings();
         fs::SettingsFile::setCommitHookForTest({});
         QVERIFY(reached);
         QCOMPARE(g.get_setting("settings", "lang").toString(), QString("de"));  // the run goes on
@@ -313,6 +380,87 @@ private slots:
         QCOMPARE(next.load_settings(), int(Global::LOAD_SUCCESS));
         QCOMPARE(next.get_setting("settings", "lang").toString(), QString("fr"));
         QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), QStringList{"config.cfg"});
+    }
+
+    // Changes are written off the interface thread, those close together once, and none is
+    // lost however the run ends.
+    void writesAreCoalescedAndNeverLost_data()
+    {
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<QString>("end");  // what follows the last change at once
+        QTest::addColumn<int>("writes");  // at most; a write still running takes the ones after it
+        const int w = fs::SettingsWriter::kWindowMs;
+        QTest::newRow("one change, the window ends") << 1 << 0 << "wait" << 1;
+        QTest::newRow("a burst in one window") << 6 << w / 8 << "wait" << 1;
+        QTest::newRow("changes further apart than the window") << 3 << w + 20 << "wait" << 3;
+        QTest::newRow("a change, then quit") << 1 << 0 << "quit" << 1;
+        QTest::newRow("a change, then Global goes") << 1 << 0 << "destroy" << 1;
+        QTest::newRow("a change, then suspended") << 1 << 0 << "suspended" << 1;
+        QTest::newRow("a change, then hidden") << 1 << 0 << "hidden" << 1;
+        QTest::newRow("a change, then inactive") << 1 << 0 << "inactive" << 1;
+        QTest::newRow("a burst, then back to the foreground") << 4 << 10 << "active" << 1;
+        QTest::newRow("nothing changed, quit") << 0 << 0 << "quit" << 0;
+    }
+
+    void writesAreCoalescedAndNeverLost()
+    {
+        QFETCH(int, changes);
+        QFETCH(int, apartMs);
+        QFETCH(QString, end);
+        QFETCH(int, writes);
+        TestDriver driver;
+        std::atomic<int> written = 0;
+        std::atomic<bool> onInterfaceThread = false;
+        QThread* const interfaceThread = QThread::currentThread();
+        fs::SettingsFile::setCommitHookForTest([&](QSaveFile&) {
+            ++written;
+            if (QThread::currentThread() == interfaceThread)
+                onInterfaceThread = true;
+            return true;
+        });
+        auto soundOnDisk = [] {
+            fs::SettingsFile f(path(), kPhrase);
+            return f.load() ? f.document().raw("settings", "sound")->toInt() : -1;
+        };
+
+        auto g = std::make_unique<Global>();
+        for (int i = 0; i < changes; ++i) {
+            if (i > 0)
+                driver.advance(apartMs, qMax(1, qMin(apartMs, 16)));
+            g->set_setting("settings", "sound", 10 + i);
+            g->save_settings();
+            QVERIFY(g->writer()->isPending());  // gathering, not yet written
+        }
+        if (end == "wait") {
+            driver.advance(fs::SettingsWriter::kWindowMs + 20);
+            QVERIFY(!g->writer()->isPending());  // handed to the writer when the window ended
+        }
+        else if (end == "quit")
+            QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        else if (end == "destroy")
+            g.reset();
+        else {
+            const QHash<QString, Qt::ApplicationState> states{{"suspended", Qt::ApplicationSuspended},
+                {"hidden", Qt::ApplicationHidden}, {"inactive", Qt::ApplicationInactive}, {"active", Qt::ApplicationActive}};
+            emit qGuiApp->applicationStateChanged(states.value(end));
+        }
+        if (end != "wait" && end != "active") {
+            // On disk before any more time passes.
+            QCOMPARE(written.load(), qMin(changes, 1));
+            if (changes)
+                QCOMPARE(soundOnDisk(), 10 + changes - 1);
+        }
+        driver.advance(3 * fs::SettingsWriter::kWindowMs);
+        g.reset();
+        fs::SettingsFile::setCommitHookForTest({});
+        QVERIFY2(written <= writes, qPrintable(QString::number(written)));  // one change, one write at most
+        QVERIFY(written >= qMin(changes, 1));
+        QVERIFY(!onInterfaceThread);
+        if (changes)
+            QCOMPARE(soundOnDisk(), 10 + changes - 1);
+        else
+            QVERIFY(!QFile::exists(path()));
     }
 
     void resetKeepsSettingsAndClearsResultsEachTime()
@@ -331,6 +479,7 @@ private slots:
             g.save_settings();
 
             g.reset_settings();
+            g.flush_settings();
             QVERIFY(usScores(g).isEmpty());
             QCOMPARE(g.get_setting("stateName", "ST_open").toInt(), 0);
             QCOMPARE(g.get_setting("settings", "lang").toString(), QString("fr"));
@@ -423,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSettings)
+QTEST_MAIN(TstSettings)
 #include "tst_settings.moc"
