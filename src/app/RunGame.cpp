@@ -5,8 +5,8 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
-#include "ads/Platform.h"
 #include "app/ScreenSwitcher.h"
+#include "app/WindowPlacement.h"
 #include "core/Global.h"
 #include "core/Translation.h"
 #include "data/Fonts.h"
@@ -44,8 +44,9 @@ GameSession::GameSession(Milestone milestone)
     auto* host = m_window ? m_window->findChild<QQuickItem*>(QStringLiteral("screenHost")) : nullptr;
     if (!host)
         return;
-    // Shown once, already in the saved shape: no second layout of the first screen.
-    platform::applyOrientation(m_window, m_global->get_setting(QStringLiteral("settings"), QStringLiteral("orientation")).toInt());
+    // Shown once, already in its place and shape: no second layout of the first screen.
+    m_placement = std::make_unique<WindowPlacement>(
+        m_window, m_global->get_setting(QStringLiteral("settings"), QStringLiteral("orientation")).toInt());
     m_window->show();
     reached("window_built");
 

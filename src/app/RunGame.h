@@ -9,6 +9,7 @@ class QQmlApplicationEngine;
 namespace fs {
 class Global;
 class ScreenSwitcher;
+class WindowPlacement;
 
 // The running game between the application object and its event loop: the game's name (the
 // settings folder follows from it), its fonts, Global with the settings loaded, the window and
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<Global> m_global;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<WindowPlacement> m_placement;  // stores the window's place before it goes
     std::unique_ptr<ScreenSwitcher> m_switcher;
 };
 

@@ -3,7 +3,6 @@
 #include <QQuickWindow>
 
 #include "ads/AdService.h"
-#include "ads/Platform.h"
 #include "ads/SafeArea.h"
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
@@ -71,10 +70,9 @@ void MainMenuController::classBegin()
 
 void MainMenuController::componentComplete()
 {
-    Global* g = Global::instance();
+    // The orientation is not applied here: it is the window's shape at the first start and
+    // changes only from the settings, so a desktop window keeps the shape the player gave it.
     GameScreen* s = screen();
-    if (g && s)
-        platform::applyOrientation(s->window(), g->get_setting(kSettings, QStringLiteral("orientation")).toInt());
     if (s) {
         connect(s, &QQuickItem::widthChanged, this, &MainMenuController::onScreenResized);
         connect(s, &QQuickItem::heightChanged, this, &MainMenuController::onScreenResized);

@@ -16,8 +16,9 @@ class GameScreen;
 //   MainMenuController { id: menu; safeContent: content }
 //   ... menu.registerModeButton(index, item); menu.pressMode(index); menu.chooseDifficulty(...)
 //
-// On completion it runs the start-up (orientation, language and localWiki, adverts). It keeps
-// at most one mode button open and tags the mode buttons (buttonType, buttonTypePressed).
+// On completion it runs the start-up (language and localWiki, adverts; the orientation is
+// applied at the first start and from the settings, not here). It keeps at most one mode button
+// open and tags the mode buttons (buttonType, buttonTypePressed).
 class MainMenuController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT

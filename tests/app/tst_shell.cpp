@@ -1,7 +1,12 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <QSettings>
+#include <QScreen>
+
 #include "QuickFixture.h"
+#include "ads/Platform.h"
+#include "app/WindowPlacement.h"
 #include "core/ScreenOps.h"
 
 class TstShell : public QObject
@@ -85,6 +90,54 @@ private slots:
         QVERIFY(fs::currentScreenAs<fs::ClickOnMapOp>() == nullptr);
         f.switcher.reset();
         QVERIFY(fs::currentScreenAs<fs::ClickOnMapOp>() == nullptr);
+    }
+
+    void windowIsKeptInsideTheScreen_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("expected");
+        const QRect area(0, 30, 1280, 770);  // a 1280 x 800 screen under a top panel
+        QTest::newRow("fits: unchanged") << QRect(100, 100, 800, 450) << QRect(100, 100, 800, 450);
+        QTest::newRow("upright phone on a low screen: shrunk, aspect kept") << QRect(0, 30, 450, 800) << QRect(0, 30, 433, 770);
+        QTest::newRow("half off the bottom: moved up") << QRect(200, 600, 800, 450) << QRect(200, 350, 800, 450);
+        QTest::newRow("off to the left: moved in") << QRect(-900, 100, 800, 450) << QRect(0, 100, 800, 450);
+        QTest::newRow("a turned 800 x 1280 window") << QRect(0, 0, 800, 1280) << QRect(0, 30, 481, 770);
+    }
+    void windowIsKeptInsideTheScreen()
+    {
+        QFETCH(QRect, window);
+        QTEST(fs::platform::keptInside(window, QRect(0, 30, 1280, 770)), "expected");
+    }
+
+    void desktopWindowKeepsItsPlaceBetweenRuns()
+    {
+        QSettings().remove("window");
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            // First start: the phone's shape in the orientation setting, on the screen.
+            QWindow w;
+            w.resize(450, 800);  // as the game's window starts
+            fs::WindowPlacement placement(&w, fs::platform::kLandscape);
+            QVERIFY(w.width() > w.height());
+            QVERIFY(area.contains(w.geometry()));
+            w.setGeometry(area.x() + 20, area.y() + 10, area.width() / 2, area.height() / 3);
+        }
+        const QRect placed(area.x() + 20, area.y() + 10, area.width() / 2, area.height() / 3);
+        QCOMPARE(fs::WindowPlacement::stored(), placed);
+        {
+            // The next run: the player's shape wins over the orientation setting.
+            QWindow w;
+            w.resize(450, 800);
+            fs::WindowPlacement placement(&w, fs::platform::kPortrait);
+            QCOMPARE(w.geometry(), placed);
+        }
+        // A place stored on a screen that is gone comes back onto this one.
+        QSettings().setValue("window/geometry", QRect(area.right() + 500, area.y(), area.width() * 2, area.height()));
+        QWindow w;
+        w.resize(450, 800);
+        fs::WindowPlacement placement(&w, fs::platform::kPortrait);
+        QVERIFY(area.contains(w.geometry()));
+        QVERIFY(w.width() > w.height());
     }
 
     void tagsForgetDestroyedElements()

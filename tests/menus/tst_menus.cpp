@@ -256,7 +256,6 @@ private slots:
         f.global.set_setting("settings", "orientation", 0);
         f.global.set_setting("settings", "bannerResize", true);
         f.open("mainMenu");
-        QCOMPARE(f.window.size(), QSize(800, 450));  // landscape applied
         f.frame();
         QCoreApplication::processEvents();
         QCOMPARE(f.ads.bannerLoads, 1);
@@ -272,6 +271,19 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.ads.bannerLoads, 1);
         QCOMPARE(f.ads.consentRequests, 2);
+    }
+
+    void returningToTheMenuKeepsTheWindowsShape()
+    {
+        // A desktop window the player made wide stays wide, whatever the orientation setting.
+        Game f("en", {1280, 800});
+        f.global.set_setting("settings", "orientation", 1);  // portrait
+        f.open("mainMenu");
+        f.open("endLevel");
+        f.open("mainMenu");
+        f.frame();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window.size(), QSize(1280, 800));
     }
 
     void advertsWaitForInitialisation()
