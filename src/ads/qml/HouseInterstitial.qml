@@ -82,11 +82,15 @@ FocusScope {
             anchors { right: parent.right; top: parent.top; margins: 8 }
             width: 40; height: 40; radius: 20
             color: closeArea.pressed ? "#d0ccc2" : "#ebe7dc"
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTranslate("ui", "close")
-            Accessible.onPressAction: ad.close()
             Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 20; color: "#444444" }
-            MouseArea { id: closeArea; anchors.fill: parent; anchors.margins: -8; onClicked: ad.close() }
+            TapArea {
+                id: closeArea
+                anchors.fill: parent
+                anchors.margins: -8
+                focusRadius: width / 2
+                accessibleName: qsTranslate("ui", "close")
+                onTapped: ad.close()
+            }
         }
     }
 }

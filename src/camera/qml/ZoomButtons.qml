@@ -45,12 +45,14 @@ Item {
             objectName: "zoomInButton"
             text: "+"
             Accessible.name: qsTr("Zoom in")
+            Accessible.onPressAction: ctl.zoomIn()
             onPressed: ctl.zoomIn()
         }
         ZoomButton {
             objectName: "zoomOutButton"
             text: "\u2212"
             Accessible.name: qsTr("Zoom out")
+            Accessible.onPressAction: ctl.zoomOut()
             onPressed: ctl.zoomOut()
         }
     }

@@ -27,13 +27,6 @@ Rectangle {
     border.color: "#d5e4e8"
     border.width: 1
 
-    Accessible.role: Accessible.Button
-    Accessible.name: qsTranslate("ui", "back")
-    Accessible.onPressAction: press(width / 2, height / 2)
-    activeFocusOnTab: true
-    Keys.onReturnPressed: press(width / 2, height / 2)
-    Keys.onBackPressed: press(width / 2, height / 2)
-
     Canvas {
         // A left arrow, drawn so it is crisp at every scale.
         anchors.centerIn: parent
@@ -57,11 +50,13 @@ Rectangle {
         cornerRadius: back.radius
         color: "#332f4f5f"
     }
-    MouseArea {
+    TapArea {
         anchors.fill: parent
         anchors.margins: -6
         enabled: !back.busy
-        onClicked: function(mouse) { back.press(mouse.x - 6, mouse.y - 6) }
+        focusRadius: width / 2
+        accessibleName: qsTranslate("ui", "back")
+        onTapped: function(x, y) { back.press(x - 6, y - 6) }
     }
     Delay {
         id: act

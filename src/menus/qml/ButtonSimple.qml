@@ -22,10 +22,6 @@ Item {
     implicitWidth: title.implicitWidth + 28
     implicitHeight: 40
 
-    Accessible.role: Accessible.Button
-    Accessible.name: title.text
-    Accessible.onPressAction: press(width / 2, height / 2)
-
     Rectangle {
         id: face
         anchors.fill: parent
@@ -49,11 +45,13 @@ Item {
         font.bold: true
         color: "#2f4f5f"
     }
-    MouseArea {
+    TapArea {
         objectName: "mainButton"
         anchors.fill: parent
         enabled: !simple.busy
-        onClicked: function(mouse) { simple.press(mouse.x, mouse.y) }
+        focusRadius: height / 2
+        accessibleName: title.text
+        onTapped: function(x, y) { simple.press(x, y) }
     }
     Delay { id: act; onTriggered: simple.activated() }
 }

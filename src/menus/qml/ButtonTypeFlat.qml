@@ -64,8 +64,8 @@ Item {
     onWidthChanged: Qt.callLater(fitFonts)
     Component.onCompleted: Qt.callLater(fitFonts)
 
-    Accessible.role: Accessible.Button
-    Accessible.name: title.text + ", " + percentLabel.text
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title.text
 
     component Choice: Rectangle {
         id: choice
@@ -118,13 +118,13 @@ Item {
             NumberAnimation on opacity { id: fade; running: false; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
             function show() { fade.start() }
         }
-        MouseArea {
+        TapArea {
             id: area
             objectName: choice.hard ? "hardButton" : "easyButton"
             anchors.fill: parent
-            Accessible.role: Accessible.Button
-            Accessible.name: choiceLabel.text
-            onClicked: function(m) { choice.chosen(m.x, m.y) }
+            focusRadius: choice.radius
+            accessibleName: choiceLabel.text
+            onTapped: function(x, y) { choice.chosen(x, y) }
         }
     }
 
@@ -147,14 +147,14 @@ Item {
         border.color: mode.open ? "#f2b134" : "transparent"
         border.width: 3
 
-        MouseArea {
+        TapArea {
             id: mainArea
             objectName: "mainButton"
             anchors.fill: parent
             enabled: !mode.open
-            Accessible.role: Accessible.Button
-            Accessible.name: title.text
-            onClicked: mode.mainPressed()
+            focusRadius: card.radius
+            accessibleName: title.text + ", " + percentLabel.text
+            onTapped: mode.mainPressed()
         }
 
         Text {

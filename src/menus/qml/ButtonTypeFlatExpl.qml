@@ -25,10 +25,6 @@ Item {
     onWidthChanged: Qt.callLater(fitCaption)
     Component.onCompleted: Qt.callLater(fitCaption)
 
-    Accessible.role: Accessible.Button
-    Accessible.name: caption.text
-    Accessible.onPressAction: expl.pressedAt(width / 2, height / 2)
-
     Rectangle {
         anchors.fill: face
         anchors.topMargin: 4
@@ -96,9 +92,11 @@ Item {
         anchors.fill: face
         cornerRadius: face.radius
     }
-    MouseArea {
+    TapArea {
         objectName: "exploreButton"
         anchors.fill: parent
-        onClicked: function(m) { expl.pressedAt(m.x, m.y) }
+        focusRadius: face.radius
+        accessibleName: caption.text
+        onTapped: function(x, y) { expl.pressedAt(x, y) }
     }
 }

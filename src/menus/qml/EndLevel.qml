@@ -90,12 +90,11 @@ GameScreen {
                         font.pixelSize: root.landscape ? 56 : 92
                         color: "#f2b134"
                         transformOrigin: Item.Center   // the emblem turns about its centre
-                        MouseArea {
+                        TapArea {
                             objectName: "scoreButton"
                             anchors.fill: parent
-                            Accessible.role: Accessible.Button
-                            Accessible.name: scoreLine.text
-                            onClicked: scorePoints.playScore()
+                            accessibleName: scoreLine.text
+                            onTapped: scorePoints.playScore()
                         }
                     }
                     Column {

@@ -88,9 +88,6 @@ GameScreen {
                 width: 46; height: 46; radius: 23
                 color: settingsArea.pressed ? "#e6eef0" : "#fdfbf6"
                 border.color: "#d5e4e8"
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTranslate("ui", "settings")
-                Accessible.onPressAction: menu.openSettings()
                 Text {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -1
@@ -98,7 +95,14 @@ GameScreen {
                     font.pixelSize: 30
                     color: "#2f4f5f"
                 }
-                MouseArea { id: settingsArea; anchors.fill: parent; anchors.margins: -4; onClicked: menu.openSettings() }
+                TapArea {
+                    id: settingsArea
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    focusRadius: width / 2
+                    accessibleName: qsTranslate("ui", "settings")
+                    onTapped: menu.openSettings()
+                }
             }
         }
 

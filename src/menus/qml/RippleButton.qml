@@ -48,13 +48,6 @@ Rectangle {
     color: "#3f8fa8"
     opacity: enabled ? 1 : 0.6
 
-    Accessible.role: Accessible.Button
-    Accessible.name: label.text
-    Accessible.onPressAction: press(width / 2, height / 2)
-    activeFocusOnTab: true
-    Keys.onReturnPressed: press(width / 2, height / 2)
-    Keys.onSpacePressed: press(width / 2, height / 2)
-
     Text {
         id: label
         anchors.fill: parent
@@ -74,10 +67,12 @@ Rectangle {
         cornerRadius: button.radius
         color: button.rippleColor
     }
-    MouseArea {
+    TapArea {
         anchors.fill: parent
         enabled: button.enabled && !button.busy
-        onClicked: function(mouse) { button.press(mouse.x, mouse.y) }
+        focusRadius: button.radius
+        accessibleName: label.text
+        onTapped: function(x, y) { button.press(x, y) }
     }
     Delay { id: act; onTriggered: button.activated() }
     Delay { id: reenable; onTriggered: button.busy = false }

@@ -80,13 +80,12 @@ CollectedFlagItem {
         mipmap: true
         asynchronous: false
     }
-    MouseArea {
+    TapArea {
         objectName: "flagButton"
         anchors.fill: parent
         enabled: flag.buttonEnabled
-        cursorShape: Qt.PointingHandCursor
-        onClicked: flag.checkBut()
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTranslate("states", flag.countryName)
+        focusRadius: 4
+        accessibleName: qsTranslate("states", flag.countryName)
+        onTapped: flag.checkBut()
     }
 }

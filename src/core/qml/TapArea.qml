@@ -1,0 +1,40 @@
+import QtQuick
+
+// The input surface of every control. A tap or click, Enter or Space while it has keyboard
+// focus, and a screen reader's press action all arrive as `tapped`, so a keyboard or screen
+// reader player does exactly what a touch does. A ring shows while it has keyboard focus.
+MouseArea {
+    id: area
+
+    signal tapped(real x, real y)
+    property string accessibleName
+    property int accessibleRole: Accessible.Button
+    property real focusRadius: 12
+
+    activeFocusOnTab: enabled && visible
+    cursorShape: Qt.PointingHandCursor
+    onClicked: function(mouse) { area.tapped(mouse.x, mouse.y) }
+    Keys.onPressed: function(event) {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat)
+            area.tapped(area.width / 2, area.height / 2)
+    }
+
+    Accessible.role: accessibleRole
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: if (area.enabled) area.tapped(area.width / 2, area.height / 2)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: area.focusRadius + 3
+        color: "transparent"
+        border.width: 3
+        border.color: "#1565c0"
+        visible: area.activeFocus
+        z: 1000
+    }
+}

@@ -1,0 +1,85 @@
+// The game through a screen reader's eyes: every step below is a press action on an accessible
+// element, found by its role and name, with no touch or click at all.
+#include "A11y.h"
+#include "QuickFixture.h"
+
+namespace {
+struct Reader : QuickFixture
+{
+    bool runUntil(const std::function<bool()>& done, int limitMs = 5000)
+    {
+        for (int t = 0; t < limitMs && !done(); t += 16)
+            driver.advance(16);
+        return done();
+    }
+    QString screen() const { return switcher->currentName(); }
+    double zoom() const
+    {
+        for (QObject* o : switcher->current()->findChildren<QObject*>())
+            if (o->inherits("fs::MapCamera"))
+                return o->property("zoom").toDouble();
+        return -1;
+    }
+    // Presses the first shown button whose name starts with the text.
+    bool pressStartingWith(const QString& start)
+    {
+        for (const QString& name : a11y::names(window))
+            if (name.startsWith(start))
+                return a11y::press(window, name);
+        return false;
+    }
+    // Through the advert hand-over: an interstitial that shows is closed by its own button.
+    bool arriveAt(const QString& target)
+    {
+        return runUntil([&] {
+            if (a11y::find(window, QAccessible::Button, "Close"))
+                a11y::press(window, "Close");
+            return screen() == target;
+        });
+    }
+};
+}  // namespace
+
+class TstA11y : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menuToQuizAndBack_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("states by name") << "States by name" << "statesByName";
+    }
+
+    // Menu -> mode -> easy -> the quiz with its texts -> zoom -> back -> menu.
+    void menuToQuizAndBack()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, screen);
+        Reader r;
+        r.global.set_setting("settings", "zoomBut", true);
+        r.open("mainMenu");
+        r.driver.advance(800);
+
+        QVERIFY2(r.pressStartingWith(mode + ","), qPrintable(a11y::names(r.window).join(" | ")));
+        r.driver.advance(500);
+        QVERIFY2(r.pressStartingWith("Easy"), qPrintable(a11y::names(r.window).join(" | ")));
+        QVERIFY(r.arriveAt(screen));
+        r.driver.advance(2500);
+
+        // What a reader announces: the score and progress as text that follows the game.
+        const QStringList texts = a11y::names(r.window, QAccessible::StaticText);
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains("0 / 25"); }),
+                 qPrintable(texts.join(" | ")));
+
+        const double before = r.zoom();
+        QVERIFY(a11y::press(r.window, "Zoom in"));
+        r.driver.advance(500);
+        QVERIFY2(r.zoom() != before, "the zoom button's press action must zoom as a tap does");
+        QVERIFY(a11y::press(r.window, "Back"));
+        QVERIFY(r.arriveAt("mainMenu"));
+    }
+};
+
+QTEST_MAIN(TstA11y)
+#include "tst_a11y.moc"

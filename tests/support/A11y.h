@@ -1,0 +1,57 @@
+#pragma once
+#include <QAccessible>
+#include <QQuickWindow>
+#include <QStringList>
+
+// The game as a screen reader sees it: the window's accessible tree, searched by role and name,
+// and the press action a reader sends. Hidden elements are skipped, as a reader skips them.
+namespace a11y {
+
+inline QAccessibleInterface* find(QAccessibleInterface* node, QAccessible::Role role, const QString& name)
+{
+    if (!node || node->state().invisible)
+        return nullptr;
+    if (node->role() == role && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* hit = find(node->child(i), role, name))
+            return hit;
+    return nullptr;
+}
+
+inline QAccessibleInterface* find(QQuickWindow& window, QAccessible::Role role, const QString& name)
+{
+    return find(QAccessible::queryAccessibleInterface(&window), role, name);
+}
+
+inline void collect(QAccessibleInterface* node, QAccessible::Role role, QStringList& out)
+{
+    if (!node || node->state().invisible)
+        return;
+    if (node->role() == role)
+        out << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        collect(node->child(i), role, out);
+}
+
+// Every shown element of a role, in the tree's order (what a reader walks through).
+inline QStringList names(QQuickWindow& window, QAccessible::Role role = QAccessible::Button)
+{
+    QStringList out;
+    collect(QAccessible::queryAccessibleInterface(&window), role, out);
+    return out;
+}
+
+// The reader's press on the named button; false when there is no such button or it offers no
+// press action.
+inline bool press(QQuickWindow& window, const QString& name, QAccessible::Role role = QAccessible::Button)
+{
+    QAccessibleInterface* node = find(window, role, name);
+    if (!node || !node->actionInterface()
+        || !node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+}  // namespace a11y
