@@ -19,7 +19,7 @@
 #include "camera/MapCamera.h"
 #include "core/Global.h"
 #include "core/Translation.h"
-#include "map/MapImages.h"
+#include "map/MapPreload.h"
 #include "map/MapScreen.h"
 
 namespace {
@@ -125,7 +125,7 @@ FrameStats moveFrames(Shell& s, fs::MapCamera* cam)
 
 int main(int argc, char** argv)
 {
-    fs::MapImages::preload();
+    fs::MapPreload::start();
     QGuiApplication app(argc, argv);
     Shell s;
     const bool software = s.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;

@@ -18,7 +18,7 @@
 
 #include "app/RunGame.h"
 #include "core/Global.h"
-#include "map/MapImages.h"
+#include "map/MapPreload.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void reportRendering(QQuickWindow* window, int step)
 int childShell(int argc, char* argv[])
 {
     g_t.start();
-    fs::MapImages::preload();  // as the game's main() does
+    fs::MapPreload::start();  // as the game's main() does
     QGuiApplication app(argc, argv);
     phase("1_application");
     int step = 2;

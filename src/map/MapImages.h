@@ -11,20 +11,13 @@ namespace fs {
 
 // Map pictures are large and every map screen uses the same ones. Each is decoded once per
 // process (QImage is implicitly shared, so screens hold cheap copies), and uploaded once per
-// window. preload() decodes them all on worker threads at start-up, so the first map screen
+// window. MapPreload decodes them all on worker threads at start-up, so the first map screen
 // only waits for what is not ready yet.
 namespace MapImages {
 
 // The picture at path, premultiplied when it has alpha; null when it can't be read. Waits for a
 // decode of the same path already running on another thread. Thread-safe.
 QImage load(const QString& path);
-
-// Starts decoding every map picture (mapart::kAllPictures) on worker threads and returns at
-// once. Call on the main thread; before the application object exists, the decode starts as
-// soon as its event loop runs, or after the first frame of a window shown by then. When all
-// are decoded, the first GPU-drawn window that is shown also uploads them (one invisible
-// frame), so a map screen opened later finds its textures ready. Calling it again does nothing.
-void preload();
 
 // Pixel rectangles that together hold every pixel of the picture with any alpha (padded, so
 // filtering and mipmaps lose nothing at their edges). Drawing only these skips the empty sea.

@@ -7,6 +7,7 @@
 
 #include "data/MapArt.h"
 #include "map/MapImages.h"
+#include "map/MapPreload.h"
 
 using namespace fs;
 
@@ -105,12 +106,14 @@ private slots:
     }
 
     // Loads racing a preload decode each picture once: everyone gets the same shared image.
-    // Qt's global pool cut to one thread, as on a one-core phone: QImage conversions hand it
-    // their slices, so a decode must never wait for that pool's threads while they wait for it.
+    // Both pools cut to one thread, as on a one-core phone: QImage conversions hand Qt's global
+    // pool their slices, and a preload task may wait for another thread's decode, so a decode
+    // must never wait for either pool's threads while they wait for it.
     void concurrentLoadsShareOneDecode()
     {
         QThreadPool::globalInstance()->setMaxThreadCount(1);
-        MapImages::preload();
+        MapPreload::pool()->setMaxThreadCount(1);
+        MapPreload::start();
         QList<QString> paths;
         for (int i = 0; i < 4; ++i)
             for (const char* p : mapart::kAllPictures)
