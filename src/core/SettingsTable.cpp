@@ -88,19 +88,6 @@ const SettingsTable& defaultSettings()
     return table;
 }
 
-bool isColorText(const QString& s)
-{
-    if (!s.startsWith(u'#') || (s.size() != 7 && s.size() != 9))
-        return false;
-    // Not isxdigit(): a non-ASCII character would reach it as a negative char.
-    for (qsizetype i = 1; i < s.size(); ++i) {
-        const char16_t c = s.at(i).unicode();
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
 QVariant unwrap(const QVariant& v)

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "core/ColorText.h"
+
 namespace fs {
 
 // What a key accepts. Values read from the file or handed to set_setting are conformed to it,
@@ -55,8 +57,5 @@ const QStringList& modeKeys();
 
 // value conformed to kind, or nothing when it does not fit.
 std::optional<QVariant> conformSetting(SettingKind kind, const QString& key, const QVariant& value);
-
-// A colour text: '#' and six or eight hexadecimal digits.
-bool isColorText(const QString& s);
 
 }  // namespace fs

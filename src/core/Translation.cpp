@@ -2,16 +2,37 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <optional>
+
+#include "core/QmCheck.h"
 
 namespace fs {
 namespace {
+Q_LOGGING_CATEGORY(lcI18n, "fs.i18n", QtInfoMsg)
 QPointer<Translation> g_instance;
 QString g_directory;
+
+// The translation file's bytes, or nothing when it is unreadable or damaged (Qt's translator
+// would read past its end on the first lookup).
+std::optional<QByteArray> readQm(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > (32 << 20))
+        return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (!isSoundQm(bytes)) {
+        qCWarning(lcI18n).noquote() << "translation file damaged, not used:" << path;
+        return std::nullopt;
+    }
+    return bytes;
+}
 }
 
 QString Translation::directory()
@@ -90,25 +111,15 @@ void Translation::setLocale(const QString& code)
 
     const QDir dir(directory());
     const QStringList files = filesFor(code, dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name));
-    for (const QString& f : files) {
-        auto* t = new QTranslator(this);
-        if (t->load(dir.filePath(f))) {
-            QCoreApplication::installTranslator(t);
-            m_translators.append(t);
+    for (const QString& f : files)
+        if (install(dir.filePath(f)))
             m_files.append(f);
-        } else {
-            delete t;
-        }
-    }
     if (!code.isEmpty()) {
-        auto* qt = new QTranslator(this);
-        if (qt->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qt);
-            m_translators.append(qt);
-        } else {
-            delete qt;
-        }
+        // Qt's own texts: Qt's search finds the file, which is then read like the game's.
+        QTranslator probe;
+        if (probe.load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            install(probe.filePath());
     }
 
     m_engines.removeAll(nullptr);
@@ -119,6 +130,23 @@ void Translation::setLocale(const QString& code)
     emit localeChanged();
 }
 
+bool Translation::install(const QString& path)
+{
+    auto bytes = readQm(path);
+    if (!bytes)
+        return false;
+    auto* t = new QTranslator(this);
+    // The translator reads the bytes in place; they live as long as it does.
+    if (!t->load(reinterpret_cast<const uchar*>(bytes->constData()), int(bytes->size()))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    m_translators.append(t);
+    m_data.append(*bytes);
+    return true;
+}
+
 void Translation::unload()
 {
     for (QTranslator* t : std::as_const(m_translators)) {
@@ -126,6 +154,7 @@ void Translation::unload()
         delete t;
     }
     m_translators.clear();
+    m_data.clear();
     m_files.clear();
 }
 

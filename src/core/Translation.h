@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -47,10 +48,13 @@ signals:
 private:
     explicit Translation(QObject* parent);
     void unload();
+    // Reads, checks and installs one translation file.
+    bool install(const QString& path);
 
     QString m_locale;
     bool m_loaded = false;
     QList<QTranslator*> m_translators;
+    QList<QByteArray> m_data;  // what each translator reads
     QStringList m_files;
     QList<QPointer<QQmlEngine>> m_engines;
 };

@@ -8,21 +8,6 @@
 
 namespace fs {
 
-QColor parseColorText(const QString& text)
-{
-    QStringView v(text);
-    if (v.startsWith(u'#'))
-        v = v.mid(1);
-    if (v.size() != 6 && v.size() != 8)
-        return {};
-    bool ok = false;
-    const uint n = v.toUInt(&ok, 16);
-    if (!ok)
-        return {};
-    const int a = v.size() == 8 ? int((n >> 24) & 0xff) : 255;
-    return QColor((n >> 16) & 0xff, (n >> 8) & 0xff, n & 0xff, a);
-}
-
 QStringList StyleSettings::defaultMapStyle()
 {
     return {"#ebd497", "#bbcfd7", "#80c2d2", "#ffffff", "#464646"};

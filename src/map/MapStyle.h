@@ -7,13 +7,11 @@
 #include <array>
 #include <random>
 
+#include "core/ColorText.h"
+
 namespace fs {
 
 class StatePolygon;
-
-// Colour text: "#rrggbb", "#aarrggbb" (alpha first) or the same digits without the hash.
-// Returns an invalid colour for anything else.
-QColor parseColorText(const QString& text);
 
 // The map-style settings a map screen reads when it styles the map.
 struct StyleSettings

@@ -2,11 +2,45 @@
 #include <QQmlEngine>
 #include <QTest>
 
+#include <QDirIterator>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
 #include "core/Device.h"
+#include "core/QmCheck.h"
 #include "core/Global.h"
 #include "core/Translation.h"
 
 using fs::Translation;
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Where each outer block of a .qm file starts (its contents) and how long it is.
+QHash<quint8, QPair<qsizetype, quint32>> qmBlocks(const QByteArray& qm)
+{
+    QHash<quint8, QPair<qsizetype, quint32>> out;
+    for (qsizetype p = 16; p + 5 <= qm.size();) {
+        const quint8 tag = quint8(qm[p]);
+        const quint32 len = qFromBigEndian<quint32>(qm.constData() + p + 1);
+        if (!tag || !len)
+            break;
+        out.insert(tag, {p + 5, len});
+        p += 5 + len;
+    }
+    return out;
+}
+
+void put32(QByteArray& b, qsizetype at, quint32 v)
+{
+    qToBigEndian(v, b.data() + at);
+}
+}  // namespace
 
 class TstTranslation : public QObject
 {
@@ -76,6 +110,75 @@ private slots:
         QCOMPARE(o->property("mode").toString(), QString("Ausschluss"));
         Translation::instance()->setLocale("el");
         QCOMPARE(o->property("state").toString(), QString("Georgia"));
+    }
+
+    // Every translation file the game ships, and Qt's own it loads beside them, passes the
+    // check that keeps damaged files away from Qt's translator.
+    void shippedFilesAreSound()
+    {
+        int checked = 0;
+        for (const QString& dir : {QStringLiteral(":/i18n"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+            for (QDirIterator it(dir, {"*.qm"}, QDir::Files); it.hasNext();) {
+                const QString path = it.next();
+                if (dir.startsWith(':') || QFileInfo(path).fileName().startsWith("qtbase_")) {
+                    QVERIFY2(fs::isSoundQm(readAll(path)), qPrintable(path));
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 21);
+    }
+
+    // Damage that made Qt's translator read outside the file on a lookup: the file is left
+    // out with a log line, the other files of the language still load.
+    void damagedFilesAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("names");
+        const QByteArray good = readAll(FS_SOURCE_DIR "/tests/core/i18n/names_de.qm");
+        const auto blocks = qmBlocks(good);
+        const auto hashes = blocks.value(0x42), messages = blocks.value(0x69), contexts = blocks.value(0x2f);
+        QVERIFY(hashes.second && messages.second);
+
+        QByteArray b = good;
+        put32(b, hashes.first + 4, messages.second + 1000);  // first entry's message far away
+        QTest::newRow("message offset outside") << b;
+        b = good;
+        // The first message's first field claims more bytes than the block holds.
+        put32(b, messages.first + qFromBigEndian<quint32>(good.constData() + hashes.first + 4) + 1, 0x7ffffff0);
+        QTest::newRow("field longer than the block") << b;
+        b = good;
+        put32(b, messages.first + qFromBigEndian<quint32>(good.constData() + hashes.first + 4) + 1, 0x80000000);
+        QTest::newRow("translation length negative as an int") << b;
+        if (contexts.second) {
+            b = good;
+            b[contexts.first] = 0;
+            b[contexts.first + 1] = 0;
+            QTest::newRow("no context buckets") << b;
+        }
+        b = good;
+        b.insert(16, QByteArray("\x96\x00\x00\x00\x04\x00\x00\x00\x00", 9));
+        QTest::newRow("names another file to load") << b;
+        QTest::newRow("cut in the middle") << good.left(good.size() / 2);
+    }
+
+    void damagedFilesAreLeftOut()
+    {
+        QFETCH(QByteArray, names);
+        QVERIFY(!fs::isSoundQm(names));
+        QTemporaryDir dir;
+        for (const char* f : {"ui_menu_de.qm"})
+            QVERIFY(QFile::copy(QStringLiteral(FS_SOURCE_DIR "/tests/core/i18n/") + f, dir.filePath(f)));
+        QFile out(dir.filePath("names_de.qm"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(names);
+        out.close();
+        Translation::setDirectoryForTest(dir.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("translation file damaged, not used: .*names_de.qm"));
+        Translation::instance()->setLocale("de");
+        QCOMPARE(Translation::instance()->loadedFiles(), QStringList{"ui_menu_de.qm"});
+        QCOMPARE(QCoreApplication::translate("states", "Georgia"), QString("Georgia"));
+        QCOMPARE(QCoreApplication::translate("ui", "exclusion"), QString("Ausschluss"));
+        Translation::instance()->setLocale("el");
     }
 
     // The game's own place names follow the device language through Global.

@@ -47,6 +47,11 @@ private slots:
         QTest::newRow("too short") << "#fff" << QColor();
         QTest::newRow("not hex") << "#zzzzzz" << QColor();
         QTest::newRow("empty") << "" << QColor();
+        // A number reader takes these; a colour text does not.
+        QTest::newRow("0x inside") << "#0x1234" << QColor();
+        QTest::newRow("blank inside") << "# 12345" << QColor();
+        QTest::newRow("plus sign") << "+12345" << QColor();
+        QTest::newRow("trailing blank") << "12345 " << QColor();
     }
     void colorTexts()
     {
