@@ -19,8 +19,8 @@
 #include "camera/MapCamera.h"
 #include "core/Global.h"
 #include "core/Translation.h"
+#include "camera/MapScreen.h"
 #include "map/MapPreload.h"
-#include "map/MapScreen.h"
 
 namespace {
 

@@ -7,9 +7,10 @@ namespace fs {
 // and the interstitial hand-over need, nothing more. The base class itself is the "no adverts"
 // service: initialised, never loads anything, reports a banner height of 0.
 //
-// One process-wide instance: instance() builds the build's default provider on first use (the
-// local house-advert provider, or no adverts when built with FS_NO_ADS). Tests install their
-// own with setInstance(). Notifications always arrive on the interface thread.
+// One process-wide instance: instance() builds the default provider on first use, through the
+// factory the app installs (the build's provider); without one it is the "no adverts" service.
+// Tests install their own with setInstance(). Notifications always arrive on the interface
+// thread.
 class AdService : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     static AdService* instance();
     // Not owned. Null brings back the default provider.
     static void setInstance(AdService* service);
+    // Makes the default provider, parented to the application. Set before the first instance().
+    using Factory = AdService* (*)(QObject* parent);
+    static void setDefaultFactory(Factory make);
 
 signals:
     void initializationComplete(fs::AdService::InitStatus status);

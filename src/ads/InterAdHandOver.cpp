@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 
 #include "ads/AdService.h"
-#include "app/ScreenSwitcher.h"
+#include "core/Navigation.h"
 #include "core/Clock.h"
 #include "core/GameScreen.h"
 #include "core/Global.h"
@@ -77,8 +77,7 @@ void InterAdHandOver::goOn()
     if (m_timeout)
         m_timeout->deleteLater();
     auto open = [] {
-        if (auto* sw = ScreenSwitcher::instance())
-            sw->open(Global::instance()->sceneAdLoad);
+        openScreen(Global::instance()->sceneAdLoad);
     };
     if (GameScreen* s = screen())
         s->afterFrame(open, this);

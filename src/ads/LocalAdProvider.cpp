@@ -5,8 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-#include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
+#include "core/Navigation.h"
 
 namespace fs {
 namespace {
@@ -15,8 +15,8 @@ constexpr qreal kInterstitialZ = 2000;
 
 QQuickItem* gameHost()
 {
-    if (auto* sw = ScreenSwitcher::instance(); sw && sw->host())
-        return sw->host();
+    if (Navigation* n = Navigation::instance(); n && n->host())
+        return n->host();
     return GameScreen::current() ? GameScreen::current()->parentItem() : nullptr;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
+#include "app/AdFactory.h"
 #include "app/ScreenSwitcher.h"
 #include "app/WindowPlacement.h"
 #include "core/Global.h"
@@ -19,6 +20,7 @@ GameSession::GameSession(Milestone milestone)
         if (milestone)
             milestone(name);
     };
+    installAdFactory();
     // Before Global: the per-user data folder of the settings file is named after the game.
     QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
     QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));

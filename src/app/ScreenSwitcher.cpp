@@ -16,6 +16,7 @@ ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* pa
     : QObject(parent), m_engine(engine), m_host(host)
 {
     g_instance = this;
+    Navigation::setInstance(this);
 }
 
 ScreenSwitcher::~ScreenSwitcher()
@@ -23,6 +24,8 @@ ScreenSwitcher::~ScreenSwitcher()
     delete m_current.data();
     if (g_instance == this)
         g_instance = nullptr;
+    if (Navigation::instance() == this)
+        Navigation::setInstance(nullptr);
 }
 
 ScreenSwitcher* ScreenSwitcher::instance()

@@ -4,13 +4,15 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include "core/Navigation.h"
+
 namespace fs {
 class GameScreen;
 
 // Shows exactly one screen at a time. Opening a screen builds it from its QML file; the old
 // screen and everything it owns is destroyed first. A screen named "fooBar" lives in
 // "FooBar.qml"; a name without a file opens the stand-in screen.
-class ScreenSwitcher : public QObject
+class ScreenSwitcher : public QObject, public Navigation
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,15 +25,14 @@ public:
     static ScreenSwitcher* instance();
     static ScreenSwitcher* create(QQmlEngine*, QJSEngine*);
 
-    // Queued: the switch happens once control is back in the event loop, so a screen may ask
-    // to be replaced from inside its own handlers.
-    Q_INVOKABLE void open(const QString& name);
+    // Navigation; the switcher is the run's navigation while it lives.
+    Q_INVOKABLE void open(const QString& name) override;
     // Immediate; for start-up and tests. Not from inside a handler of the current screen.
     GameScreen* openNow(const QString& name);
 
     GameScreen* current() const;
     QString currentName() const;
-    QQuickItem* host() const { return m_host; }
+    QQuickItem* host() const override { return m_host; }
 
     static QString fileFor(const QString& screenName);
 

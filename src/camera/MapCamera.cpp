@@ -4,9 +4,6 @@
 #include <QLineF>
 #include <cmath>
 
-#include "core/GameScreen.h"
-#include "core/ScreenOps.h"
-
 namespace fs {
 
 namespace {
@@ -48,7 +45,7 @@ private:
     int m_last = 0;
 };
 
-MapCamera::MapCamera(QObject* parent) : QObject(parent), m_ticker(new FrameTicker(this)) {}
+MapCamera::MapCamera(QObject* parent) : MapView(parent), m_ticker(new FrameTicker(this)) {}
 
 MapCamera::~MapCamera() = default;
 
@@ -204,12 +201,6 @@ void MapCamera::zoomStep(QPointF centre, double spread, double relChange)
         emit viewChanged();
 }
 
-void MapCamera::clearTween()
-{
-    if (auto* op = currentScreenAs<ClearTweenOp>())
-        op->clearTween();
-}
-
 void MapCamera::setPointer(QPointF p)
 {
     if (p == m_pointer)
@@ -220,7 +211,7 @@ void MapCamera::setPointer(QPointF p)
 
 void MapCamera::touchDown(int finger, QPointF pos)
 {
-    clearTween();
+    emit inputArrived();
     setPointer(pos);
     m_fingers.insert(finger, pos);
     if (m_fingers.size() == 1) {
@@ -233,7 +224,7 @@ void MapCamera::touchDown(int finger, QPointF pos)
 
 void MapCamera::touchMotion(int finger, QPointF pos, QPointF)
 {
-    clearTween();
+    emit inputArrived();
     setPointer(pos);
     m_fingers.insert(finger, pos);
     if (m_fingers.size() == 1) {
@@ -247,7 +238,7 @@ void MapCamera::touchMotion(int finger, QPointF pos, QPointF)
 
 void MapCamera::touchUp(int finger, QPointF pos)
 {
-    clearTween();
+    emit inputArrived();
     setPointer(pos);
     // A finger we never saw go down (its press went to a control) changes nothing.
     if (!m_fingers.contains(finger))
@@ -276,21 +267,21 @@ void MapCamera::cancelTouches()
 
 void MapCamera::dragEvent(QPointF relScreen)
 {
-    clearTween();
+    emit inputArrived();
     if (m_movementGesture == 1)
         panStep(relScreen);
 }
 
 void MapCamera::pinchEvent(QPointF centre, double spread, double relChange)
 {
-    clearTween();
+    emit inputArrived();
     if (m_zoomGesture == 1)
         zoomStep(centre, spread, relChange);
 }
 
 void MapCamera::wheelSeen(QPointF pos)
 {
-    clearTween();
+    emit inputArrived();
     setPointer(pos);
 }
 

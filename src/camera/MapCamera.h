@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "map/MapView.h"
+
 namespace fs {
 
 // Where the view may go on every map screen (all seven share one map, so they share these).
@@ -30,7 +32,7 @@ class FrameTicker;
 // Input arrives twice for one finger motion, as on the platforms the game came from: raw
 // touches (touchDown/touchMotion/touchUp) drive the gesture state and the tap, and the gesture
 // recognizer's drag and pinch events (dragEvent/pinchEvent) move the view.
-class MapCamera : public QObject
+class MapCamera : public MapView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -56,7 +58,7 @@ public:
 
     QPointF position() const { return m_position; }
     void setPosition(QPointF p);  // direct, unclamped (camera flights tween this)
-    double zoom() const { return m_zoom; }
+    double zoom() const override { return m_zoom; }
     void setZoom(double z);  // direct, unclamped (the aspect limits set it on resize)
     double minZoom() const { return m_minZoom; }
     double maxZoom() const { return m_maxZoom; }
@@ -105,8 +107,8 @@ public:
     void frame(double dt);
     bool animating() const;
 
-    Q_INVOKABLE QPointF screenToMap(QPointF s) const;  // position + (s - centreOffset) * zoom
-    Q_INVOKABLE QPointF mapToScreen(QPointF m) const;
+    Q_INVOKABLE QPointF screenToMap(QPointF s) const override;  // position + (s - centreOffset) * zoom
+    Q_INVOKABLE QPointF mapToScreen(QPointF m) const override;
     QPointF pointerScreen() const { return m_pointer; }
     Q_INVOKABLE QPointF pointerMap() const { return screenToMap(m_pointer); }
 
@@ -116,14 +118,15 @@ public:
     int fingersDown() const { return int(m_fingers.size()); }
 
 signals:
-    void viewChanged();  // position, zoom, anchor or visible size changed
     void configChanged();
     void pointerChanged();
     void animatingChanged();
     void clickOnMap();  // a tap: the owning screen picks at pointerMap()
+    // Every input event that reaches the camera (touches, motion, wheel steps, the recognizer's
+    // drags and pinches), before it is handled: a running camera flight stops on it.
+    void inputArrived();
 
 private:
-    void clearTween();
     void setPointer(QPointF p);
     bool clampInto(QPointF& p) const;
     void updateTicker();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Modes.h"
+
 namespace fs {
 
 SettingEntry* SettingSection::find(const QString& key)
@@ -46,9 +48,12 @@ const SettingEntry* SettingsTable::entry(const QString& sec, const QString& key)
 
 const QStringList& modeKeys()
 {
-    static const QStringList keys{QStringLiteral("stateName"), QStringLiteral("blastState"),
-                                  QStringLiteral("capitalState"), QStringLiteral("flagState"),
-                                  QStringLiteral("sixState"), QStringLiteral("guessFour")};
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const QuizMode& m : kQuizModes)
+            k << QString::fromLatin1(m.key);
+        return k;
+    }();
     return keys;
 }
 
@@ -79,9 +84,10 @@ const SettingsTable& defaultSettings()
                                {QStringLiteral("score"), 0, K::Integer},
                                {QStringLiteral("scoreDict"), QVariantMap(), K::ScoreDict},
                            }});
-        // Per-mode counters: stored and written back, read by nobody. Not the menu order.
-        for (const char* mode : {"capitalState", "guessFour", "stateName", "blastState", "flagState", "sixState"})
-            t.sections.append({QString::fromLatin1(mode),
+        // Per-mode counters: stored and written back, read by nobody. The file has always held
+        // them in this order of the modes, not the menu's.
+        for (int mode : {2, 5, 0, 1, 3, 4})
+            t.sections.append({QString::fromLatin1(kQuizModes[size_t(mode)].key),
                                {{QStringLiteral("ST_open"), 0, K::Integer}, {QStringLiteral("ST_sc"), 0, K::Integer}}});
         return t;
     }();

@@ -5,6 +5,7 @@
 
 #include "core/Global.h"
 #include "map/StatePolygon.h"
+#include "core/Tags.h"
 
 namespace fs {
 
@@ -95,23 +96,23 @@ void ColorStyle::applyFlat(StyleTargets& t, const StyleSettings& s)
 {
     const auto c = s.colors();
     const bool keep = m_variant != StyleVariant::FourFlags;
-    for (QObject* o : t.tagged(QStringLiteral("states"))) {
+    for (QObject* o : t.tagged(tags::states)) {
         auto* p = qobject_cast<StatePolygon*>(o);
-        if (!p || (keep && t.hasTag(p, QStringLiteral("CorrectAnswer"))))
+        if (!p || (keep && t.hasTag(p, tags::correctAnswer)))
             continue;
         p->setTint(c[0]);
         p->setModColor(c[0]);
     }
-    for (QObject* o : t.tagged(QStringLiteral("backMap")))
+    for (QObject* o : t.tagged(tags::backMap))
         tintElement(o, c[1]);
     t.setBackdropColor(c[2]);
     t.setShadowTint(c[3]);
-    for (QObject* o : t.tagged(QStringLiteral("textLabel")))
+    for (QObject* o : t.tagged(tags::textLabel))
         o->setProperty("color", c[4]);
     if (m_variant == StyleVariant::Explore) {
-        for (QObject* o : t.tagged(QStringLiteral("mapLine")))
+        for (QObject* o : t.tagged(tags::mapLine))
             tintElement(o, c[4]);
-        for (QObject* o : t.tagged(kCityCircleTag))
+        for (QObject* o : t.tagged(tags::cityCircle))
             tintElement(o, c[4]);
     }
 }
@@ -123,7 +124,7 @@ void ColorStyle::applyMany(StyleTargets& t, const StyleSettings& s)
     for (const QList<StatePolygon*>& base : t.basesInOrder()) {
         const QColor c = m_palette[index];
         for (StatePolygon* p : base) {
-            if (keep && t.hasTag(p, QStringLiteral("CorrectAnswer")))
+            if (keep && t.hasTag(p, tags::correctAnswer))
                 continue;
             p->setTint(c);
             p->setModColor(c);
@@ -132,17 +133,17 @@ void ColorStyle::applyMany(StyleTargets& t, const StyleSettings& s)
     }
     std::shuffle(m_palette.begin(), m_palette.end(), m_rng);
 
-    for (QObject* o : t.tagged(QStringLiteral("backMap")))
+    for (QObject* o : t.tagged(tags::backMap))
         tintElement(o, kManyBackMap);
     t.setBackdropColor(kManyBackdrop);
     t.setShadowTint(kManyShadow);
-    for (QObject* o : t.tagged(QStringLiteral("textLabel")))
+    for (QObject* o : t.tagged(tags::textLabel))
         o->setProperty("color", kManyLabel);
     const QColor line = s.colors()[4];
-    for (QObject* o : t.tagged(QStringLiteral("mapLine")))
+    for (QObject* o : t.tagged(tags::mapLine))
         tintElement(o, line);
     if (m_variant == StyleVariant::Explore)
-        for (QObject* o : t.tagged(kCityCircleTag))
+        for (QObject* o : t.tagged(tags::cityCircle))
             tintElement(o, kManyCityCircle);
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/ColorText.h"
+#include "core/Modes.h"
 
 namespace fs {
 
@@ -26,13 +27,6 @@ struct StyleSettings
     static StyleSettings fromGlobal();
     // The five role colours; a missing or unreadable entry takes its default.
     std::array<QColor, 5> colors() const;
-};
-
-// How a screen's copy of the styles differs from the quiz screens'.
-enum class StyleVariant {
-    Quiz,       // answered states (tagged CorrectAnswer) keep their colour
-    FourFlags,  // both styles recolour every state
-    Explore,    // recolours every state in the many-colour style; also lines and city circles
 };
 
 // Everything a style touches on a map screen.
@@ -56,8 +50,6 @@ public:
     static constexpr int kPaletteSize = 60;
     static const std::array<QColor, kPaletteSize>& basePalette();
     static const QColor kManyBackMap, kManyBackdrop, kManyShadow, kManyLabel, kManyCityCircle;
-    // Explore map: city-icon circles carry this tag.
-    static inline const QString kCityCircleTag = QStringLiteral("cityCircle");
 
     explicit ColorStyle(StyleVariant variant = StyleVariant::Quiz, quint32 seed = std::random_device{}());
 

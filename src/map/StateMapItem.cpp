@@ -4,7 +4,7 @@
 #include <QSGRectangleNode>
 #include <cmath>
 
-#include "camera/MapCamera.h"
+#include "map/MapView.h"
 
 namespace fs {
 
@@ -79,14 +79,14 @@ QQuickItem* StateMapItem::mapLayer(const QString& name) const
     return m_root->findChild<QQuickItem*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void StateMapItem::setCamera(MapCamera* c)
+void StateMapItem::setCamera(MapView* c)
 {
     if (c == m_camera)
         return;
     disconnect(m_cameraConn);
     m_camera = c;
     if (c)
-        m_cameraConn = connect(c, &MapCamera::viewChanged, this, &StateMapItem::syncView);
+        m_cameraConn = connect(c, &MapView::viewChanged, this, &StateMapItem::syncView);
     emit cameraChanged();
     syncView();
 }

@@ -7,7 +7,7 @@
 
 namespace fs {
 
-class MapCamera;
+class MapView;
 
 // A plain coloured rectangle drawn by the scene graph (the map's backdrop).
 class MapBackdrop : public QQuickItem
@@ -41,7 +41,7 @@ class StateMapItem : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(fs::MapCamera* camera READ camera WRITE setCamera NOTIFY cameraChanged)
+    Q_PROPERTY(fs::MapView* camera READ camera WRITE setCamera NOTIFY cameraChanged)
     Q_PROPERTY(QQuickItem* mapRoot READ mapRoot CONSTANT)
     Q_PROPERTY(bool forceSoftware READ forceSoftware WRITE setForceSoftware NOTIFY forceSoftwareChanged)
 public:
@@ -52,8 +52,8 @@ public:
     explicit StateMapItem(QQuickItem* parent = nullptr);
     ~StateMapItem() override;
 
-    MapCamera* camera() const { return m_camera; }
-    void setCamera(MapCamera* c);
+    MapView* camera() const { return m_camera; }
+    void setCamera(MapView* c);
 
     QQuickItem* mapRoot() const { return m_root; }
     MapBackdrop* rectBack() const { return m_rectBack; }
@@ -93,7 +93,7 @@ protected:
 private:
     QQuickItem* makeLayer(const QString& name);
 
-    QPointer<MapCamera> m_camera;
+    QPointer<MapView> m_camera;
     QMetaObject::Connection m_cameraConn;
     MapBackdrop* m_rectBack;
     QQuickItem* m_root;

@@ -4,7 +4,7 @@
 
 #include "ads/AdService.h"
 #include "ads/SafeArea.h"
-#include "app/ScreenSwitcher.h"
+#include "core/Navigation.h"
 #include "core/GameScreen.h"
 #include "core/Global.h"
 #include "menus/MenuRules.h"
@@ -165,8 +165,7 @@ bool MainMenuController::chooseDifficulty(int d, bool hard)
             emit g->levelNameChanged();
             emit g->levelNameStrChanged();
         }
-        if (auto* sw = ScreenSwitcher::instance())
-            sw->open(QString::fromLatin1(row.screen));
+        openScreen(QString::fromLatin1(row.screen));
     };
     if (GameScreen* s = screen())
         s->after(kOpenQuizDelayMs, go, this);
@@ -183,8 +182,7 @@ bool MainMenuController::pressExplore()
     m_exploring = true;
     emit exploringChanged();
     auto go = [] {
-        if (auto* sw = ScreenSwitcher::instance())
-            sw->open(QStringLiteral("us2dMap"));
+        openScreen(QStringLiteral("us2dMap"));
     };
     if (GameScreen* s = screen())
         s->after(kOpenExploreDelayMs, go, this);
@@ -197,8 +195,7 @@ void MainMenuController::openSettings()
 {
     if (m_choosing || m_exploring)
         return;
-    if (auto* sw = ScreenSwitcher::instance())
-        sw->open(QStringLiteral("menuSettings"));
+    openScreen(QStringLiteral("menuSettings"));
 }
 
 void MainMenuController::startAdverts()

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ScreenSwitcher.h"
+#include "core/Navigation.h"
 #include "core/GameScreen.h"
 #include "core/ScreenOps.h"
 #include "core/Translation.h"
@@ -70,8 +70,7 @@ void MenuRules::back() const
         op->showInterAd();
         return;
     }
-    if (auto* sw = ScreenSwitcher::instance())
-        sw->open(QStringLiteral("mainMenu"));
+    openScreen(QStringLiteral("mainMenu"));
 }
 
 }  // namespace fs::menus

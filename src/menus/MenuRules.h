@@ -5,26 +5,14 @@
 #include <QVariantMap>
 #include <array>
 
+#include "core/Modes.h"
+
 namespace fs::menus {
 
-// One quiz mode of the main menu, in on-screen order.
-struct ModeRow
-{
-    const char* title;   // translation key
-    const char* key;     // mode key, the prefix of its level names
-    const char* screen;  // screen opened
-};
-inline constexpr std::array<ModeRow, 6> kModes{{
-    {"states by name", "stateName", "statesByName"},
-    {"exclusion", "blastState", "blastState"},
-    {"capital", "capitalState", "capitalState"},
-    {"flag", "flagState", "flagStateSc"},
-    {"six states", "sixState", "sixState"},
-    {"four flags", "guessFour", "fourGuessState"},
-}};
-
-inline constexpr int kEasyStates = 25;  // half of the 50 states
-inline constexpr int kHardStates = 50;
+// The main menu's mode buttons, in on-screen order: the game's table of modes.
+inline constexpr const auto& kModes = kQuizModes;
+using fs::kEasyStates;
+using fs::kHardStates;
 inline constexpr const char* kPlayedTint = "#51b579";
 
 // Best percentages of one mode, cut to whole numbers. Missing region or entry counts as 0.

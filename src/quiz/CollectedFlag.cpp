@@ -12,6 +12,7 @@
 #include "core/ScreenOps.h"
 #include "quiz/LabelFit.h"
 #include "quiz/QuizRules.h"
+#include "core/Tags.h"
 
 namespace fs {
 
@@ -21,7 +22,6 @@ QUrl CollectedFlagItem::sheetSource()
 }
 
 namespace {
-const QString kDetailTag = QStringLiteral("flagDetail");
 
 QPropertyAnimation* tween(QObject* target, const char* prop, const QVariant& to, int ms, QEasingCurve::Type curve)
 {
@@ -224,10 +224,10 @@ void CollectedFlagItem::checkBut()
     GameScreen* s = screen();
     if (s)
         s->after(kClickLockMs, [this] { m_clickLock = false; }, this);
-    if (s && s->hasTag(this, kDetailTag))
-        s->removeTag(this, kDetailTag);
+    if (s && s->hasTag(this, tags::flagDetail))
+        s->removeTag(this, tags::flagDetail);
     if (s) {
-        const QList<QObject*> open = s->tagged(kDetailTag);
+        const QList<QObject*> open = s->tagged(tags::flagDetail);
         for (QObject* o : open)
             if (auto* f = qobject_cast<CollectedFlagItem*>(o))
                 f->tweenOut();
@@ -237,7 +237,7 @@ void CollectedFlagItem::checkBut()
     if (m_actBut) {
         swell(true);
         if (s)
-            s->addTag(this, kDetailTag);
+            s->addTag(this, tags::flagDetail);
         showInfo();
     } else {
         swell(false);

@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QEasingCurve>
 
-#include "app/ScreenSwitcher.h"
+#include "camera/CameraFlight.h"
+#include "camera/MapCamera.h"
+
+#include "core/Navigation.h"
 #include "core/Clock.h"
 #include "core/GameScreen.h"
 #include "core/Global.h"
@@ -60,34 +63,34 @@ void QuizCore::checkAnswer(const QString& state, QObject* source)
         return;
     if (state == countryMain) {
         m_hooks->clearCirclePointers();
-        m_hooks->circlePointer(state, 1);
-        colorClickedCountry(state, 1);
+        m_hooks->circlePointer(state, Answer::Right);
+        colorClickedCountry(state, Answer::Right);
         m_hooks->markFound(state);
-        m_hooks->answerFeedback(source, true);
+        m_hooks->answerFeedback(source, Answer::Right);
         m_hooks->playYes();
         wrongClickNum = 0;
         setScore(1);
-        countAnswerPerc(QStringLiteral("yes"));
+        countAnswerPerc(Answer::Right);
         return;
     }
     m_hooks->playNo();
-    m_hooks->circlePointer(state, 0);
-    m_hooks->answerFeedback(source, false);
+    m_hooks->circlePointer(state, Answer::Wrong);
+    m_hooks->answerFeedback(source, Answer::Wrong);
     if (!m_hooks->isFound(state)) {
-        colorClickedCountry(state, 2);
+        colorClickedCountry(state, Answer::Wrong);
         wrongClickNum += 1;
-        if (wrongClickNum == 3)
+        if (wrongClickNum == kHintAtWrong)
             showHintColor(countryMain);
-        wrongClickNum = qBound(0, wrongClickNum, 2);
+        wrongClickNum = qBound(0, wrongClickNum, kHintAtWrong - 1);
     }
-    countAnswerPerc(QStringLiteral("no"));
+    countAnswerPerc(Answer::Wrong);
 }
 
-void QuizCore::colorClickedCountry(const QString& state, int kind)
+void QuizCore::colorClickedCountry(const QString& state, Answer kind)
 {
-    if (kind == 1) {
+    if (kind == Answer::Right) {
         m_hooks->paintRight(state, quiz::randomGreen(m_rng));
-    } else if (kind == 2) {
+    } else {
         m_hooks->paintWrong(state);
         m_hooks->showHintFlag(state);
     }
@@ -102,15 +105,15 @@ void QuizCore::showHintColor(const QString& state)
     m_screen->after(kHintDelayMs, [this, state] {
         if (m_hooks->isFound(state))
             return;
-        m_hooks->circlePointerHint(state, 0);
+        m_hooks->circlePointerHint(state, Answer::Wrong);
         m_hooks->paintHint(state);
     }, this);
 }
 
-void QuizCore::countAnswerPerc(const QString& answer)
+void QuizCore::countAnswerPerc(Answer answer)
 {
     countClickAll += 1;
-    if (answer == QLatin1String("yes"))
+    if (answer == Answer::Right)
         countClickYes += 1;
     scorePerc = quiz::percentage(countClickYes, countClickAll);
     m_scoreLabel = QString::number(scorePerc);
@@ -152,8 +155,7 @@ void QuizCore::saveScore()
     g->levelTime = elapsed_time;
     g->sceneAdLoad = m_screen ? m_screen->screenName() : QString();
     emit finished();
-    if (auto* sw = ScreenSwitcher::instance())
-        sw->open(QStringLiteral("endLevel"));
+    openScreen(QStringLiteral("endLevel"));
 }
 
 void QuizCore::saveScoreDict(const QString& region, const QString& level, int percentage)
@@ -200,24 +202,25 @@ void QuizCore::setZoomButt()
     m_hooks->setZoomButtonsVisible(g && g->get_setting(QStringLiteral("settings"), QStringLiteral("zoomBut")).toBool());
 }
 
+CameraFlight* QuizCore::flight()
+{
+    MapCamera* cam = m_hooks->quizCamera();
+    if (m_flight && m_flight->camera() != cam)
+        delete m_flight.data();
+    if (!m_flight && cam)
+        m_flight = new CameraFlight(cam, this);
+    return m_flight;
+}
+
 void QuizCore::setCamPositionMove(const QPointF& to)
 {
-    if (m_flight)
-        m_flight->stop();
-    delete m_flight.data();
-    auto* a = new QVariantAnimation(this);
-    a->setStartValue(m_hooks->cameraPosition());
-    a->setEndValue(to);
-    a->setDuration(kFlightMs);
-    a->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { m_hooks->setCameraPosition(v.toPointF()); });
-    m_flight = a;
-    a->start(QAbstractAnimation::DeleteWhenStopped);
+    if (CameraFlight* f = flight())
+        f->fly(to, kFlightMs, QEasingCurve::InOutCubic);
 }
 
 bool QuizCore::flightRunning() const
 {
-    return m_flight && m_flight->state() == QAbstractAnimation::Running;
+    return m_flight && m_flight->running();
 }
 
 void QuizCore::showInterAd()

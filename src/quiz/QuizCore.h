@@ -5,12 +5,15 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QStringList>
-#include <QVariantAnimation>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "core/Answer.h"
+
 namespace fs {
+class CameraFlight;
 class GameScreen;
+class MapCamera;
 
 // What differs between the quiz modes, and what the core asks of the map screen around it. The
 // quiz screen implements these; each mode overrides only the hooks where it differs.
@@ -36,8 +39,8 @@ public:
 
     // Circle pointers (small states only; the screen applies that rule).
     virtual void clearCirclePointers() = 0;
-    virtual void circlePointer(const QString& state, int kind) = 0;
-    virtual void circlePointerHint(const QString& state, int kind) = 0;
+    virtual void circlePointer(const QString& state, Answer kind) = 0;
+    virtual void circlePointerHint(const QString& state, Answer kind) = 0;
 
     virtual void playYes() = 0;
     virtual void playNo() = 0;
@@ -45,12 +48,11 @@ public:
     // The advert hand-over to Global's sceneAdLoad.
     virtual void handOver() = 0;
 
-    // Camera, for the core's flights.
-    virtual QPointF cameraPosition() const = 0;
-    virtual void setCameraPosition(const QPointF& p) = 0;
+    // The screen's camera, which the core's flights move; null for none.
+    virtual MapCamera* quizCamera() const = 0;
 
     // A button or flag that carried the answer shows its own right or wrong feedback.
-    virtual void answerFeedback(QObject* /*source*/, bool /*right*/) {}
+    virtual void answerFeedback(QObject* /*source*/, Answer /*kind*/) {}
     // Deck size for the chosen difficulty; the flag mode fixes its own.
     virtual int deckSize(int levelDiff) const { return levelDiff; }
     // The whole shuffled list, for modes that draw wrong choices from it.
@@ -77,6 +79,9 @@ public:
     static constexpr int kHintDelayMs = 500;
     static constexpr int kSaveDelayMs = 1000;
     static constexpr int kFlightMs = 1000;
+    // The wrong answer to one question that starts the colour hint; the count then stays one
+    // below it, so every further wrong answer starts the hint again.
+    static constexpr int kHintAtWrong = 3;
 
     QuizCore(GameScreen* screen, QuizHooks* hooks, QObject* parent = nullptr);
 
@@ -87,9 +92,9 @@ public:
     void setArrays();
     void createCard();
     void checkAnswer(const QString& state, QObject* source = nullptr);
-    void colorClickedCountry(const QString& state, int kind);
+    void colorClickedCountry(const QString& state, Answer kind);
     void showHintColor(const QString& state);
-    void countAnswerPerc(const QString& answer);
+    void countAnswerPerc(Answer answer);
     void setScore(int n);
     void saveScore();
     void saveScoreDict(const QString& region, const QString& level, int percentage);
@@ -97,7 +102,10 @@ public:
     void culcTime();
     void setScoreText();
     void setZoomButt();
+    // The camera flight of the quiz screens: 1 s, cubic in-out, to a map point; it stops on
+    // the player's first touch of the map.
     void setCamPositionMove(const QPointF& to);
+    CameraFlight* flight();
     void showInterAd();
 
     QRandomGenerator& rng() { return m_rng; }
@@ -142,7 +150,7 @@ private:
     QString m_scoreLabel = QStringLiteral("0");
     QString m_currRound = QStringLiteral("0");
     QString m_allRound = QStringLiteral("0");
-    QPointer<QVariantAnimation> m_flight;
+    QPointer<CameraFlight> m_flight;
     bool m_leaving = false;  // the back button was pressed; an advert may still be showing
 };
 

@@ -4,7 +4,7 @@
 #include <QQmlContext>
 #include <cmath>
 
-#include "app/ScreenSwitcher.h"
+#include "core/Navigation.h"
 #include "camera/MapCamera.h"
 #include "core/Global.h"
 #include "map/StateMapItem.h"
@@ -13,12 +13,10 @@
 #include "quiz/HintFlag.h"
 #include "quiz/LabelFit.h"
 #include "quiz/QuizRules.h"
+#include "core/Tags.h"
 
 namespace fs {
 namespace {
-const QString kCorrectAnswer = QStringLiteral("CorrectAnswer");
-const QString kCorrectCountry = QStringLiteral("correctCountry");
-const QString kFlagDetail = QStringLiteral("flagDetail");
 
 void invoke(QObject* o, const char* method)
 {
@@ -91,7 +89,7 @@ void QuizScreen::paintRight(const QString& state, const QColor& green)
         p->setAnimationKey(QStringLiteral("green"), 0, m_core->colorFill);
         p->setAnimationKey(QStringLiteral("green"), 1, green);
         p->play(QStringLiteral("green"));
-        addTag(p, kCorrectAnswer);
+        addTag(p, tags::correctAnswer);
     }
     if (hasSideBar())
         moveFlag(state);
@@ -117,19 +115,19 @@ void QuizScreen::paintHint(const QString& state)
 
 void QuizScreen::markFound(const QString& state)
 {
-    addTag(stateBase(state), kCorrectCountry);
+    addTag(stateBase(state), tags::correctCountry);
 }
 
 bool QuizScreen::isFound(const QString& state) const
 {
     StateBase* b = stateBase(state);
-    return b && hasTag(b, kCorrectCountry);
+    return b && hasTag(b, tags::correctCountry);
 }
 
 void QuizScreen::clearCirclePointers()
 {
-    destroyTagged(QStringLiteral("circlePointer"));
-    destroyTagged(QStringLiteral("circlePointerHint"));
+    destroyTagged(tags::circlePointer);
+    destroyTagged(tags::circlePointerHint);
 }
 
 // --- sounds, zoom buttons, camera, hand-over -------------------------------------------------------
@@ -150,25 +148,13 @@ void QuizScreen::setZoomButtonsVisible(bool visible)
         m_zoomBut->setVisible(visible);
 }
 
-QPointF QuizScreen::cameraPosition() const
-{
-    return camera() ? camera()->position() : QPointF();
-}
-
-void QuizScreen::setCameraPosition(const QPointF& p)
-{
-    if (camera())
-        camera()->setPosition(p);
-}
-
 void QuizScreen::handOver()
 {
     if (m_handOver) {
         invoke(m_handOver, "showAd");
         return;
     }
-    if (auto* sw = ScreenSwitcher::instance())
-        sw->open(Global::instance() ? Global::instance()->sceneAdLoad : QStringLiteral("mainMenu"));
+    openScreen(Global::instance() ? Global::instance()->sceneAdLoad : QStringLiteral("mainMenu"));
 }
 
 // --- side bar -----------------------------------------------------------------------------------
@@ -230,7 +216,7 @@ void QuizScreen::flagDetail(const QString& state)
 
 void QuizScreen::clearFlagDetail()
 {
-    const QList<QObject*> open = tagged(kFlagDetail);
+    const QList<QObject*> open = tagged(tags::flagDetail);
     for (QObject* o : open)
         if (auto* f = qobject_cast<CollectedFlagItem*>(o))
             f->tweenOut();

@@ -4,7 +4,7 @@
 
 #include "core/ScreenOps.h"
 #include "data/FlagSheets.h"
-#include "map/MapScreen.h"
+#include "camera/MapScreen.h"
 #include "quiz/QuizCore.h"
 
 namespace fs {
@@ -80,13 +80,12 @@ public:
     void markFound(const QString& state) override;
     bool isFound(const QString& state) const override;
     void clearCirclePointers() override;
-    void circlePointer(const QString& state, int kind) override { MapScreen::circlePointer(state, kind); }
-    void circlePointerHint(const QString& state, int kind) override { MapScreen::circlePointerHint(state, kind); }
+    void circlePointer(const QString& state, Answer kind) override { MapScreen::circlePointer(state, kind); }
+    void circlePointerHint(const QString& state, Answer kind) override { MapScreen::circlePointerHint(state, kind); }
     void playYes() override;
     void playNo() override;
     void setZoomButtonsVisible(bool visible) override;
-    QPointF cameraPosition() const override;
-    void setCameraPosition(const QPointF& p) override;
+    MapCamera* quizCamera() const override { return camera(); }
     void handOver() override;
 
     // Mode hooks of the screen itself.

@@ -4,35 +4,17 @@
 #include <cmath>
 
 #include "TestDriver.h"
+#include "camera/CameraFlight.h"
 #include "camera/CameraInput.h"
 #include "camera/GestureRecognizer.h"
 #include "camera/MapCamera.h"
 #include "camera/ZoomButtonsController.h"
 #include "camera/ZoomLimits.h"
-#include "core/GameScreen.h"
-#include "core/ScreenOps.h"
 
 using fs::MapCamera;
 using Gesture = fs::MapCamera::Gesture;
 
 namespace {
-// A current screen that offers clearTween, to see when the camera calls it.
-class TweenScreen : public fs::GameScreen, public fs::ClearTweenOp
-{
-    Q_OBJECT
-    Q_INTERFACES(fs::ClearTweenOp)
-public:
-    void clearTween() override
-    {
-        ++calls;
-        if (camera)
-            seenPosition = camera->position();
-    }
-    int calls = 0;
-    MapCamera* camera = nullptr;
-    QPointF seenPosition;
-};
-
 // A camera that can roam: wide limits, centre anchor, 400 x 800 screen units.
 void roomy(MapCamera& c, double zoom = 1.0)
 {
@@ -234,24 +216,77 @@ private slots:
         QVERIFY(!c.animating());
     }
 
-    void clearTweenPrecedesEveryStep()
+    void inputIsAnnouncedBeforeEveryStep()
     {
-        TweenScreen screen;
-        fs::GameScreen::setCurrent(&screen);
         MapCamera c;
         roomy(c);
-        screen.camera = &c;
+        int calls = 0;
+        QPointF seenPosition;
+        connect(&c, &MapCamera::inputArrived, this, [&] {
+            ++calls;
+            seenPosition = c.position();
+        });
         c.touchDown(0, {10, 10});
         c.touchMotion(0, {20, 10}, {10, 0});
         c.dragEvent({10, 0});
-        QCOMPARE(screen.seenPosition, QPointF(1000, 1000));  // called before the pan moved it
+        QCOMPARE(seenPosition, QPointF(1000, 1000));  // announced before the pan moved it
         c.pinchEvent({10, 10}, 200, 40);
         c.wheelSeen({10, 10});
         c.touchUp(0, {20, 10});
-        QCOMPARE(screen.calls, 6);
-        fs::GameScreen::setCurrent(nullptr);
-        c.touchDown(1, {0, 0});  // no current screen: skipped
-        QCOMPARE(screen.calls, 6);
+        QCOMPARE(calls, 6);
+    }
+
+    // A flight eases the position (and the zoom when asked) to its target on the clock, and
+    // any input that reaches the camera stops it where it is.
+    void flightEasesAndStopsOnInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("none") << QString();
+        QTest::newRow("finger down") << "down";
+        QTest::newRow("drag") << "drag";
+        QTest::newRow("pinch") << "pinch";
+        QTest::newRow("wheel") << "wheel";
+    }
+    void flightEasesAndStopsOnInput()
+    {
+        QFETCH(QString, input);
+        TestDriver driver;
+        MapCamera c;
+        roomy(c, 2.0);
+        fs::CameraFlight flight(&c);
+        QSignalSpy arrived(&flight, &fs::CameraFlight::arrived);
+        flight.fly({2000, 1400}, 1000, QEasingCurve::InOutCubic, 4.0);
+        QCoreApplication::processEvents();  // a started animation joins the timer with the next event turn
+        driver.advance(250, 250);
+        // Under way, position and zoom at the same point of the curve (the quiz core's test
+        // pins the curve itself).
+        const double t = (c.position().x() - 1000) / 1000;
+        QVERIFY2(t > 0.01 && t < 0.5, qPrintable(QString::number(t)));
+        QCOMPARE(c.position().y(), 1000 + 400 * t);
+        QCOMPARE(c.zoom(), 2 + 2 * t);
+        const double zoomThen = c.zoom();
+        if (input.isEmpty()) {
+            driver.advance(1000);
+            QCOMPARE(c.position(), QPointF(2000, 1400));
+            QCOMPARE(c.zoom(), 4.0);
+            QCOMPARE(arrived.count(), 1);
+            QVERIFY(!flight.running());
+            return;
+        }
+        if (input == "down")
+            c.touchDown(0, {10, 10});
+        else if (input == "drag")
+            c.dragEvent({0, 0});
+        else if (input == "pinch")
+            c.pinchEvent({200, 400}, 200, 0);
+        else
+            c.wheelSeen({10, 10});
+        QVERIFY(!flight.running());
+        const QPointF at = c.position();
+        driver.advance(1000);
+        QCOMPARE(c.position(), at);
+        QCOMPARE(c.zoom(), zoomThen);
+        QCOMPARE(arrived.count(), 0);
     }
 
     void velocityAveragesAndClamps()

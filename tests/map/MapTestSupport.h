@@ -4,7 +4,7 @@
 #include "QuickFixture.h"
 #include "data/MapArt.h"
 #include "data/StateTable.h"
-#include "map/MapScreen.h"
+#include "camera/MapScreen.h"
 #include "map/StateMapItem.h"
 
 // The generated fifty-state table and its pictures; tests of real places skip without them.

@@ -32,7 +32,7 @@ QImage drawScene(bool whole)
     cam->setPosition(QPointF(2350, 1500));
     if (StateBase* ohio = f.screen->stateBase("Ohio"))
         ohio->setOpacity(0.5);
-    f.screen->circlePointer("Rhode Island", 0);
+    f.screen->circlePointer("Rhode Island", fs::Answer::Wrong);
     f.driver.advance(400);
     f.screen->map()->backArt()->setVisible(whole);
     f.screen->map()->backArtOuter()->setVisible(whole);

@@ -42,8 +42,8 @@ private slots:
         QFETCH(QString, state);
         QFETCH(bool, shown);
         MapFixture f;
-        f.screen->circlePointer(state, 0);
-        f.screen->circlePointerHint(state, 0);
+        f.screen->circlePointer(state, fs::Answer::Wrong);
+        f.screen->circlePointerHint(state, fs::Answer::Wrong);
         QCOMPARE(pointers(f.screen, "circlePointer").size(), shown ? 1 : 0);
         QCOMPARE(pointers(f.screen, "circlePointerHint").size(), shown ? 1 : 0);
     }
@@ -53,7 +53,7 @@ private slots:
         REQUIRE_REAL_MAP();
         MapFixture f;
         const StateRecord* ri = f.screen->record("Rhode Island");
-        f.screen->circlePointer("Rhode Island", 0);
+        f.screen->circlePointer("Rhode Island", fs::Answer::Wrong);
         QPointer<CirclePointer> p = pointers(f.screen, "circlePointer").value(0);
         QVERIFY(p);
         QCOMPARE(p->parentItem(), f.screen->map()->mapLayer("flag"));
@@ -71,7 +71,7 @@ private slots:
     {
         REQUIRE_REAL_MAP();
         MapFixture f;
-        f.screen->circlePointer("Delaware", 1);
+        f.screen->circlePointer("Delaware", fs::Answer::Right);
         CirclePointer* p = pointers(f.screen, "circlePointer").value(0);
         QCOMPARE(p->outer()->tint(), QColor(Qt::white));
         // Both ring pictures loaded: a missing one draws nothing.
@@ -83,10 +83,10 @@ private slots:
     {
         REQUIRE_REAL_MAP();
         MapFixture f;
-        f.screen->circlePointer("Hawaii", 0);
+        f.screen->circlePointer("Hawaii", fs::Answer::Wrong);
         QPointer<CirclePointer> first = pointers(f.screen, "circlePointer").value(0);
         f.driver.advance(600);
-        f.screen->circlePointer("Hawaii", 0);
+        f.screen->circlePointer("Hawaii", fs::Answer::Wrong);
         QPointer<CirclePointer> second = pointers(f.screen, "circlePointer").value(0);
         settle(f);
         QVERIFY(!first);
@@ -103,16 +103,16 @@ private slots:
     {
         REQUIRE_REAL_MAP();
         MapFixture f;
-        f.screen->circlePointerHint("Connecticut", 0);
+        f.screen->circlePointerHint("Connecticut", fs::Answer::Wrong);
         QPointer<CirclePointer> hint = pointers(f.screen, "circlePointerHint").value(0);
         QVERIFY(hint);
         QCOMPARE(hint->outer()->tint(), QColor(249, 53, 44));
         f.driver.advance(5000);
         QVERIFY(hint);
         QCOMPARE(hint->blinkAnimation()->state(), QAbstractAnimation::Running);
-        f.screen->circlePointer("Connecticut", 1);  // an answer pointer leaves the hint alone
+        f.screen->circlePointer("Connecticut", fs::Answer::Right);  // an answer pointer leaves the hint alone
         QVERIFY(hint);
-        f.screen->circlePointerHint("Delaware", 0);
+        f.screen->circlePointerHint("Delaware", fs::Answer::Wrong);
         settle(f);
         QVERIFY(!hint);
         QCOMPARE(f.screen->tagged("circlePointerHint").size(), 1);
@@ -140,7 +140,7 @@ private slots:
         QFETCH(double, innerScale);
         QFETCH(double, innerOpacity);
         MapFixture f;
-        f.screen->circlePointer("Rhode Island", 1);
+        f.screen->circlePointer("Rhode Island", fs::Answer::Right);
         CirclePointer* p = pointers(f.screen, "circlePointer").value(0);
         if (ms)
             f.driver.advance(ms);

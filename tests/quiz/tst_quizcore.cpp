@@ -4,6 +4,7 @@
 
 #include "TestDriver.h"
 #include "core/GameScreen.h"
+#include "camera/MapCamera.h"
 #include "core/Global.h"
 #include "quiz/QuizCore.h"
 #include "quiz/QuizRules.h"
@@ -25,7 +26,7 @@ struct FakeHooks : fs::QuizHooks
     QStringList log;
     QSet<QString> found;
     QStringList asked;
-    QPointF cam;
+    fs::MapCamera camera;
     bool zoomVisible = true;
 
     void showQuestion(const QString& s) override { asked << s; }
@@ -40,14 +41,13 @@ struct FakeHooks : fs::QuizHooks
     void markFound(const QString& s) override { found.insert(s); }
     bool isFound(const QString& s) const override { return found.contains(s); }
     void clearCirclePointers() override { log << "clear"; }
-    void circlePointer(const QString& s, int k) override { log << QString("ptr%1 %2").arg(k).arg(s); }
-    void circlePointerHint(const QString& s, int k) override { log << QString("hptr%1 %2").arg(k).arg(s); }
+    void circlePointer(const QString& s, fs::Answer k) override { log << QString("ptr%1 %2").arg(int(k)).arg(s); }
+    void circlePointerHint(const QString& s, fs::Answer k) override { log << QString("hptr%1 %2").arg(int(k)).arg(s); }
     void playYes() override { log << "yes"; }
     void playNo() override { log << "no"; }
     void setZoomButtonsVisible(bool v) override { zoomVisible = v; }
     void handOver() override { log << "handOver"; }
-    QPointF cameraPosition() const override { return cam; }
-    void setCameraPosition(const QPointF& p) override { cam = p; }
+    fs::MapCamera* quizCamera() const override { return const_cast<fs::MapCamera*>(&camera); }
 
     QList<QColor> greens;
     int count(const QString& entry) const { return int(log.count(entry)); }
@@ -430,17 +430,17 @@ private slots:
     void cameraFlightIsOneSecondCubicInOut()
     {
         Game g;
-        g.hooks.cam = {0, 0};
+        g.hooks.camera.setPosition({0, 0});
         g.core->setCamPositionMove({1000, 400});
         QCoreApplication::processEvents();  // a started animation joins the timer with the next event turn
         g.driver.advance(250, 250);
-        QCOMPARE(qRound(g.hooks.cam.x()), 63);  // 4 t^3 at t = 0.25
+        QCOMPARE(qRound(g.hooks.camera.position().x()), 63);  // 4 t^3 at t = 0.25
         g.driver.advance(250, 250);
-        QCOMPARE(qRound(g.hooks.cam.x()), 500);
+        QCOMPARE(qRound(g.hooks.camera.position().x()), 500);
         // A new flight starts where the camera is and drops the old one.
         g.core->setCamPositionMove({0, 0});
         g.driver.advance(1100);
-        QCOMPARE(g.hooks.cam, QPointF(0, 0));
+        QCOMPARE(g.hooks.camera.position(), QPointF(0, 0));
         QVERIFY(!g.core->flightRunning());
     }
 

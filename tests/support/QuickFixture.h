@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/AdFactory.h"
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
 #include "core/Global.h"
@@ -16,6 +17,7 @@ struct QuickFixture
 {
     explicit QuickFixture(QSize size = {450, 800})
     {
+        fs::installAdFactory();  // the adverts the game runs with
         engine.addImportPath(QStringLiteral("qrc:/"));
         fs::Translation::instance()->addEngine(&engine);
         window.resize(size);

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/Answer.h"
 #include "core/GameScreen.h"
 #include "core/ScreenOps.h"
 #include "data/StateTable.h"
@@ -29,7 +30,7 @@ class MapScreen : public GameScreen, public ClickOnMapOp, public MapStyleOp
     Q_INTERFACES(fs::ClickOnMapOp fs::MapStyleOp)
     Q_PROPERTY(fs::StateMapItem* map READ map WRITE setMap NOTIFY mapChanged)
     Q_PROPERTY(fs::MapCamera* camera READ camera WRITE setCamera NOTIFY cameraChanged)
-    Q_PROPERTY(int styleVariant READ styleVariantInt WRITE setStyleVariantInt NOTIFY styleVariantChanged)
+    Q_PROPERTY(fs::Modes::StyleVariant styleVariant READ styleVariant WRITE setStyleVariant NOTIFY styleVariantChanged)
     Q_PROPERTY(bool explorePicking MEMBER m_explorePicking NOTIFY explorePickingChanged)
     Q_PROPERTY(QString lastPicked READ lastPicked NOTIFY statePicked)
 public:
@@ -78,8 +79,8 @@ public:
     Q_INVOKABLE QString stateAt(QPointF mapPos) const;
 
     // Markers.
-    Q_INVOKABLE void circlePointer(const QString& state, int kind);
-    Q_INVOKABLE void circlePointerHint(const QString& state, int kind);
+    void circlePointer(const QString& state, Answer kind);
+    void circlePointerHint(const QString& state, Answer kind);
     Q_INVOKABLE void capitalIcon(const QString& state);
 
 signals:
@@ -96,12 +97,13 @@ protected:
     virtual void stateClicked(const QString& state);
     // After the map is built and styled: the screen's own set-up.
     virtual void onMapReady() {}
+    // Whether taps are picked through the colour-ID image (a screen whose answers come some
+    // other way does not load it).
+    virtual bool needsColorIdImage() const { return true; }
 
 private:
     QString lastPicked() const { return m_lastPicked; }
-    int styleVariantInt() const { return int(m_style.variant()); }
-    void setStyleVariantInt(int v) { setStyleVariant(StyleVariant(v)); }
-    void placePointer(const QString& state, int kind, const QString& tag);
+    void placePointer(const QString& state, Answer kind, const QString& tag);
 
     friend class MapScreenTargets;
 
@@ -112,7 +114,7 @@ private:
     std::unique_ptr<StyleSettings> m_settings;
     QPointer<StateMapItem> m_map;
     QPointer<MapCamera> m_camera;
-    QMetaObject::Connection m_tapConn;
+    QMetaObject::Connection m_tapConn, m_inputConn;
     bool m_built = false;
     bool m_explorePicking = false;
     bool m_tapLocked = false;

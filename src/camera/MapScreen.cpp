@@ -1,4 +1,4 @@
-#include "map/MapScreen.h"
+#include "camera/MapScreen.h"
 
 #include <QDateTime>
 
@@ -7,15 +7,10 @@
 #include "map/MapImages.h"
 #include "map/MapMarkers.h"
 #include "map/StateMapItem.h"
+#include "core/Tags.h"
 
 namespace fs {
 namespace {
-
-const QString kStates = QStringLiteral("states");
-const QString kBackMapTag = QStringLiteral("backMap");
-const QString kCirclePointer = QStringLiteral("circlePointer");
-const QString kCirclePointerHint = QStringLiteral("circlePointerHint");
-const QString kCapitalIcon = QStringLiteral("capitalIcon");
 
 QPolygonF toPolygon(const QList<QPoint>& pts)
 {
@@ -95,9 +90,16 @@ void MapScreen::setCamera(MapCamera* c)
     if (c == m_camera)
         return;
     disconnect(m_tapConn);
+    disconnect(m_inputConn);
     m_camera = c;
-    if (c)
+    if (c) {
         m_tapConn = connect(c, &MapCamera::clickOnMap, this, &MapScreen::clickOnMap);
+        // Any touch takes the camera back from a flight the screen runs itself.
+        m_inputConn = connect(c, &MapCamera::inputArrived, this, [this] {
+            if (auto* op = qobject_cast<ClearTweenOp*>(this))
+                op->clearTween();
+        });
+    }
     emit cameraChanged();
 }
 
@@ -155,7 +157,7 @@ void MapScreen::buildMap()
         StateBase* b = pictureBase(QString::fromLatin1(p.name), p.layer->textureImage(), p.rect);
         p.layer->addBase(b);
         if (p.backMap)
-            addTag(b->polygons().first(), kBackMapTag);
+            addTag(b->polygons().first(), tags::backMap);
     }
 
     PolygonLayer* plane = m_map->mapPlane();
@@ -168,9 +170,10 @@ void MapScreen::buildMap()
             poly->setTerritory(r.km);
         }
         plane->addBase(base);
-        addTag(poly, kStates);
+        addTag(poly, tags::states);
     }
-    createIDImage();
+    if (needsColorIdImage())
+        createIDImage();
     setColorStyle();
     onMapReady();
     emit mapReady();
@@ -267,7 +270,7 @@ void MapScreen::getColorID(QPointF mapPos)
 
 void MapScreen::stateClicked(const QString&) {}
 
-void MapScreen::placePointer(const QString& state, int kind, const QString& tag)
+void MapScreen::placePointer(const QString& state, Answer kind, const QString& tag)
 {
     const StateRecord* r = record(state);
     if (!r || r->per > kSmallStatePer || !m_map)
@@ -276,24 +279,24 @@ void MapScreen::placePointer(const QString& state, int kind, const QString& tag)
     auto* p = new CirclePointer(m_map->mapLayer(QStringLiteral("flag")));
     p->setObjectName(tag);
     p->setPosition(QPointF(r->ctrx, std::abs(r->ctry)));
-    if (kind == 0)
+    if (kind == Answer::Wrong)
         p->outer()->setTint(CirclePointer::kWrongTint);
     addTag(p, tag);
     p->appear();
-    if (tag == kCirclePointer)
+    if (tag == tags::circlePointer)
         after(CirclePointer::kLifeMs, [p] { p->deleteLater(); }, p);
     else
         p->blink();
 }
 
-void MapScreen::circlePointer(const QString& state, int kind)
+void MapScreen::circlePointer(const QString& state, Answer kind)
 {
-    placePointer(state, kind, kCirclePointer);
+    placePointer(state, kind, tags::circlePointer);
 }
 
-void MapScreen::circlePointerHint(const QString& state, int kind)
+void MapScreen::circlePointerHint(const QString& state, Answer kind)
 {
-    placePointer(state, kind, kCirclePointerHint);
+    placePointer(state, kind, tags::circlePointerHint);
 }
 
 void MapScreen::capitalIcon(const QString& state)
@@ -301,12 +304,12 @@ void MapScreen::capitalIcon(const QString& state)
     const StateRecord* r = record(state);
     if (!m_map)
         return;
-    destroyTagged(kCapitalIcon);
+    destroyTagged(tags::capitalIcon);
     if (!r)
         return;
     auto* icon = new CapitalIcon(m_map->mapLayer(QStringLiteral("capital")));
     icon->setPosition(QPointF(r->capPx, std::abs(r->capPy)));
-    addTag(icon, kCapitalIcon);
+    addTag(icon, tags::capitalIcon);
     icon->appear();
 }
 
