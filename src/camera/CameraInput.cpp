@@ -1,6 +1,8 @@
 #include "camera/CameraInput.h"
 
 #include <QMouseEvent>
+#include <QQuickWindow>
+#include <QShortcut>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -10,6 +12,8 @@ namespace fs {
 
 namespace {
 constexpr int kMouseKey = -1;  // touch ids are never negative
+constexpr int kWheelNotch = 120;
+constexpr double kKeyPanShare = 0.1;
 }
 
 CameraInput::CameraInput(QQuickItem* parent) : QQuickItem(parent)
@@ -25,6 +29,56 @@ CameraInput::CameraInput(QQuickItem* parent) : QQuickItem(parent)
             m_camera->pinchEvent(c, spread, change);
         emit pinched(c, spread, change);
     });
+}
+
+CameraInput::~CameraInput() = default;
+
+void CameraInput::keyZoom(int direction)
+{
+    if (direction == 0 || width() <= 0 || height() <= 0)
+        return;
+    const QPointF centre(width() / 2, height() / 2);
+    if (m_camera)
+        m_camera->wheelSeen(centre);
+    m_recognizer.wheel(centre, direction > 0 ? kWheelNotch : -kWheelNotch);
+}
+
+void CameraInput::keyPan(int dx, int dy)
+{
+    // Looking left means the map comes right, as under a finger dragged right.
+    if (m_camera && (dx != 0 || dy != 0))
+        m_camera->dragEvent(QPointF(-dx * width() * kKeyPanShare, -dy * height() * kKeyPanShare));
+}
+
+void CameraInput::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        makeShortcuts();
+}
+
+void CameraInput::makeShortcuts()
+{
+    m_shortcuts.clear();
+    QQuickWindow* w = window();
+    if (!w)
+        return;
+    auto add = [&](QList<QKeySequence> keys, auto action) {
+        auto s = std::make_unique<QShortcut>(w);
+        s->setKeys(keys);
+        s->setAutoRepeat(true);
+        connect(s.get(), &QShortcut::activated, this, [this, action] {
+            if (isVisible() && isEnabled())
+                action();
+        });
+        m_shortcuts.push_back(std::move(s));
+    };
+    add({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence::ZoomIn}, [this] { keyZoom(+1); });
+    add({QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut}, [this] { keyZoom(-1); });
+    add({QKeySequence(Qt::Key_Left)}, [this] { keyPan(-1, 0); });
+    add({QKeySequence(Qt::Key_Right)}, [this] { keyPan(+1, 0); });
+    add({QKeySequence(Qt::Key_Up)}, [this] { keyPan(0, -1); });
+    add({QKeySequence(Qt::Key_Down)}, [this] { keyPan(0, +1); });
 }
 
 void CameraInput::setCamera(MapCamera* c)

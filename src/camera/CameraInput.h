@@ -2,16 +2,23 @@
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
+#include <vector>
 
 #include "camera/GestureRecognizer.h"
 #include "camera/MapCamera.h"
+
+class QShortcut;
 
 namespace fs {
 
 // The map's input surface. Put it over the map area and beneath the controls: a press that a
 // control takes never reaches it. It hands touches (left mouse button = a finger) and wheel
 // steps to the recognizer and the camera, keeps the camera's visible size at its own size and,
-// with applyZoomLimits, resets the camera's zoom limits on every change of size.
+// with applyZoomLimits, resets the camera's zoom limits on every change of size. On a keyboard,
+// + and - zoom about the centre as a wheel step there does and the arrows move the view by a
+// tenth of its size, as a short drag does; they are window shortcuts, so they work whichever
+// control has focus, while a text field keeps the keys it types with.
 class CameraInput : public QQuickItem
 {
     Q_OBJECT
@@ -22,6 +29,7 @@ class CameraInput : public QQuickItem
 
 public:
     explicit CameraInput(QQuickItem* parent = nullptr);
+    ~CameraInput() override;
 
     MapCamera* camera() const { return m_camera; }
     void setCamera(MapCamera* c);
@@ -31,6 +39,9 @@ public:
 
     // A pinch of our own (zoom buttons): reaches the camera exactly as the player's would.
     Q_INVOKABLE void injectPinch(QPointF centre, double spread, double relChange);
+    // The keyboard's zoom (+1 in, -1 out) and view moves (-1, 0, +1 on each axis).
+    Q_INVOKABLE void keyZoom(int direction);
+    Q_INVOKABLE void keyPan(int dx, int dy);
 
 signals:
     void cameraChanged();
@@ -47,6 +58,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     int fingerFor(int key);  // lowest free finger index for a touch id (or the mouse)
@@ -56,6 +68,7 @@ private:
     void up(int key, QPointF pos);
     void cancelAll();
     void sizeChanged();
+    void makeShortcuts();
 
     QPointer<MapCamera> m_camera;
     GestureRecognizer m_recognizer;
@@ -64,6 +77,7 @@ private:
     QList<const QPointingDevice*> m_watched;
     bool m_applyZoomLimits = true;
     double m_aspect = 1.0;
+    std::vector<std::unique_ptr<QShortcut>> m_shortcuts;  // on the window, so they go with us
 };
 
 }  // namespace fs

@@ -159,6 +159,49 @@ private slots:
         QVERIFY(qAbs(s.camera->zoom() - 6.2 / 1.2) < 1e-9);
     }
 
+    // Keyboard play: + and - zoom as a wheel step at the centre, arrows look that way by a tenth
+    // of the view, whichever control has focus; a text field keeps the keys it types.
+    void keyboardZoomAndPan()
+    {
+        Scene s;
+        s.camera->setMaxZoom(6.2);
+        s.camera->setZoom(3.0);
+        s.window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        auto* control = s.root->findChild<QQuickItem*>("control");
+        control->forceActiveFocus();
+        const QPointF centre(225, 400);
+        for (int notch : {120, -120}) {
+            s.camera->setZoom(3.0);
+            QTest::keyClick(&s.window, notch > 0 ? Qt::Key_Plus : Qt::Key_Minus);
+            const double byKey = s.camera->zoom();
+            s.camera->setZoom(3.0);
+            QWheelEvent wheel(centre, s.window.mapToGlobal(centre), {}, {0, notch}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&s.window, &wheel);
+            QVERIFY(byKey != 3.0);
+            QCOMPARE(byKey, s.camera->zoom());
+        }
+        s.camera->setZoom(3.0);
+
+        const QPointF before = s.camera->position();
+        QTest::keyClick(&s.window, Qt::Key_Left);
+        QTest::keyClick(&s.window, Qt::Key_Down);
+        QVERIFY(QLineF(s.camera->position(), before + QPointF(-45 * 3.0, 80 * 3.0)).length() < 1e-6);
+
+        QTest::keyClick(&s.window, Qt::Key_Space);
+        QCOMPARE(s.root->property("clicks").toInt(), 1);
+
+        QQmlComponent field(&s.engine);
+        field.setData("import QtQuick\nTextInput { width: 100; height: 30 }", QUrl());
+        auto* input = qobject_cast<QQuickItem*>(field.create());
+        input->setParentItem(s.root.get());
+        input->forceActiveFocus();
+        QTest::keyClick(&s.window, Qt::Key_Minus);
+        QCOMPARE(input->property("text").toString(), QString("-"));
+        QVERIFY(qAbs(s.camera->zoom() - 3.0) < 1e-9);
+        delete input;
+    }
+
     void controlOverTheMapKeepsItsInput()
     {
         Scene s;
