@@ -7,11 +7,13 @@
 #include "core/Navigation.h"
 #include "camera/MapCamera.h"
 #include "core/Global.h"
+#include "core/Modes.h"
 #include "map/StateMapItem.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
 #include "quiz/HintFlag.h"
 #include "quiz/LabelFit.h"
+#include "quiz/QuizChromeBase.h"
 #include "quiz/QuizRules.h"
 #include "core/Tags.h"
 
@@ -35,9 +37,49 @@ QColor settledColour(StatePolygon* p)
 }
 }  // namespace
 
-QuizScreen::QuizScreen(QQuickItem* parent) : MapScreen(parent), m_core(new QuizCore(this, this, this)) {}
+QuizScreen::QuizScreen(const char* modeKey, QQuickItem* parent)
+    : MapScreen(parent), m_core(new QuizCore(this, this, this)), m_mode(modeByKey(QString::fromLatin1(modeKey)))
+{
+    if (m_mode)
+        setStyleVariant(m_mode->style);
+}
 
 QuizScreen::~QuizScreen() = default;
+
+void QuizScreen::componentComplete()
+{
+    adoptChrome();
+    MapScreen::componentComplete();  // builds the map, then onMapReady()
+}
+
+void QuizScreen::adoptChrome()
+{
+    auto* c = findChild<QuizChromeBase*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!c)
+        return;
+    setMap(c->m_map);
+    setCamera(c->m_camera);
+    m_overlay = c->m_overlay;
+    m_bar = c->m_bar;
+    m_hintLayer = c->m_hintLayer;
+    m_hintComponent = c->m_hintComponent;
+    m_hintArea = c->m_hintArea;
+    m_labName = c->m_labName;
+    m_animPl = c->m_animPl;
+    m_yes = c->m_yes;
+    m_no = c->m_no;
+    m_zoomBut = c->m_zoomBut;
+    m_handOver = c->m_handOver;
+    m_flagAnchor = c->m_flagAnchor;
+    m_answerArea = c->m_answerArea;
+    if (c->m_colorFill.isValid())
+        m_core->colorFill = c->m_colorFill;
+}
+
+int QuizScreen::deckSize(int levelDiff) const
+{
+    return m_mode ? fs::deckSize(*m_mode, levelDiff) : levelDiff;
+}
 
 void QuizScreen::onMapReady()
 {
@@ -57,11 +99,6 @@ void QuizScreen::stateClicked(const QString& state)
 }
 
 // --- question ---------------------------------------------------------------------------------
-
-void QuizScreen::showQuestion(const QString& state)
-{
-    createNameLabel(state, "states");
-}
 
 void QuizScreen::createNameLabel(const QString& key, const char* context)
 {
@@ -170,6 +207,12 @@ QPoint QuizScreen::pointerOnOverlay() const
 QPoint QuizScreen::actionPoint(const QString&) const
 {
     return pointerOnOverlay();
+}
+
+QPoint QuizScreen::stateOnScreen(const QString& state) const
+{
+    const StateRecord* r = record(state);
+    return r ? mapPointOnScreen(QPointF(r->ctrx, std::abs(r->ctry))) : QPoint();
 }
 
 CollectedFlagItem* QuizScreen::moveFlag(const QString& state)

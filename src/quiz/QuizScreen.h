@@ -10,51 +10,55 @@
 namespace fs {
 class FlagBarItem;
 class CollectedFlagItem;
+class QuizChromeBase;
+struct QuizMode;
 
-// Base of the quiz screens: a map screen with a QuizCore, the collected-flags side bar and the
-// hint pop-ups. As it stands it is the states-by-name quiz (a state is named, the player taps
-// it); the other modes derive from it and override the QuizHooks where they differ.
-//
-// QML sets the parts it lays out: `overlay` (the safe-area container), `sideBar`, `hintLayer`,
-// `hintComponent` and `hintArea`, `questionLabel` and `questionAnimation` ("nameIn"), the two sounds,
-// `zoomButtons` and `handOverElement` (ShowInterAd).
+// Base of the six quiz screens: a map screen with a QuizCore, the collected-flags side bar and
+// the hint pop-ups, laid out by the shared chrome (QuizChrome.qml, a child of the screen whose
+// parts the screen adopts when it is complete). A mode derives from it, names its row of the
+// table of modes and overrides the hooks where it differs; the defaults are the plain quiz
+// whose answer is a tap on the named state:
+//   showQuestion       what the question shows (pure: every mode says)
+//   paintRight         what a right answer does to the map (green, tagged, flag to the side bar)
+//   deckSize           questions in a game (the mode's row: 25 / 50, or fixed)
+//   hasSideBar, autoScroll   whether flags are collected, and whether the bar follows them
+//   actionPoint        where a right answer's flag and a wrong one's pop-up start (the tap)
+//   needsColorIdImage  whether taps are picked through the colour-ID image
+//   stateClicked       what a picked state does (judged as the answer)
+//   hasQuestionLine, hasFlagAnchor, hasAnswerButtons, hasDropMenu   the chrome's optional parts
 class QuizScreen : public MapScreen, public QuizHooks, public FlagDetailOp, public ShowInterAdOp
 {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("a quiz screen is one of the modes")
     Q_INTERFACES(fs::ClickOnMapOp fs::MapStyleOp fs::FlagDetailOp fs::ShowInterAdOp)
     Q_PROPERTY(fs::QuizCore* core READ core CONSTANT)
-    Q_PROPERTY(QColor colorFill READ colorFill WRITE setColorFill NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* overlay MEMBER m_overlay NOTIFY partsChanged)
-    Q_PROPERTY(fs::FlagBarItem* sideBar MEMBER m_bar NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* hintLayer MEMBER m_hintLayer NOTIFY partsChanged)
-    Q_PROPERTY(QQmlComponent* hintComponent MEMBER m_hintComponent NOTIFY partsChanged)
-    // The free map area hint pop-ups open in (below the top row); the whole overlay if unset.
-    Q_PROPERTY(QQuickItem* hintArea MEMBER m_hintArea NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* questionLabel MEMBER m_labName NOTIFY partsChanged)
-    Q_PROPERTY(QObject* questionAnimation MEMBER m_animPl NOTIFY partsChanged)
-    Q_PROPERTY(QObject* yesSound MEMBER m_yes NOTIFY partsChanged)
-    Q_PROPERTY(QObject* noSound MEMBER m_no NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* zoomButtons MEMBER m_zoomBut NOTIFY partsChanged)
-    Q_PROPERTY(QObject* handOverElement MEMBER m_handOver NOTIFY partsChanged)
     Q_PROPERTY(QString prevCountry READ prevCountry NOTIFY highlightChanged)
+    Q_PROPERTY(bool hasQuestionLine READ hasQuestionLine CONSTANT)
+    Q_PROPERTY(bool hasFlagAnchor READ hasFlagAnchor CONSTANT)
+    Q_PROPERTY(bool hasAnswerButtons READ hasAnswerButtons CONSTANT)
+    Q_PROPERTY(bool hasDropMenu READ hasDropMenu CONSTANT)
+    Q_PROPERTY(bool hasSideBar READ hasSideBar CONSTANT)
 public:
-    explicit QuizScreen(QQuickItem* parent = nullptr);
+    // `modeKey` names the mode's row of the table of modes.
+    explicit QuizScreen(const char* modeKey, QQuickItem* parent = nullptr);
     ~QuizScreen() override;
 
     QuizCore* core() const { return m_core; }
-    QColor colorFill() const { return m_core->colorFill; }
-    void setColorFill(const QColor& c) { m_core->colorFill = c; }
+    const QuizMode* mode() const { return m_mode; }
     FlagBarItem* sideBar() const { return m_bar; }
     QQuickItem* overlay() const { return m_overlay; }
+    QQuickItem* flagAnchor() const { return m_flagAnchor; }
+    QQuickItem* answerArea() const { return m_answerArea; }
 
     // Shows a translation key in the question label, fits it at the end of the frame and plays
     // "nameIn".
     void createNameLabel(const QString& key, const char* context = "states");
     // Adds a collected flag for the state (from actionPoint) to the side bar.
     CollectedFlagItem* moveFlag(const QString& state);
-    // The overlay point at which a map point is seen now.
+    // The overlay point at which a map point is seen now, and the one where a state is seen.
     Q_INVOKABLE QPoint mapPointOnScreen(QPointF mapPoint) const;
+    QPoint stateOnScreen(const QString& state) const;
     // Where the player acted: the pointer, in overlay coordinates cut to whole numbers.
     QPoint pointerOnOverlay() const;
     // What hint pop-ups keep clear of, in the pop-up layer's coordinates: the side bar with its
@@ -71,8 +75,7 @@ public:
     // MapStyleOp: the many-colour style also ends the highlight memory.
     Q_INVOKABLE void colorMap256() override;
 
-    // QuizHooks: the states-by-name behaviour.
-    void showQuestion(const QString& state) override;
+    // QuizHooks: the plain quiz's behaviour (showQuestion is the mode's own).
     void paintRight(const QString& state, const QColor& green) override;
     void paintWrong(const QString& state) override;
     void paintHint(const QString& state) override;
@@ -87,27 +90,36 @@ public:
     void setZoomButtonsVisible(bool visible) override;
     MapCamera* quizCamera() const override { return camera(); }
     void handOver() override;
+    int deckSize(int levelDiff) const override;
 
     // Mode hooks of the screen itself.
     // Whether right answers earn a flag in the side bar.
     virtual bool hasSideBar() const { return true; }
     // Whether the side bar's list follows a flying flag.
     virtual bool autoScroll() const { return true; }
-    // Where a right answer's flag and a wrong answer's pop-up start: the tap by default.
+    // Where a right answer's flag and a wrong answer's pop-up start: the tap by default;
+    // stateOnScreen() for a mode whose answers are not taps on the state.
     virtual QPoint actionPoint(const QString& state) const;
+    virtual bool hasQuestionLine() const { return true; }
+    virtual bool hasFlagAnchor() const { return false; }
+    virtual bool hasAnswerButtons() const { return false; }
+    virtual bool hasDropMenu() const { return true; }
 
 signals:
-    void partsChanged();
     void highlightChanged();
 
 protected:
+    void componentComplete() override;
     void onMapReady() override;
     void stateClicked(const QString& state) override;
 
 private:
+    void adoptChrome();
+
     QuizCore* m_core;
+    const QuizMode* m_mode;
     UsFlagSheetClass m_flagSheet;
-    QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut;
+    QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut, m_flagAnchor, m_answerArea;
     QPointer<FlagBarItem> m_bar;
     QPointer<QQmlComponent> m_hintComponent;
     QPointer<QObject> m_animPl, m_yes, m_no, m_handOver;

@@ -1,0 +1,263 @@
+import QtQuick
+import FiftyStates
+
+// The look every quiz screen shares: map, camera, time panel, collected-flags side bar, zoom
+// buttons, hint pop-up layer and back button, and the optional parts the mode asks for
+// (question line, flag anchor, answer-button area, drop-menu button). Put it as the only child
+// of a quiz mode's screen; the screen adopts the parts named below when it is complete. A mode
+// puts its own elements into `flagAnchor` or `answerArea` (parent: chrome.answerArea).
+QuizChromeBase {
+    id: root
+    map: mapView
+    camera: cam
+    overlay: content
+    sideBar: bar
+    hintLayer: hints
+    hintComponent: Component { HintFlagPopup {} }
+    hintArea: hintArea
+    questionLabel: labName
+    questionAnimation: nameIn
+    yesSound: yesSound
+    noSound: noSound
+    zoomButtons: zoomBut
+    handOverElement: showInterAd
+    flagAnchor: flagAnchor
+    answerArea: answerArea
+    dropMenuArea: dropMenuArea
+    // The green of a right answer grows out of a bright flash.
+    colorFill: "#fffbe6"
+
+    readonly property bool hasQuestionLine: !screen || screen.hasQuestionLine
+    readonly property bool hasFlagAnchor: !!screen && screen.hasFlagAnchor
+    readonly property bool hasAnswerButtons: !!screen && screen.hasAnswerButtons
+    readonly property bool hasDropMenu: !screen || screen.hasDropMenu
+    readonly property bool hasSideBar: !screen || screen.hasSideBar
+
+    readonly property bool landscape: content.width > content.height
+    readonly property real margin: 10
+
+    MapCamera {
+        id: cam
+        position: Qt.point(1539, 1529)
+    }
+    StateMapItem {
+        id: mapView
+        objectName: "mapView"
+        anchors.fill: parent
+        camera: cam
+    }
+    CameraInput {
+        id: input
+        objectName: "cameraInput"
+        anchors.fill: parent
+        camera: cam
+    }
+
+    GameSound { id: yesSound; source: "qrc:/assets/sounds/yes.wav" }
+    GameSound { id: noSound; source: "qrc:/assets/sounds/no.wav" }
+    ShowInterAd { id: showInterAd }
+
+    SafeContent {
+        id: content
+
+        ButtonBack {
+            id: back
+            anchors { left: parent.left; top: parent.top; margins: root.margin }
+        }
+        // The drop menu's button goes here, beside the back button.
+        Item {
+            id: dropMenuArea
+            objectName: "dropMenuArea"
+            visible: root.hasDropMenu
+            anchors { left: back.right; leftMargin: root.margin; top: back.top }
+            width: childrenRect.width
+            height: back.height
+        }
+        // Everything on the left of the top row.
+        readonly property real leftRowWidth: dropMenuArea.visible && dropMenuArea.width > 0
+            ? dropMenuArea.x + dropMenuArea.width - back.x : back.width
+
+        // The time panel: percentage of right answers, and states found of the game's total.
+        Rectangle {
+            id: timePanel
+            objectName: "timePanel"
+            anchors { right: parent.right; top: parent.top; margins: root.margin }
+            width: Math.max(bar.width, panelColumn.implicitWidth + 20)
+            height: panelColumn.implicitHeight + 12
+            radius: 14
+            color: "#e6fdfbf6"
+            border.color: "#26000000"
+            border.width: 1
+
+            Column {
+                id: panelColumn
+                anchors.centerIn: parent
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTranslate("ui", "right answers") + " " + scoreLabel.text + " %"
+                    Text {
+                        id: scoreLabel
+                        objectName: "scoreLabel"
+                        text: root.screen.core.scoreLabel
+                        font.family: GameFonts.question
+                        font.bold: true
+                        font.pixelSize: 26
+                        color: "#2f4f5f"
+                    }
+                    Text {
+                        text: "%"
+                        anchors.baseline: scoreLabel.baseline
+                        font.family: GameFonts.question
+                        font.bold: true
+                        font.pixelSize: 16
+                        color: "#2f4f5f"
+                    }
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 3
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTranslate("ui", "progress") + " " + currRound.text + " / " + allRound.text
+                    Text {
+                        id: currRound
+                        objectName: "currRound"
+                        text: root.screen.core.currRound
+                        font.family: GameFonts.text
+                        font.bold: true
+                        font.pixelSize: 17
+                        color: "#4d6b78"
+                    }
+                    Text { text: "/"; font.family: GameFonts.text; font.pixelSize: 17; color: "#7d949e" }
+                    Text {
+                        id: allRound
+                        objectName: "allRound"
+                        text: root.screen.core.allRound
+                        font.family: GameFonts.text
+                        font.pixelSize: 17
+                        color: "#7d949e"
+                    }
+                }
+            }
+        }
+
+        // The question: in portrait on a row of its own under the buttons, in landscape between them.
+        Rectangle {
+            id: question
+            objectName: "question"
+            visible: root.hasQuestionLine
+            readonly property real room: root.landscape
+                ? content.width - 2 * (Math.max(content.leftRowWidth, timePanel.width) + 2 * root.margin)
+                : content.width - 2 * root.margin
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.landscape ? root.margin : timePanel.y + timePanel.height + 8
+            width: Math.min(room, Math.max(labName.implicitWidth, 120) + 40)
+            // Whole pixels, so the side bar below it sits on the pixel grid.
+            height: Math.ceil(labName.height + 14)
+            radius: 18
+            color: "#f2fdfbf6"
+            border.color: "#26000000"
+            border.width: 1
+            transformOrigin: Item.Top
+
+            Text {
+                id: labName
+                objectName: "labName"
+                anchors.centerIn: parent
+                width: question.room - 40
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.family: GameFonts.question
+                font.bold: true
+                font.pixelSize: 40
+                color: "#2f3f46"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            SequentialAnimation {
+                id: nameIn
+                objectName: "nameIn"
+                PropertyAction { target: question; property: "opacity"; value: 0 }
+                PropertyAction { target: question; property: "scale"; value: 0.85 }
+                ParallelAnimation {
+                    NumberAnimation { target: question; property: "opacity"; to: 1; duration: 180; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: question; property: "scale"; to: 1; duration: 320; easing.type: Easing.OutBack }
+                }
+            }
+        }
+
+        // The most the side bar may grow to: from under the time panel to the bottom.
+        Item {
+            id: controlBarSize
+            objectName: "controlBarSize"
+            anchors {
+                right: parent.right; rightMargin: root.margin
+                top: root.landscape || !question.visible ? timePanel.bottom : question.bottom; topMargin: 10
+                bottom: parent.bottom; bottomMargin: root.margin
+            }
+            width: bar.width
+        }
+        CollectedFlagsBar {
+            id: bar
+            objectName: "controlBar"
+            visible: root.hasSideBar
+            overlay: content
+            room: controlBarSize
+            anchors { right: controlBarSize.right; top: controlBarSize.top }
+            Accessible.role: Accessible.List
+            Accessible.name: qsTranslate("ui", "collected flags")
+        }
+
+        ZoomButtons {
+            id: zoomBut
+            objectName: "zoomBut"
+            input: input
+            anchors {
+                left: parent.left; margins: root.margin + 6
+                bottom: answerArea.visible ? answerArea.top : parent.bottom
+            }
+        }
+
+        // A mode's answer buttons, along the bottom of the map.
+        Item {
+            id: answerArea
+            objectName: "answerArea"
+            visible: root.hasAnswerButtons
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.margin }
+            height: childrenRect.height
+        }
+
+        // A mode's shown flag, centred under the top row.
+        Item {
+            id: flagAnchor
+            objectName: "flagAnchor"
+            visible: root.hasFlagAnchor
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.ceil(Math.max(back.y + back.height, timePanel.y + timePanel.height,
+                                  question.visible ? question.y + question.height : 0)) + 8
+            width: Math.min(260, content.width * 0.4)
+            height: width * 0.6
+        }
+
+        // The free map area below the top row, where hint pop-ups open.
+        Item {
+            id: hintArea
+            objectName: "hintArea"
+            x: 4
+            y: Math.ceil(Math.max(back.y + back.height, timePanel.y + timePanel.height,
+                                  question.visible ? question.y + question.height : 0,
+                                  flagAnchor.visible ? flagAnchor.y + flagAnchor.height : 0)) + 6
+            width: parent.width - 8
+            height: Math.max(0, parent.height - y - 4)
+        }
+
+        // Hint pop-ups open here, over everything else.
+        Item {
+            id: hints
+            objectName: "hints"
+            anchors.fill: parent
+            z: 10
+        }
+    }
+}
