@@ -1,0 +1,164 @@
+#include "quiz/FourGuessScreen.h"
+
+#include <QImageReader>
+#include <cmath>
+
+#include "quiz/AnswerRules.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
+
+namespace fs {
+namespace {
+const QString kGuessFlag = QStringLiteral("guessFlag");
+
+template <class T>
+QList<QObject*> live(const QList<QPointer<T>>& list)
+{
+    QList<QObject*> out;
+    for (const QPointer<T>& p : list)
+        if (p)
+            out << p.data();
+    return out;
+}
+}  // namespace
+
+FourGuessScreen::FourGuessScreen(QQuickItem* parent) : QuizScreen(parent) {}
+
+QList<QObject*> FourGuessScreen::guessLines() const
+{
+    return live(m_lines);
+}
+
+QList<QObject*> FourGuessScreen::guessFlags() const
+{
+    return live(m_flags);
+}
+
+QList<GuessFlag*> FourGuessScreen::flags() const
+{
+    QList<GuessFlag*> out;
+    for (const QPointer<GuessFlag>& f : m_flags)
+        if (f)
+            out << f.data();
+    return out;
+}
+
+template <class T>
+void FourGuessScreen::track(QList<QPointer<T>>& list, T* item)
+{
+    list << item;
+    addTag(item, kGuessFlag);
+    connect(item, &QObject::destroyed, this, [this, &list] {
+        list.removeIf([](const QPointer<T>& p) { return p.isNull(); });
+        emit guessChanged();
+    });
+}
+
+void FourGuessScreen::showQuestion(const QString& state)
+{
+    // The previous question's candidates fade out while the new ones come in.
+    for (QObject* o : tagged(kGuessFlag)) {
+        if (auto* f = qobject_cast<GuessFlag*>(o))
+            f->fadeOut();
+        else if (auto* l = qobject_cast<GuessLine*>(o))
+            l->fadeOut();
+    }
+    drawLinesToFlag(quiz::drawChoices(state, m_allNames, quiz::kGuessCount, core()->rng()));
+    createNameLabel(state);
+}
+
+void FourGuessScreen::drawLinesToFlag(const QStringList& names)
+{
+    if (names.size() != quiz::kGuessCount)
+        return;
+    std::array<QPointF, quiz::kGuessCount> centres;
+    for (int i = 0; i < quiz::kGuessCount; ++i) {
+        const StateRecord* r = record(names[i]);
+        if (!r)
+            return;
+        centres[i] = QPointF(r->ctrx, std::abs(r->ctry));
+    }
+    const auto bySlot = quiz::assignGuessSlots(centres);
+    for (int slot = 0; slot < quiz::kGuessCount; ++slot) {
+        const int i = bySlot[slot];
+        const QPointF c = centres[i];
+        auto* line = new GuessLine(c, c + quiz::guessSlot(slot).lineEnd, this);
+        track(m_lines, line);
+        line->appear();
+
+        const QString file = QStringLiteral(":/assets/flags/usFlag/%1.png").arg(record(names[i])->postal.toLower());
+        const QSize px = QImageReader(file).size();
+        const double aspect = px.height() > 0 ? double(px.width()) / px.height() : 0;
+        auto* flag = new GuessFlag(names[i], slot, c, QUrl(QStringLiteral("qrc") + file), aspect, this);
+        track(m_flags, flag);
+        flag->appear();
+    }
+    emit guessChanged();
+}
+
+GuessFlag* FourGuessScreen::flagAt(QPointF screenPoint) const
+{
+    const StateMapItem* m = map();
+    if (!m || !camera())
+        return nullptr;
+    // The flags are on the map's first repeat; a tap on the repeat to its right is folded back.
+    const qreal left = m->mapToScreen(QPointF(0, 0)).x();
+    const qreal right = m->mapToScreen(QPointF(StateMapItem::kPeriod, 0)).x();
+    const QPointF folded(quiz::foldTapX(screenPoint.x(), right, m->width(), right - left), screenPoint.y());
+    const QPointF at = m->screenToMap(folded);
+    const qreal minSide = kMinTapSide * camera()->zoom();
+    // The newest flag is drawn on top, so it is found first.
+    const QList<GuessFlag*> fs = flags();
+    for (auto it = fs.crbegin(); it != fs.crend(); ++it)
+        if ((*it)->tapEnabled() && (*it)->tapArea(minSide).contains(at))
+            return *it;
+    return nullptr;
+}
+
+void FourGuessScreen::ray2Dpoint()
+{
+    if (!camera())
+        return;
+    if (GuessFlag* f = flagAt(camera()->pointerScreen()))
+        checkFlag(f);
+}
+
+void FourGuessScreen::checkFlag(GuessFlag* flag)
+{
+    if (!flag || !flag->tapEnabled())
+        return;
+    flag->pressFlag();
+    core()->checkAnswer(flag->country(), flag);
+}
+
+void FourGuessScreen::answerFeedback(QObject* source, bool right)
+{
+    auto* f = qobject_cast<GuessFlag*>(source);
+    if (!f)
+        return;
+    if (right)
+        f->setTapEnabled(false);
+    else
+        f->wrongAnsw();
+}
+
+void FourGuessScreen::paintRight(const QString& state, const QColor& green)
+{
+    // A flash that returns to the state's own colour: the state stays in the pool.
+    for (StatePolygon* p : polygons(state)) {
+        QVariantAnimation* a = p->animation(QStringLiteral("green2"));
+        if (!a)
+            continue;
+        const QColor own = p->modColor();
+        a->setKeyValues({{0.0, own}, {1.0 / 3, green}, {2.0 / 3, green}, {1.0, own}});
+        p->play(QStringLiteral("green2"));
+    }
+}
+
+QPoint FourGuessScreen::actionPoint(const QString& state) const
+{
+    const StateRecord* r = record(state);
+    return r ? mapPointOnScreen(QPointF(r->ctrx, std::abs(r->ctry))) : QPoint();
+}
+
+}  // namespace fs

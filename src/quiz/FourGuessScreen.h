@@ -1,0 +1,69 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+
+#include "quiz/GuessFlag.h"
+#include "quiz/QuizScreen.h"
+
+namespace fs {
+
+// The four-flags quiz (`fourGuessState`): a state is named, and four candidate states on the
+// map lead out by lines to their flags; the player taps the named state's flag. Taps reach the
+// camera like any map tap and are answered by the flag hit test (ray2Dpoint); no state is ever
+// picked. No flags are collected.
+//
+// QML draws `guessLines` and `guessFlags` in a layer on the map (GuessLayer.qml), on the
+// map's first repeat, where the hit test looks for them, and once more on the repeat to the right.
+class FourGuessScreen : public QuizScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<QObject*> guessLines READ guessLines NOTIFY guessChanged)
+    Q_PROPERTY(QList<QObject*> guessFlags READ guessFlags NOTIFY guessChanged)
+    // Where the repeat to the right is drawn.
+    Q_PROPERTY(qreal mapPeriod READ mapPeriod CONSTANT)
+public:
+    static constexpr qreal kMinTapSide = 44;  // screen units: small flags stay easy to hit
+
+    explicit FourGuessScreen(QQuickItem* parent = nullptr);
+
+    qreal mapPeriod() const { return StateMapItem::kPeriod; }
+    QList<QObject*> guessLines() const;
+    QList<QObject*> guessFlags() const;
+    QList<GuessFlag*> flags() const;
+
+    // Places the candidates' lines and flags, by their slots.
+    void drawLinesToFlag(const QStringList& names);
+    // The flag hit test at the pointer; answers the first flag found.
+    Q_INVOKABLE void ray2Dpoint();
+    // The flag whose tap area lies under a point of the map view (screen units), or null.
+    GuessFlag* flagAt(QPointF screenPoint) const;
+    // Judges a tapped flag: it bounces, and the quiz judges its state.
+    Q_INVOKABLE void checkFlag(fs::GuessFlag* flag);
+
+    // ClickOnMapOp: flags only, no picking.
+    void clickOnMap() override { ray2Dpoint(); }
+
+    // QuizHooks
+    void showQuestion(const QString& state) override;
+    void paintRight(const QString& state, const QColor& green) override;
+    void answerFeedback(QObject* source, bool right) override;
+    void deckBuilt(const QStringList& shuffled) override { m_allNames = shuffled; }
+
+    bool hasSideBar() const override { return false; }
+    // Answers are given on flags: pop-ups open over the state.
+    QPoint actionPoint(const QString& state) const override;
+
+signals:
+    void guessChanged();
+
+private:
+    template <class T>
+    void track(QList<QPointer<T>>& list, T* item);
+
+    QStringList m_allNames;
+    QList<QPointer<GuessLine>> m_lines;
+    QList<QPointer<GuessFlag>> m_flags;
+};
+
+}  // namespace fs

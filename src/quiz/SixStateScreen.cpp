@@ -1,0 +1,125 @@
+#include "quiz/SixStateScreen.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "quiz/AnswerButton.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
+#include "quiz/LabelFit.h"
+
+namespace fs {
+
+SixStateScreen::SixStateScreen(QQuickItem* parent) : QuizScreen(parent) {}
+
+QList<AnswerButton*> SixStateScreen::buttons() const
+{
+    QList<AnswerButton*> out;
+    for (QObject* o : tagged(QStringLiteral("buttonList")))
+        if (auto* b = qobject_cast<AnswerButton*>(o))
+            out << b;
+    return out;
+}
+
+void SixStateScreen::onMapReady()
+{
+    if (m_grid)
+        for (QQuickItem* c : m_grid->childItems())
+            if (qobject_cast<AnswerButton*>(c))
+                addTag(c, QStringLiteral("buttonList"));
+    layoutAnswerGrid();
+    QuizScreen::onMapReady();
+}
+
+void SixStateScreen::showQuestion(const QString& state)
+{
+    const StateRecord* r = record(state);
+    if (!r)
+        return;
+    const double zoom = camera() ? camera()->zoom() : 1.0;
+    core()->setCamPositionMove(QPointF(r->ctrx, std::abs(r->ctry) + quiz::sixStateLift(zoom)));
+    createGuessTable(quiz::drawChoices(state, m_allNames, kChoices, core()->rng()));
+    colorCurrentCountry();
+}
+
+void SixStateScreen::createGuessTable(const QStringList& names)
+{
+    for (const QMetaObject::Connection& c : std::as_const(m_wires))
+        disconnect(c);
+    m_wires.clear();
+    const QList<AnswerButton*> bs = buttons();
+    for (qsizetype k = 0; k < bs.size() && k < names.size(); ++k) {
+        AnswerButton* b = bs[k];
+        const QString name = names[k];
+        b->setText(QCoreApplication::translate("states", name.toUtf8().constData()));
+        b->setCountry(name);
+        m_wires << connect(b, &AnswerButton::pressedAt, this, [this, b, name] { core()->checkAnswer(name, b); });
+    }
+    // Fitted once the new captions are laid out.
+    deferred([bs] {
+        for (AnswerButton* b : bs) {
+            if (!b || !b->label())
+                continue;
+            quiz::applyFontFit(b->label(), quiz::answerButtonFont(1));
+            const int lines = quiz::lineCount(b->label());
+            if (lines >= 2)
+                quiz::applyFontFit(b->label(), quiz::answerButtonFont(lines));
+        }
+    }, this);
+}
+
+void SixStateScreen::colorCurrentCountry()
+{
+    const QColor orange = quiz::pulseOrange();
+    for (StatePolygon* p : polygons(core()->countryMain)) {
+        QVariantAnimation* a = p->animation(QStringLiteral("red2"));
+        if (!a)
+            continue;
+        if (a->loopCount() != -1) {
+            a->setDuration(int(std::lround(a->duration() / quiz::kPulseSpeed)));
+            a->setLoopCount(-1);
+        }
+        p->setAnimationKey(QStringLiteral("red2"), 0, orange);
+        p->setAnimationKey(QStringLiteral("red2"), 1, quiz::pulseOrangeDark());
+        p->setAnimationKey(QStringLiteral("red2"), 2, orange);
+        p->play(QStringLiteral("red2"));
+    }
+}
+
+void SixStateScreen::answerFeedback(QObject* source, bool right)
+{
+    if (auto* b = qobject_cast<AnswerButton*>(source))
+        b->showResult(right ? quiz::rightRipple() : quiz::wrongRipple());
+}
+
+QPoint SixStateScreen::actionPoint(const QString& state) const
+{
+    const StateRecord* r = record(state);
+    return r ? mapPointOnScreen(QPointF(r->ctrx, std::abs(r->ctry))) : QPoint();
+}
+
+void SixStateScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QuizScreen::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size() || m_layoutQueued)
+        return;
+    // At the end of the frame, once the window has its new shape.
+    m_layoutQueued = true;
+    deferred([this] {
+        m_layoutQueued = false;
+        layoutAnswerGrid();
+    }, this);
+}
+
+void SixStateScreen::layoutAnswerGrid()
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    const quiz::AnswerGrid g = quiz::layoutAnswerGrid(width() / height());
+    if (g == m_layout)
+        return;
+    m_layout = g;
+    emit gridChanged();
+}
+
+}  // namespace fs

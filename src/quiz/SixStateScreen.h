@@ -1,0 +1,67 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+
+#include "quiz/AnswerRules.h"
+#include "quiz/QuizScreen.h"
+
+namespace fs {
+class AnswerButton;
+
+// The six-states quiz (`sixState`): the camera flies to the asked state, which pulses orange,
+// and six answer buttons offer its name among five others. Map taps pick but answer nothing.
+//
+// QML sets `answerGrid`, whose AnswerButton children (in their order) are the six buttons,
+// tagged `buttonList`; it lays the grid out by `gridColumns`, `gridYOffset` and
+// `minButtonHeight`, which follow the window's shape.
+class SixStateScreen : public QuizScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* answerGrid MEMBER m_grid NOTIFY partsChanged)
+    Q_PROPERTY(int gridColumns READ gridColumns NOTIFY gridChanged)
+    Q_PROPERTY(int gridYOffset READ gridYOffset NOTIFY gridChanged)
+    Q_PROPERTY(int minButtonHeight READ minButtonHeight NOTIFY gridChanged)
+public:
+    static constexpr int kChoices = 6;
+
+    explicit SixStateScreen(QQuickItem* parent = nullptr);
+
+    int gridColumns() const { return m_layout.columns; }
+    int gridYOffset() const { return m_layout.yOffset; }
+    int minButtonHeight() const { return m_layout.minButtonHeight; }
+    QList<AnswerButton*> buttons() const;
+
+    // Labels and wires the buttons for this question's names, fitting their captions at the
+    // end of the frame.
+    void createGuessTable(const QStringList& names);
+    // The asked state's looping orange pulse.
+    void colorCurrentCountry();
+    // Regroups the buttons for the window's shape.
+    void layoutAnswerGrid();
+
+    // QuizHooks
+    void showQuestion(const QString& state) override;
+    void answerFeedback(QObject* source, bool right) override;
+    void deckBuilt(const QStringList& shuffled) override { m_allNames = shuffled; }
+
+    // The answer was given on a button: flags and pop-ups start where the state is seen.
+    QPoint actionPoint(const QString& state) const override;
+
+signals:
+    void gridChanged();
+
+protected:
+    void onMapReady() override;
+    void stateClicked(const QString&) override {}
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QPointer<QQuickItem> m_grid;
+    QStringList m_allNames;
+    QList<QMetaObject::Connection> m_wires;
+    quiz::AnswerGrid m_layout;
+    bool m_layoutQueued = false;
+};
+
+}  // namespace fs

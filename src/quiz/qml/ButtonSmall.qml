@@ -1,0 +1,53 @@
+import QtQuick
+import FiftyStates
+
+// An answer button of the six-states quiz: a framed card with the state name. The press goes
+// to AnswerButton.press, which the quiz judges; the judging then runs the ripple on the card
+// (light green for right, light pink for wrong). The caption is fitted by the quiz.
+AnswerButton {
+    id: button
+    label: caption
+    ripple: ripple
+
+    implicitHeight: 50
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Accessible.onPressAction: press(Qt.point(width / 2, height / 2))
+    activeFocusOnTab: true
+    Keys.onReturnPressed: press(Qt.point(width / 2, height / 2))
+    Keys.onSpacePressed: press(Qt.point(width / 2, height / 2))
+
+    // The framed picture that takes the ripple.
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: 14
+        color: "#f7fdfbf6"
+        border.color: button.activeFocus ? "#3f8fa8" : "#33000000"
+        border.width: button.activeFocus ? 2 : 1
+    }
+    RippleItem {
+        id: ripple
+        anchors.fill: card
+        cornerRadius: card.radius
+    }
+    Text {
+        id: caption
+        objectName: "caption"
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        text: button.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        font.family: GameFonts.resize1
+        font.bold: true
+        font.pixelSize: 30
+        color: "#2f3f46"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: function(mouse) { button.press(Qt.point(mouse.x, mouse.y)) }
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import FiftyStates
+
+// The four-flags candidates, drawn on the map in map units: lines with their red dots under,
+// flags over. `screen` is the FourGuessScreen. One layer shows the map's first repeat (where the
+// hit test finds the flags) and, set `offset` to one period, the repeat to its right.
+Item {
+    id: layer
+    property FourGuessScreen screen
+    property real offset: 0
+    // Only the first repeat's flags are offered to the accessibility interface.
+    property bool accessible: offset === 0
+    x: offset
+
+    Item {
+        id: lines
+        Repeater {
+            model: layer.screen ? layer.screen.guessLines : []
+            Item {
+                required property var modelData
+                readonly property GuessLine line: modelData
+                opacity: line.opacity
+                Rectangle {
+                    // The line: white edged, so it shows on every map colour.
+                    x: line.start.x
+                    y: line.start.y - height / 2
+                    width: line.length
+                    height: 5
+                    radius: 2.5
+                    color: "#d7261e"
+                    border.color: "#e6ffffff"
+                    border.width: 1
+                    antialiasing: true
+                    transformOrigin: Item.Left
+                    rotation: line.angle
+                }
+                Rectangle {
+                    x: line.start.x - line.dotRadius
+                    y: line.start.y - line.dotRadius
+                    width: 2 * line.dotRadius
+                    height: width
+                    radius: line.dotRadius
+                    color: "#ff0000"
+                    antialiasing: true
+                }
+            }
+        }
+    }
+
+    Item {
+        id: flags
+        Repeater {
+            model: layer.screen ? layer.screen.guessFlags : []
+            Item {
+                id: flagItem
+                required property var modelData
+                readonly property GuessFlag flag: modelData
+                objectName: layer.accessible ? "guessFlag_" + flag.slot : ""
+                x: flag.position.x
+                y: flag.position.y
+                width: flag.boxSize.width
+                height: flag.boxSize.height
+                opacity: flag.opacity
+                transform: Scale {
+                    origin.x: flagItem.flag.pivot.x
+                    origin.y: flagItem.flag.pivot.y
+                    xScale: flagItem.flag.scale
+                    yScale: flagItem.flag.scale
+                }
+
+                Accessible.role: Accessible.Button
+                Accessible.ignored: !layer.accessible || !flag.tapEnabled
+                Accessible.name: [qsTranslate("ui", "flag top left"), qsTranslate("ui", "flag top right"),
+                                  qsTranslate("ui", "flag bottom left"), qsTranslate("ui", "flag bottom right")][flag.slot]
+                Accessible.onPressAction: layer.screen.checkFlag(flag)
+
+                Image {
+                    // The long shadow falls down-right from the picture.
+                    x: flag.shadowRect.x
+                    y: flag.shadowRect.y
+                    width: flag.shadowRect.width
+                    height: flag.shadowRect.height
+                    source: "qrc:/assets/markers/flagShadow.png"
+                    opacity: 0.4
+                    smooth: true
+                }
+                Rectangle {
+                    // A thin white frame keeps the flag apart from the map.
+                    x: flag.pictureRect.x - 3
+                    y: flag.pictureRect.y - 3
+                    width: flag.pictureRect.width + 6
+                    height: flag.pictureRect.height + 6
+                    color: "#ffffff"
+                    antialiasing: true
+                }
+                Image {
+                    x: flag.pictureRect.x
+                    y: flag.pictureRect.y
+                    width: flag.pictureRect.width
+                    height: flag.pictureRect.height
+                    source: flag.picture
+                    sourceSize.width: 400
+                    smooth: true
+                    mipmap: true
+                }
+                Image {
+                    x: flag.pictureRect.x
+                    y: flag.pictureRect.y
+                    width: flag.pictureRect.width
+                    height: flag.pictureRect.height
+                    source: "qrc:/assets/markers/wrongOverlay.png"
+                    opacity: flag.wrongOpacity
+                    visible: opacity > 0
+                    smooth: true
+                }
+            }
+        }
+    }
+}
