@@ -107,10 +107,11 @@ GuessFlag* FourGuessScreen::flagAt(QPointF screenPoint) const
     const QPointF folded(quiz::foldTapX(screenPoint.x(), right, m->width(), right - left), screenPoint.y());
     const QPointF at = m->screenToMap(folded);
     const qreal minSide = kMinTapSide * camera()->zoom();
-    // The newest flag is drawn on top, so it is found first.
+    // The newest flag is drawn on top, so it is found first. A flag still transparent at its
+    // state's centre is not there for the player yet.
     const QList<GuessFlag*> fs = flags();
     for (auto it = fs.crbegin(); it != fs.crend(); ++it)
-        if ((*it)->tapEnabled() && (*it)->tapArea(minSide).contains(at))
+        if ((*it)->tapEnabled() && (*it)->opacity() >= kMinTapOpacity && (*it)->tapArea(minSide).contains(at))
             return *it;
     return nullptr;
 }
@@ -153,6 +154,21 @@ void FourGuessScreen::paintRight(const QString& state, const QColor& green)
         a->setKeyValues({{0.0, own}, {1.0 / 3, green}, {2.0 / 3, green}, {1.0, own}});
         p->play(QStringLiteral("green2"));
     }
+}
+
+void FourGuessScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QuizScreen::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size() || m_resizeQueued)
+        return;
+    // The content container places itself only when asked: at the end of the frame, once the
+    // window has its new shape.
+    m_resizeQueued = true;
+    deferred([this] {
+        m_resizeQueued = false;
+        if (overlay())
+            QMetaObject::invokeMethod(overlay(), "recompute");
+    }, this);
 }
 
 QPoint FourGuessScreen::actionPoint(const QString& state) const

@@ -24,6 +24,7 @@ class FourGuessScreen : public QuizScreen
     Q_PROPERTY(qreal mapPeriod READ mapPeriod CONSTANT)
 public:
     static constexpr qreal kMinTapSide = 44;  // screen units: small flags stay easy to hit
+    static constexpr qreal kMinTapOpacity = 0.5;  // a flag takes taps from half its fade-in
 
     explicit FourGuessScreen(QQuickItem* parent = nullptr);
 
@@ -57,6 +58,9 @@ public:
 signals:
     void guessChanged();
 
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
     template <class T>
     void track(QList<QPointer<T>>& list, T* item);
@@ -64,6 +68,7 @@ private:
     QStringList m_allNames;
     QList<QPointer<GuessLine>> m_lines;
     QList<QPointer<GuessFlag>> m_flags;
+    bool m_resizeQueued = false;
 };
 
 }  // namespace fs

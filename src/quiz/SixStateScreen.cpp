@@ -56,16 +56,19 @@ void SixStateScreen::createGuessTable(const QStringList& names)
         m_wires << connect(b, &AnswerButton::pressedAt, this, [this, b, name] { core()->checkAnswer(name, b); });
     }
     // Fitted once the new captions are laid out.
-    deferred([bs] {
-        for (AnswerButton* b : bs) {
-            if (!b || !b->label())
-                continue;
-            quiz::applyFontFit(b->label(), quiz::answerButtonFont(1));
-            const int lines = quiz::lineCount(b->label());
-            if (lines >= 2)
-                quiz::applyFontFit(b->label(), quiz::answerButtonFont(lines));
-        }
-    }, this);
+    deferred([this] { fitCaptions(); }, this);
+}
+
+void SixStateScreen::fitCaptions()
+{
+    for (AnswerButton* b : buttons()) {
+        if (!b->label())
+            continue;
+        quiz::applyFontFit(b->label(), quiz::answerButtonFont(1));
+        const int lines = quiz::lineCount(b->label());
+        if (lines >= 2)
+            quiz::applyFontFit(b->label(), quiz::answerButtonFont(lines));
+    }
 }
 
 void SixStateScreen::colorCurrentCountry()
@@ -107,7 +110,12 @@ void SixStateScreen::geometryChange(const QRectF& newGeometry, const QRectF& old
     m_layoutQueued = true;
     deferred([this] {
         m_layoutQueued = false;
+        // The content container follows the new shape first; it places itself only when asked.
+        if (overlay())
+            QMetaObject::invokeMethod(overlay(), "recompute");
         layoutAnswerGrid();
+        // The buttons have new widths once the grid is laid out again.
+        deferred([this] { fitCaptions(); }, this);
     }, this);
 }
 

@@ -35,6 +35,8 @@ public:
     // Labels and wires the buttons for this question's names, fitting their captions at the
     // end of the frame.
     void createGuessTable(const QStringList& names);
+    // Each caption at the size its line count asks for (at the end of a frame, once laid out).
+    void fitCaptions();
     // The asked state's looping orange pulse.
     void colorCurrentCountry();
     // Regroups the buttons for the window's shape.

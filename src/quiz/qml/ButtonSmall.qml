@@ -40,7 +40,8 @@ AnswerButton {
         text: button.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        // A word too long for the button breaks too, so it counts as two lines and is refitted.
+        wrapMode: Text.Wrap
         font.family: GameFonts.resize1
         font.bold: true
         font.pixelSize: 30

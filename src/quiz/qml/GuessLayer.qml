@@ -5,17 +5,17 @@ import FiftyStates
 // flags over. `screen` is the FourGuessScreen. One layer shows the map's first repeat (where the
 // hit test finds the flags) and, set `offset` to one period, the repeat to its right.
 Item {
-    id: layer
+    id: guess
     property FourGuessScreen screen
     property real offset: 0
     // Only the first repeat's flags are offered to the accessibility interface.
-    property bool accessible: offset === 0
+    property bool primary: offset === 0
     x: offset
 
     Item {
         id: lines
         Repeater {
-            model: layer.screen ? layer.screen.guessLines : []
+            model: guess.screen ? guess.screen.guessLines : []
             Item {
                 required property var modelData
                 readonly property GuessLine line: modelData
@@ -50,12 +50,12 @@ Item {
     Item {
         id: flags
         Repeater {
-            model: layer.screen ? layer.screen.guessFlags : []
+            model: guess.screen ? guess.screen.guessFlags : []
             Item {
                 id: flagItem
                 required property var modelData
                 readonly property GuessFlag flag: modelData
-                objectName: layer.accessible ? "guessFlag_" + flag.slot : ""
+                objectName: guess.primary ? "guessFlag_" + flag.slot : ""
                 x: flag.position.x
                 y: flag.position.y
                 width: flag.boxSize.width
@@ -69,10 +69,10 @@ Item {
                 }
 
                 Accessible.role: Accessible.Button
-                Accessible.ignored: !layer.accessible || !flag.tapEnabled
+                Accessible.ignored: !guess.primary || !flag.tapEnabled
                 Accessible.name: [qsTranslate("ui", "flag top left"), qsTranslate("ui", "flag top right"),
                                   qsTranslate("ui", "flag bottom left"), qsTranslate("ui", "flag bottom right")][flag.slot]
-                Accessible.onPressAction: layer.screen.checkFlag(flag)
+                Accessible.onPressAction: guess.screen.checkFlag(flag)
 
                 Image {
                     // The long shadow falls down-right from the picture.

@@ -1,0 +1,304 @@
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "QuickFixture.h"
+#include "camera/MapCamera.h"
+#include "map/StateMapItem.h"
+#include "menus/MainMenuController.h"
+#include "quiz/AnswerButton.h"
+#include "quiz/AnswerRules.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
+#include "quiz/HintFlag.h"
+#include "quiz/QuizCore.h"
+#include "quiz/SixStateScreen.h"
+
+using namespace fs;
+
+namespace {
+
+struct Six
+{
+    explicit Six(int levelDiff = 25, QSize size = {450, 800}, bool showHint = false, bool fromMenu = false) : f(size)
+    {
+        f.global.set_setting("settings", "showHint", showHint);
+        if (fromMenu) {
+            // As the player opens it: the mode's button, then easy or hard.
+            f.open("mainMenu");
+            auto* menu = f.switcher->current()->findChild<MainMenuController*>();
+            QVERIFY(menu);
+            menu->pressMode(4);
+            QVERIFY(menu->chooseDifficulty(4, levelDiff == 50));
+            f.driver.advance(200);
+            QCoreApplication::processEvents();
+            screen = qobject_cast<SixStateScreen*>(f.switcher->current());
+        } else {
+            f.global.levelDiff = levelDiff;
+            f.global.levelName = levelDiff == 50 ? "sixStatehard" : "sixStateeasy";
+            f.global.levelNameStr = "six states";
+            screen = qobject_cast<SixStateScreen*>(f.open("sixState"));
+        }
+        run(50);
+    }
+    QuizCore* core() const { return screen->core(); }
+    QString named() const { return core()->countryMain; }
+
+    AnswerButton* offering(const QString& state) const
+    {
+        for (AnswerButton* b : screen->buttons())
+            if (b->country() == state)
+                return b;
+        return nullptr;
+    }
+    AnswerButton* aWrongOne() const
+    {
+        for (AnswerButton* b : screen->buttons())
+            if (b->country() != named())
+                return b;
+        return nullptr;
+    }
+    // A real tap in the middle of the button.
+    void tap(AnswerButton* b)
+    {
+        QVERIFY(b);
+        const QPointF c = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
+        QTest::mouseClick(&f.window, Qt::LeftButton, {}, c.toPoint());
+        QCoreApplication::processEvents();
+    }
+    // The press action of the accessibility interface, as a screen reader gives it.
+    void pressAccessibly(QQuickItem* item)
+    {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(i && i->actionInterface());
+        QCOMPARE(i->role(), QAccessible::Button);
+        QVERIFY(!i->text(QAccessible::Name).isEmpty());
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+    QStringList labels() const
+    {
+        QStringList out;
+        for (AnswerButton* b : screen->buttons())
+            out << b->text();
+        return out;
+    }
+    // Where a state's centre is seen in the overlay now.
+    QPoint seen(const QString& state) const
+    {
+        const StateRecord* r = screen->record(state);
+        return screen->mapPointOnScreen(QPointF(r->ctrx, std::abs(r->ctry)));
+    }
+    void run(int ms)
+    {
+        for (; ms > 0; ms -= 16) {
+            f.driver.advance(qMin(ms, 16));
+            f.frame();
+        }
+        QCoreApplication::processEvents();
+    }
+    // Time without drawing: the quiz and camera live in C++ and need no frames.
+    void wait(int ms) { f.driver.advance(ms); }
+
+    QuickFixture f;
+    SixStateScreen* screen = nullptr;
+};
+
+void shot(Six& s, const char* what)
+{
+    const QString dir = qEnvironmentVariable("FS_SHOT_DIR");
+    if (!dir.isEmpty())
+        s.f.frame().save(QString("%1/sixstate_%2x%3_%4.png").arg(dir).arg(s.f.window.width()).arg(s.f.window.height()).arg(what));
+}
+
+// Rows of the grid: the distinct y positions of the buttons, and the distinct x positions.
+QPair<int, int> rowsAndColumns(const QList<AnswerButton*>& bs)
+{
+    QSet<int> ys, xs;
+    for (AnswerButton* b : bs) {
+        ys << qRound(b->y());
+        xs << qRound(b->x());
+    }
+    return {int(ys.size()), int(xs.size())};
+}
+
+}  // namespace
+
+class TstSixState : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aWholeGameFromTheMenuThroughTheButtons_data()
+    {
+        QTest::addColumn<int>("levelDiff");
+        QTest::addColumn<int>("wrongEvery");  // a wrong press before every n-th question's right one
+        QTest::addColumn<bool>("accessibly");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("easy, taps, all right") << 25 << 0 << false << 100;
+        QTest::newRow("hard, every fifth once wrong") << 50 << 5 << false << 83;
+        QTest::newRow("easy, screen reader, every fifth once wrong") << 25 << 5 << true << 83;
+    }
+    void aWholeGameFromTheMenuThroughTheButtons()
+    {
+        QFETCH(int, levelDiff);
+        QFETCH(int, wrongEvery);
+        QFETCH(bool, accessibly);
+        QFETCH(int, percent);
+        Six s(levelDiff, {450, 800}, false, true);
+        QVERIFY(s.screen);
+        QCOMPARE(s.f.switcher->currentName(), QString("sixState"));
+        QCOMPARE(s.f.global.levelName, levelDiff == 50 ? QString("sixStatehard") : QString("sixStateeasy"));
+        QuizCore* core = s.core();
+        QCOMPARE(s.screen->buttons().size(), 6);
+        QCOMPARE(s.screen->findChild<QQuickItem*>("allRound")->property("text").toString(), QString::number(levelDiff));
+        QSet<QString> asked;
+        for (int q = 1; q <= levelDiff; ++q) {
+            const QString named = s.named();
+            asked << named;
+            // The flight has brought the asked state into view, above the middle.
+            s.wait(1000);
+            const QPoint at = s.seen(named);
+            QVERIFY2(at.x() > 0 && at.x() < 450 && at.y() > 0 && at.y() < 400, qPrintable(named));
+            QVERIFY(s.offering(named));
+            QCOMPARE(s.screen->polygon(named)->currentAnimation(), QString("red2"));
+            auto press = [&](AnswerButton* b) { accessibly ? s.pressAccessibly(b) : s.tap(b); };
+            if (wrongEvery && q % wrongEvery == 0)
+                press(s.aWrongOne());
+            press(s.offering(named));
+            QCOMPARE(s.screen->polygon(named)->currentAnimation(), QString("green"));
+        }
+        QCOMPARE(asked.size(), levelDiff);
+        QCOMPARE(s.screen->sideBar()->count(), levelDiff);
+        QCOMPARE(core->scorePerc, percent);
+        // Over: the buttons keep their names and answer nothing.
+        const QStringList last = s.labels();
+        const int answers = core->countClickAll;
+        s.tap(s.screen->buttons().first());
+        QCOMPARE(core->countClickAll, answers);
+        QCOMPARE(s.labels(), last);
+        s.wait(1020);
+        QCoreApplication::processEvents();
+        QCOMPARE(s.f.switcher->currentName(), QString("endLevel"));
+        QCOMPARE(s.f.global.sceneAdLoad, QString("sixState"));
+        const QVariantMap us = s.f.global.get_setting("player", "scoreDict").toMap().value("us").toMap();
+        QCOMPARE(us.value(s.f.global.levelName).toInt(), percent);
+    }
+
+    void aWrongButtonPressedAgainCountsAndHintsEachTime()
+    {
+        Six s(25, {450, 800}, true);
+        AnswerButton* wrong = s.aWrongOne();
+        const QString state = wrong->country();
+        const QString named = s.named();
+        const bool small = s.screen->record(state)->per <= 6;
+        QSet<HintFlagItem*> popUps;
+        for (int press = 1; press <= 4; ++press) {
+            s.tap(wrong);
+            // A pop-up each time.
+            const QList<HintFlagItem*> open = s.screen->findChildren<HintFlagItem*>();
+            QCOMPARE(QSet<HintFlagItem*>(open.begin(), open.end()).subtract(popUps).size(), 1);
+            popUps.unite(QSet<HintFlagItem*>(open.begin(), open.end()));
+            QCOMPARE(s.core()->countClickAll, press);
+            QCOMPARE(s.screen->polygon(state)->currentAnimation(), QString("red"));
+            auto* ripple = wrong->ripple();
+            QVERIFY(ripple->property("active").toBool());
+            QCOMPARE(ripple->property("color").value<QColor>(), quiz::wrongRipple());
+            QCOMPARE(s.screen->tagged("circlePointer").size(), small ? 1 : 0);
+            s.wait(520);
+            // From the third press on, every press brings the colour hint on the asked state.
+            QCOMPARE(s.screen->polygon(named)->currentAnimation(), press >= 3 ? QString("hintColor") : QString("red2"));
+            s.screen->polygon(named)->play("red2");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(s.core()->scorePerc, 0);
+        // The ripple is gone at 0.33 s.
+        s.wait(400);
+        QVERIFY(!wrong->ripple()->property("active").toBool());
+    }
+
+    void aFoundStateNamedAgainGetsOnlyTheRippleAndThePointer()
+    {
+        Six s(25, {450, 800}, true);
+        // Ask Rhode Island (a small state) first, answer it, then offer it again among the names.
+        s.core()->countryArrayShuffle.prepend("Rhode Island");
+        s.core()->createCard();
+        s.tap(s.offering("Rhode Island"));
+        s.wait(400);
+        QCOMPARE(s.core()->wrongClickNum, 0);
+        QStringList names{"Rhode Island", s.named()};
+        for (const StateRecord& r : s.screen->states().txtJson())
+            if (names.size() < 6 && !names.contains(r.name))
+                names << r.name;
+        s.screen->createGuessTable(names);
+        s.tap(s.offering("Rhode Island"));
+        QCOMPARE(s.core()->countClickAll, 2);
+        QCOMPARE(s.core()->scorePerc, 50);
+        QCOMPARE(s.core()->wrongClickNum, 0);
+        QVERIFY(s.screen->polygon("Rhode Island")->currentAnimation() != "red");
+        QCOMPARE(s.screen->findChildren<HintFlagItem*>().size(), 0);
+        QCOMPARE(s.screen->tagged("circlePointer").size(), 1);
+        QCOMPARE(s.offering("Rhode Island")->ripple()->property("color").value<QColor>(), quiz::wrongRipple());
+    }
+
+    void turningTheWindowRegroupsTheButtons()
+    {
+        Six s(25, {450, 800});
+        QCOMPARE(rowsAndColumns(s.screen->buttons()), qMakePair(3, 2));
+        // The narrow phone shape lifts the grid by 50 and uses taller buttons.
+        auto* grid = s.screen->findChild<QQuickItem*>("answerGrid");
+        QQuickItem* overlay = s.screen->overlay();
+        QCOMPARE(grid->y() + grid->height(), overlay->height() - 10 - 50);
+        QCOMPARE(s.screen->buttons().first()->height(), 60.0);
+        // A caption that takes two lines at 30 is set at 22 with tighter lines.
+        QStringList names{s.named(), "North Carolina", "Massachusetts", "Ohio", "Iowa", "Utah"};
+        names.removeDuplicates();
+        s.screen->createGuessTable(names.mid(0, 6));
+        s.run(32);
+        QQuickItem* caption = s.offering("North Carolina")->label();
+        QVERIFY(caption->property("lineCount").toInt() <= 2);
+        QVERIFY(caption->property("font").value<QFont>().pixelSize() < 30);
+        // No caption runs out of its button, not even one long word.
+        for (AnswerButton* b : s.screen->buttons())
+            QVERIFY2(b->label()->property("contentWidth").toReal() <= b->label()->width() + 0.5, qPrintable(b->text()));
+        shot(s, "portrait");
+
+        s.f.window.resize(1920, 1080);
+        s.f.window.contentItem()->setSize({1920, 1080});
+        s.run(48);
+        QCOMPARE(overlay->width(), 1920.0);
+        QCOMPARE(rowsAndColumns(s.screen->buttons()), qMakePair(2, 3));
+        QCOMPARE(grid->y() + grid->height(), overlay->height() - 10);
+        QCOMPARE(s.screen->buttons().first()->height(), 50.0);
+        shot(s, "landscape");
+    }
+
+    void anOpenCollectedFlagStaysOpenAcrossTheNextFlight()
+    {
+        Six s;
+        s.tap(s.offering(s.named()));
+        s.run(700);  // the flag lands
+        CollectedFlagItem* flag = s.screen->sideBar()->newestFlag();
+        QVERIFY(flag && flag->buttonEnabled());
+        flag->checkBut();
+        s.wait(300);
+        QVERIFY(flag->property("actBut").toBool());
+        // A map tap picks but does nothing: no answer, the flag stays open.
+        const QPointF mid(s.f.window.width() / 2, 300);
+        QTest::mouseClick(&s.f.window, Qt::LeftButton, {}, mid.toPoint());
+        QCOMPARE(s.core()->countClickAll, 1);
+        // The next right answer flies to the next state without closing the flag.
+        const QString next = s.named();
+        s.wait(1000);
+        s.tap(s.offering(next));
+        const QString after = s.named();
+        s.wait(1050);
+        QVERIFY(flag->property("actBut").toBool());
+        QVERIFY(s.screen->hasTag(flag, "flagDetail"));
+        const StateRecord* r = s.screen->record(after);
+        const QPointF target(r->ctrx, std::abs(r->ctry) + quiz::sixStateLift(s.screen->camera()->zoom()));
+        QCOMPARE(s.screen->camera()->position(), target);
+    }
+};
+
+QTEST_MAIN(TstSixState)
+#include "tst_sixstate.moc"
