@@ -132,12 +132,12 @@ void FourGuessScreen::checkFlag(GuessFlag* flag)
     core()->checkAnswer(flag->country(), flag);
 }
 
-void FourGuessScreen::answerFeedback(QObject* source, bool right)
+void FourGuessScreen::answerFeedback(QObject* source, Answer kind)
 {
     auto* f = qobject_cast<GuessFlag*>(source);
     if (!f)
         return;
-    if (right)
+    if (kind == Answer::Right)
         f->setTapEnabled(false);
     else
         f->wrongAnsw();

@@ -48,7 +48,7 @@ public:
     // QuizHooks
     void showQuestion(const QString& state) override;
     void paintRight(const QString& state, const QColor& green) override;
-    void answerFeedback(QObject* source, bool right) override;
+    void answerFeedback(QObject* source, Answer kind) override;
     void deckBuilt(const QStringList& shuffled) override { m_allNames = shuffled; }
 
     bool hasSideBar() const override { return false; }

@@ -89,10 +89,10 @@ void SixStateScreen::colorCurrentCountry()
     }
 }
 
-void SixStateScreen::answerFeedback(QObject* source, bool right)
+void SixStateScreen::answerFeedback(QObject* source, Answer kind)
 {
     if (auto* b = qobject_cast<AnswerButton*>(source))
-        b->showResult(right ? quiz::rightRipple() : quiz::wrongRipple());
+        b->showResult(kind == Answer::Right ? quiz::rightRipple() : quiz::wrongRipple());
 }
 
 QPoint SixStateScreen::actionPoint(const QString& state) const

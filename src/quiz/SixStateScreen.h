@@ -44,7 +44,7 @@ public:
 
     // QuizHooks
     void showQuestion(const QString& state) override;
-    void answerFeedback(QObject* source, bool right) override;
+    void answerFeedback(QObject* source, Answer kind) override;
     void deckBuilt(const QStringList& shuffled) override { m_allNames = shuffled; }
 
     // The answer was given on a button: flags and pop-ups start where the state is seen.
