@@ -331,6 +331,7 @@ private slots:
         QVERIFY(layer->radius() >= grown);
         f.driver.advance(280);
         QVERIFY(!layer->active());
+        find(f, "overlay")->setProperty("source", QString());  // the other-apps overlay opened over it at 0.25 s
         click(f, button);
         QVERIFY(layer->active());
         QCOMPARE(layer->radius(), 0.0);

@@ -1,0 +1,120 @@
+import QtQuick
+import FiftyStates
+
+// The language chooser over the settings screen: the offered languages with their flags and
+// their own names. A press outside the box closes it; a choice closes it 0.2 s later.
+// Behaviour lives in LanguageChoice and the settings screen.
+Item {
+    id: chooser
+    objectName: "languageChooser"
+    // The settings screen it sits on: its tags, and the backdrop it closes.
+    readonly property SettingsScreen screen: {
+        for (let i = parent; i; i = i.parent)
+            if (i instanceof SettingsScreen)
+                return i
+        return null
+    }
+    function close() { if (screen) screen.closeChooser() }
+
+    LanguageChoice { id: choice; onDone: chooser.close() }
+    OutsidePress { box: box; onPressed: chooser.close() }
+
+    Rectangle {
+        id: box
+        objectName: "chooserBox"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 440)
+        height: Math.min(parent.height - 32, header.height + rows.contentHeight + 16)
+        radius: 22
+        color: "#fdfbf6"
+
+        Text {
+            id: header
+            width: parent.width
+            height: 58
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("ui", "language")
+            elide: Text.ElideRight
+            font.family: GameFonts.question
+            font.pixelSize: 24
+            font.bold: true
+            color: "#1f4e60"
+        }
+        // Every row is made at opening (a list view would make only those in sight).
+        Flickable {
+            id: rows
+            objectName: "languageList"
+            anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 8; topMargin: 0 }
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            Column {
+                id: column
+                width: rows.width
+                spacing: 4
+                Repeater {
+                    model: choice.languages
+                    delegate: Item {
+                        id: row
+                        objectName: modelData.flag
+                        width: rows.width
+                        height: 60
+                        readonly property bool picked: choice.picked === index
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.name
+                        Accessible.onPressAction: choice.choose(index)
+                        Component.onCompleted: if (chooser.screen) chooser.screen.addTag(row, "buttonList")
+                        onPickedChanged: if (chooser.screen) {
+                            if (picked)
+                                chooser.screen.addTag(row, "pickButton")
+                            else
+                                chooser.screen.removeTag(row, "pickButton")
+                        }
+
+                        Rectangle {
+                            objectName: "background"
+                            anchors.fill: parent
+                            radius: 14
+                            color: area.pressed ? "#e6eef0" : "#f1f6f7"
+                        }
+                        Rectangle {
+                            objectName: "highlight"
+                            anchors.fill: parent
+                            radius: 14
+                            visible: row.picked
+                            color: "#cfe8ee"
+                            border.color: "#3f8fa8"
+                            border.width: 2
+                        }
+                        Image {
+                            id: flag
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 58; height: 40
+                            source: FlagAtlas.langSheet
+                            sourceClipRect: FlagAtlas.langFrame(modelData.flag)
+                            smooth: true
+                        }
+                        Text {
+                            anchors { left: flag.right; leftMargin: 16; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                            text: modelData.name
+                            elide: Text.ElideRight
+                            font.family: GameFonts.question
+                            font.pixelSize: 21
+                            font.bold: true
+                            color: "#2f4f5f"
+                        }
+                        MouseArea {
+                            id: area
+                            objectName: "rowButton"
+                            anchors.fill: parent
+                            onClicked: choice.choose(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

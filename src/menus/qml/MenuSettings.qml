@@ -1,0 +1,282 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import FiftyStates
+
+// The settings screen: volume, language, orientation, zoom buttons and the reset of the stored
+// results. Behaviour lives in SettingsScreen; this file is the looks.
+SettingsScreen {
+    id: root
+    objectName: "menuSettings"
+    readonly property bool landscape: content.width > content.height
+    // Two columns only where one would not fit the height; larger screens get larger rows.
+    readonly property int columns: landscape && content.height < 560 ? 2 : 1
+    readonly property real unit: Math.max(1, Math.min(1.5, Math.min(content.width, content.height) / 760))
+    readonly property real rowHeight: Math.round(76 * unit)
+    resetLabel: resetText
+    sample: sampleSound
+
+    GameSound { id: sampleSound; source: "qrc:/assets/sounds/sample.wav" }
+
+    Rectangle {
+        anchors.fill: parent
+        antialiasing: true
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#9bd6e3" }
+            GradientStop { position: 1; color: "#5fa9c1" }
+        }
+    }
+
+    // A tagged row of the screen (butSett): the press handler's ripple and lock, then act().
+    component SettingRow: RippleButton {
+        width: list.cellWidth
+        height: root.rowHeight
+        radius: 18 * root.unit
+        color: "#fdfbf6"
+        rippleColor: "#333f8fa8"
+        growMs: root.rippleGrowMs
+        collapseAtMs: root.rippleCollapseAtMs
+        removeAtMs: root.pressEndMs
+        disableMs: root.pressEndMs
+        actDelayMs: root.actDelayMs
+        onActivated: root.act(objectName)
+        Component.onCompleted: root.addTag(this, "butSett")
+    }
+    component Caption: Text {
+        font.family: GameFonts.text
+        font.pixelSize: Math.round(15 * root.unit)
+        color: "#5d7480"
+        elide: Text.ElideRight
+    }
+    component Value: Text {
+        font.family: GameFonts.question
+        font.pixelSize: Math.round(20 * root.unit)
+        font.bold: true
+        color: "#2f4f5f"
+        elide: Text.ElideRight
+    }
+
+    SafeContent {
+        id: content
+
+        ButtonBack {
+            id: back
+            anchors { left: parent.left; top: parent.top; margins: 10 }
+            action: function() { root.back() }
+        }
+        Text {
+            id: title
+            objectName: "title"
+            anchors { left: back.right; right: parent.right; leftMargin: 12; rightMargin: 12 + back.width; verticalCenter: back.verticalCenter }
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTranslate("ui", "settings")
+            elide: Text.ElideRight
+            font.family: GameFonts.question
+            font.pixelSize: 30
+            font.bold: true
+            color: "#1f4e60"
+        }
+
+        Flickable {
+            id: scroller
+            anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: parent.bottom; topMargin: 12 }
+            contentWidth: width
+            contentHeight: list.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            clip: contentHeight > height
+
+            Grid {
+                id: list
+                readonly property real maxWidth: (root.columns === 2 ? 1040 : 560) * root.unit
+                readonly property real cellWidth: (Math.min(scroller.width - 32, maxWidth) - (columns - 1) * columnSpacing) / columns
+                x: (scroller.width - width) / 2
+                // A little above the middle when it fits, from the top when it scrolls.
+                y: Math.max(0, (scroller.height - height - 24) * 0.4)
+                columns: root.columns
+                columnSpacing: 16
+                rowSpacing: Math.round(14 * root.unit)
+
+                // Sound: the slider, its progress picture and the icon.
+                Rectangle {
+                    width: list.cellWidth
+                    height: root.rowHeight
+                    radius: 18 * root.unit
+                    color: "#fdfbf6"
+                    Rectangle {
+                        id: iconDisc
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.round(52 * root.unit); height: width; radius: width / 2
+                        color: root.soundOff ? "#9aa9ae" : "#3f8fa8"
+                        Image {
+                            objectName: "soundIcon"
+                            anchors.centerIn: parent
+                            width: parent.width * 0.65; height: width
+                            source: root.soundIcon
+                            sourceSize: Qt.size(68, 68)
+                            smooth: true
+                        }
+                    }
+                    Caption {
+                        anchors { left: iconDisc.right; leftMargin: 14; top: parent.top; topMargin: 8; right: parent.right; rightMargin: 16 }
+                        text: qsTranslate("ui", "sound")
+                    }
+                    Slider {
+                        id: slider
+                        objectName: "soundSlider"
+                        anchors { left: iconDisc.right; leftMargin: 6; right: parent.right; rightMargin: 8; bottom: parent.bottom; bottomMargin: 2 }
+                        height: Math.round(44 * root.unit)
+                        from: 0
+                        to: 100
+                        stepSize: 1
+                        value: root.sound
+                        Accessible.name: qsTranslate("ui", "sound")
+                        onMoved: pressed ? root.moveSlider(value) : root.releaseSlider(value)
+                        onPressedChanged: if (!pressed) root.releaseSlider(value)
+                        // Keys, the wheel and screen readers move it without a press.
+                        onValueChanged: if (!pressed && Math.round(value) !== root.storedSound) root.releaseSlider(value)
+                        background: Rectangle {
+                            x: slider.leftPadding
+                            y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                            width: slider.availableWidth
+                            height: 10
+                            radius: 5
+                            color: "#d5e4e8"
+                            Rectangle {
+                                objectName: "soundProgress"
+                                width: parent.width * root.sound / 100
+                                height: parent.height
+                                radius: 5
+                                color: "#3f8fa8"
+                            }
+                        }
+                        handle: Rectangle {
+                            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                            y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                            width: Math.round(30 * root.unit); height: width; radius: width / 2
+                            color: slider.pressed ? "#e6eef0" : "#ffffff"
+                            border.color: "#3f8fa8"
+                            border.width: 3
+                        }
+                    }
+                }
+
+                SettingRow {
+                    id: langButton
+                    objectName: "ButtonLang"
+                    Accessible.name: qsTranslate("ui", "language") + ": " + root.langName
+                    Image {
+                        id: langFlag
+                        objectName: "langFlag"
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.round(60 * root.unit); height: Math.round(41 * root.unit)
+                        source: FlagAtlas.langSheet
+                        sourceClipRect: FlagAtlas.langFrame(root.langFlag)
+                        smooth: true
+                        property string flagKey: root.langFlag
+                    }
+                    Caption {
+                        anchors { left: langFlag.right; leftMargin: 14; right: parent.right; rightMargin: 16; top: parent.top; topMargin: 10 }
+                        text: qsTranslate("ui", "language")
+                    }
+                    Value {
+                        objectName: "langName"
+                        anchors { left: langFlag.right; leftMargin: 14; right: parent.right; rightMargin: 16; bottom: parent.bottom; bottomMargin: 12 }
+                        text: root.langName
+                    }
+                }
+
+                SettingRow {
+                    objectName: "ButtonOrientation"
+                    Accessible.name: qsTranslate("ui", "orientation") + ": " + orientationLabel.text
+                    Item {
+                        id: phone
+                        x: 14
+                        width: Math.round(60 * root.unit); height: parent.height
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: (root.orientationKey === "vertical" ? 26 : 42) * root.unit
+                            height: (root.orientationKey === "vertical" ? 42 : 26) * root.unit
+                            radius: 6
+                            color: "transparent"
+                            border.color: "#3f8fa8"
+                            border.width: 4
+                        }
+                    }
+                    Caption {
+                        anchors { left: phone.right; leftMargin: 14; right: parent.right; rightMargin: 16; top: parent.top; topMargin: 10 }
+                        text: qsTranslate("ui", "orientation")
+                    }
+                    Value {
+                        id: orientationLabel
+                        objectName: "orientationLabel"
+                        anchors { left: phone.right; leftMargin: 14; right: parent.right; rightMargin: 16; bottom: parent.bottom; bottomMargin: 12 }
+                        text: qsTranslate("ui", root.orientationKey)
+                    }
+                }
+
+                Rectangle {
+                    width: list.cellWidth
+                    height: root.rowHeight
+                    radius: 18 * root.unit
+                    color: "#fdfbf6"
+                    CheckRow {
+                        objectName: "zoomButtonsCheck"
+                        anchors.fill: parent
+                        leftPadding: 26
+                        fontSize: Math.round(20 * root.unit)
+                        checked: root.zoomButtons
+                        text: qsTranslate("ui", "zoom buttons")
+                        onToggled: root.setZoomButtons(checked)
+                    }
+                }
+
+                SettingRow {
+                    objectName: "ButtonReset"
+                    color: "#fbeee9"
+                    Accessible.name: resetText.text
+                    Text {
+                        id: resetText
+                        objectName: "resetLabel"
+                        anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 6; bottomMargin: 6 }
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        text: qsTranslate("ui", "reset all results")
+                        onTextChanged: Qt.callLater(root.fitResetLabel)
+                        onWidthChanged: Qt.callLater(root.fitResetLabel)
+                        color: "#b5452e"
+                    }
+                }
+            }
+        }
+
+        // back2: dims the screen under the language chooser and keeps presses from the rows,
+        // also the outside press that closes the chooser: that press is seen (and the dimming
+        // hidden) before it is delivered, so the shield lasts as long as the chooser's item.
+        Rectangle {
+            id: back2
+            objectName: "back2"
+            x: -content.x
+            y: -content.y
+            width: root.width
+            height: root.height
+            z: 20
+            visible: root.chooserLoaded
+            opacity: root.chooserOpen ? 1 : 0
+            color: "#80132a38"
+            MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: function(w) { w.accepted = true } }
+        }
+        Loader {
+            id: chooser
+            objectName: "chooserLoader"
+            anchors.fill: parent
+            z: 21
+            active: root.chooserLoaded
+            visible: root.chooserOpen
+            source: "qrc:/FiftyStates/LanguageChooser.qml"
+        }
+    }
+}

@@ -1,0 +1,409 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include "../ads/tst_ads_fake.h"
+#include "QuickFixture.h"
+#include "core/AudioBus.h"
+#include "core/BuildConfig.h"
+#include "core/Device.h"
+#include "core/Global.h"
+#include "core/SettingsFile.h"
+#include "core/Translation.h"
+#include "core/UrlOpener.h"
+#include "data/FlagSheets.h"
+#include "menus/LanguageTable.h"
+#include "menus/OtherApps.h"
+#include "menus/SettingsScreen.h"
+
+namespace {
+QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* hit = findIn(c, name))
+            return hit;
+    return nullptr;
+}
+
+struct Game : QuickFixture
+{
+    explicit Game(QSize size = {450, 800}) : QuickFixture(size)
+    {
+        QFile::remove(fs::SettingsFile::defaultPath());
+        global.set_setting("settings", "lang", "en");
+        fs::Translation::instance()->setLocale("en");
+    }
+    ~Game() { fs::Device::setLocaleForTest({}); }
+
+    QQuickItem* item(const QString& name) { return findIn(switcher->current(), name); }
+    QString text(const QString& name)
+    {
+        QQuickItem* i = item(name);
+        return i ? i->property("text").toString() : QString();
+    }
+    void click(QQuickItem* target, QPointF at = {-1, -1})
+    {
+        QVERIFY(target);
+        if (at.x() < 0)
+            at = QPointF(target->width() / 2, target->height() / 2);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, target->mapToScene(at).toPoint());
+    }
+    void clickAt(QPointF scene) { QTest::mouseClick(&window, Qt::LeftButton, {}, scene.toPoint()); }
+    fs::SettingsScreen* settings() { return qobject_cast<fs::SettingsScreen*>(switcher->current()); }
+    // A press on a tagged button, and the press handler's delay before it acts.
+    void pressSetting(const QString& name)
+    {
+        click(item(name));
+        driver.advance(fs::SettingsScreen::kActDelayMs + 16);
+    }
+    // What a restarted game would read.
+    // What the settings file holds, as a restarted game would read it.
+    static QVariant stored(const QString& section, const QString& key)
+    {
+        QCoreApplication::processEvents();
+        fs::SettingsFile file(fs::SettingsFile::defaultPath(), QByteArray(fs::build::kSettingsPassphrase));
+        if (!file.load())
+            return {};
+        const QByteArray* raw = file.document().raw(section, key);
+        if (!raw)
+            return {};
+        return fs::settingstext::decodeValue(*raw).value_or(QVariant());
+    }
+    FakeAds ads;
+};
+
+// Drags the sound slider from its handle to a value and lets go, checking on the way that only
+// the shown value follows while the finger is down.
+void dragSlider(Game& f, int value)
+{
+    auto* slider = f.item("soundSlider");
+    QVERIFY(slider);
+    auto* handle = slider->property("handle").value<QQuickItem*>();
+    const qreal left = slider->property("leftPadding").toReal();
+    const qreal span = slider->property("availableWidth").toReal() - handle->width();
+    const QPointF from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2));
+    const QPointF to = slider->mapToScene(QPointF(left + handle->width() / 2 + span * value / 100.0, slider->height() / 2));
+    const double dbBefore = fs::AudioBus::instance()->masterVolumeDb();
+    const QVariant soundBefore = f.global.get_setting("settings", "sound");
+    QTest::mousePress(&f.window, Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(&f.window, (from + (to - from) * i / 8.0).toPoint());
+    QCOMPARE(f.settings()->sound(), value);
+    QCOMPARE(f.item("soundProgress")->width(), slider->property("background").value<QQuickItem*>()->width() * value / 100.0);
+    QCOMPARE(fs::AudioBus::instance()->masterVolumeDb(), dbBefore);
+    QCOMPARE(f.global.get_setting("settings", "sound"), soundBefore);
+    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, to.toPoint());
+}
+}  // namespace
+
+class TstMenuSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageTableMatchesTheAssets()
+    {
+        const fs::FlagLangSheetClass atlas;
+        const QStringList files = QDir(fs::Translation::directory()).entryList({"ui_settings_*.qm"});
+        QSet<QString> codes;
+        for (const auto& row : fs::menus::kLanguages) {
+            QVERIFY2(!atlas.frame(row.flag).rect().isEmpty(), row.flag);
+            QVERIFY2(files.contains(QStringLiteral("ui_settings_%1.qm").arg(row.code)), row.code);
+            codes.insert(row.code);
+        }
+        QCOMPARE(codes.size(), int(fs::menus::kLanguages.size()));
+    }
+
+    void shownLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("device pt_BR") << "" << "pt_BR" << "Portugal" << "Português";
+        QTest::newRow("device without a row: English") << "" << "el_GR" << "UnitedKingdom" << "English";
+        QTest::newRow("saved language wins") << "ja" << "de_DE" << "Japan" << "日本語";
+        QTest::newRow("one letter is no choice") << "x" << "cs_CZ" << "Czech" << "Čeština";
+    }
+    void shownLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, device);
+        Game f;
+        fs::Device::setLocaleForTest(device);
+        f.global.set_setting("settings", "lang", lang);
+        f.open("menuSettings");
+        QTEST(f.settings()->langFlag(), "flag");
+        QTEST(f.text("langName"), "name");
+        QCOMPARE(f.item("langFlag")->property("sourceClipRect").toRect(), fs::FlagLangSheetClass().frame(f.settings()->langFlag()).rect());
+    }
+
+    void sliderMutesAtZeroAndStoresOnRelease()
+    {
+        Game f;
+        f.open("menuSettings");
+        QCOMPARE(fs::AudioBus::instance()->masterVolumeDb(), -20.0);  // the stored 50, applied at opening
+        dragSlider(f, 0);
+        QCOMPARE(fs::AudioBus::instance()->masterVolumeDb(), -80.0);
+        QVERIFY(f.settings()->soundOff());
+        QCOMPARE(f.item("soundIcon")->property("source").toUrl().fileName(), QString("soundOff.png"));
+        QCOMPARE(f.stored("settings", "sound").toInt(), 0);
+
+        dragSlider(f, 40);
+        QCOMPARE(fs::AudioBus::instance()->masterVolumeDb(), -24.0);
+        QCOMPARE(f.item("soundIcon")->property("source").toUrl().fileName(), QString("soundOn.png"));
+        QCOMPARE(f.stored("settings", "sound").toInt(), 40);
+    }
+
+    void zoomButtonsCheckIsStored()
+    {
+        Game f;
+        f.open("menuSettings");
+        auto* check = f.item("zoomButtonsCheck");
+        QCOMPARE(check->property("checked").toBool(), false);
+        f.click(check);
+        QCOMPARE(f.stored("settings", "zoomBut").toBool(), true);
+        f.open("menuSettings");
+        QCOMPARE(f.item("zoomButtonsCheck")->property("checked").toBool(), true);
+    }
+
+    void rotationLandsOnTheMainMenu()
+    {
+        Game f;
+        f.ads.bannerIsLoaded = f.ads.interstitialIsLoaded = true;
+        auto* s = f.open("menuSettings");
+        QCOMPARE(f.text("orientationLabel"), QString("Vertical"));
+        QCOMPARE(s->tagged("butSett").size(), 3);
+        f.pressSetting("ButtonOrientation");
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window.size(), QSize(800, 450));
+        QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
+        QCOMPARE(f.stored("settings", "orientation").toInt(), 0);
+        // The menu reloaded the banner for the new shape and cleared the flag.
+        f.frame();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.ads.bannerLoads, 1);
+        QCOMPARE(f.stored("settings", "bannerResize").toBool(), false);
+
+        f.open("menuSettings");
+        QCOMPARE(f.text("orientationLabel"), QString("Horizontal"));
+        f.pressSetting("ButtonOrientation");
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window.size(), QSize(450, 800));
+        QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
+        QCOMPARE(f.stored("settings", "orientation").toInt(), 1);
+    }
+
+    void resetKeepsTheSettingsAndErasesTheResults()
+    {
+        Game f;
+        f.global.set_setting("settings", "lang", "de");
+        f.global.set_setting("settings", "sound", 30);
+        f.global.set_setting("player", "scoreDict", QVariantMap{{"us", QVariantMap{{"stateNameeasy", 100.0}, {"guessFourhard", 64.0}}}});
+        f.global.save_settings();
+        fs::Translation::instance()->setLocale("de");
+        f.open("menuSettings");
+        auto* button = f.item("ButtonReset");
+        f.click(button);
+        f.click(button);  // locked until its effect ends: one reset
+        f.driver.advance(fs::SettingsScreen::kPressEndMs + 16);
+        QVERIFY(button->property("enabled").toBool() && !button->property("busy").toBool());
+
+        // After a restart: results gone, choices kept, and the menu shows 0 % everywhere.
+        QCOMPARE(f.stored("player", "scoreDict").toMap(), QVariantMap());
+        QCOMPARE(f.stored("settings", "lang").toString(), QString("de"));
+        QCOMPARE(f.stored("settings", "sound").toInt(), 30);
+        QCOMPARE(f.stored("settings", "orientation").toInt(), 1);
+        fs::Global restarted;  // the live instance from here on
+        restarted.startUp();
+        f.open("mainMenu");
+        QCOMPARE(findIn(f.item("mode_stateName"), "percent")->property("text").toString(), QString("0%"));
+        QCOMPARE(findIn(f.item("mode_guessFour"), "percent")->property("text").toString(), QString("0%"));
+    }
+
+    void resetLabelFitsInFourSizes()
+    {
+        QList<int> tried;
+        auto fitsAt = [&](int limit) {
+            return [&tried, limit](int size) {
+                tried.append(size);
+                return size <= limit;
+            };
+        };
+        using fs::menus::fitDown;
+        QCOMPARE(fitDown(20, 2, 12, fitsAt(20)), 20);
+        QCOMPARE(tried, QList<int>({20}));
+        tried.clear();
+        QCOMPARE(fitDown(20, 2, 12, fitsAt(16)), 16);
+        QCOMPARE(tried, QList<int>({20, 18, 16}));
+        tried.clear();
+        QCOMPARE(fitDown(20, 2, 12, fitsAt(0)), 14);  // never 12
+        QCOMPARE(tried, QList<int>({20, 18, 16, 14}));
+
+        // On the screen: a long text in a narrow window shrinks, and still fits.
+        Game f(QSize(300, 700));
+        f.open("menuSettings");
+        QCoreApplication::processEvents();
+        auto* label = f.item("resetLabel");
+        const int size = label->property("font").value<QFont>().pixelSize();
+        QVERIFY(size >= 14 && size <= 20);
+        QVERIFY(!label->property("truncated").toBool());
+    }
+
+    void chooserClosesAfterAChoiceAndSaves()
+    {
+        Game f;
+        f.open("menuSettings");
+        f.pressSetting("ButtonLang");
+        QCOMPARE(f.item("back2")->opacity(), 1.0);
+        QVERIFY(f.item("languageChooser"));
+        QCOMPARE(f.settings()->tagged("buttonList").size(), int(fs::menus::kLanguages.size()));
+        QFile::remove(fs::SettingsFile::defaultPath());
+
+        // The language already set: still stored and saved, and closed 0.2 s later.
+        f.click(findIn(f.item("UnitedKingdom"), "rowButton"));
+        QCOMPARE(f.stored("settings", "lang").toString(), QString("en"));
+        QCOMPARE(f.settings()->tagged("pickButton"), QList<QObject*>{f.item("UnitedKingdom")});
+        QVERIFY(findIn(f.item("UnitedKingdom"), "highlight")->isVisible());
+        f.driver.advance(180);
+        QVERIFY(f.item("languageChooser")->isVisible());
+        QCOMPARE(f.item("back2")->opacity(), 1.0);
+        f.driver.advance(32);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.settings()->chooserOpen());
+        QVERIFY(!f.item("languageChooser"));
+        QVERIFY(!f.item("back2")->isVisible());
+    }
+
+    void choosingJapaneseSwitchesEveryTextAtOnce()
+    {
+        Game f;
+        f.open("menuSettings");
+        f.pressSetting("ButtonLang");
+        auto* list = f.item("languageList");
+        list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());  // Japan is far down
+        f.frame();
+        f.click(findIn(f.item("Japan"), "rowButton"));
+        // Before the chooser closes.
+        QVERIFY(f.item("languageChooser")->isVisible());
+        QCOMPARE(f.text("title"), QString("設定"));
+        QCOMPARE(f.text("orientationLabel"), QString("縦向き"));
+        QCOMPARE(f.text("resetLabel"), QString("すべての記録をリセット"));
+        QCOMPARE(f.text("langName"), QString("日本語"));
+        QCOMPARE(f.settings()->langFlag(), QString("Japan"));
+        QCOMPARE(f.stored("settings", "lang").toString(), QString("ja"));
+        f.driver.advance(240);
+        f.click(f.item("buttonBack"));
+        f.driver.advance(120);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
+        QCOMPARE(findIn(f.item("mode_stateName"), "title")->property("text").toString(), QString("名前で州を探す"));
+    }
+
+    void chooserPressInsideOrOutside_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("box header") << "header" << true;
+        QTest::newRow("list space under the rows") << "list" << true;
+        QTest::newRow("outside, over the back button") << "back" << false;
+    }
+    void chooserPressInsideOrOutside()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, stays);
+        Game f(QSize(450, 1700));  // tall enough for the list to end inside the box
+        f.open("menuSettings");
+        f.pressSetting("ButtonLang");
+        auto* box = f.item("chooserBox");
+        auto* list = f.item("languageList");
+        QPointF at;
+        if (where == "header")
+            at = box->mapToScene(QPointF(box->width() / 2, 20));
+        else if (where == "list")
+            at = list->mapToScene(QPointF(list->width() / 2, list->height() - 3));
+        else
+            at = f.item("buttonBack")->mapToScene(QPointF(28, 28));
+        QVERIFY(list->property("contentHeight").toReal() < list->height() - 3);
+        f.clickAt(at);
+        f.driver.advance(500);
+        QCOMPARE(f.item("back2")->opacity(), stays ? 1.0 : 0.0);
+        QCOMPARE(f.settings()->chooserOpen(), stays);
+        // The press that closes the chooser lands on its backdrop, not on the buttons under it.
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("menuSettings"));
+        QCOMPARE(f.global.get_setting("settings", "lang").toString(), QString("en"));
+    }
+
+    void backOpensTheMenuWithoutAnAdvert()
+    {
+        Game f;
+        f.ads.interstitialIsLoaded = true;
+        f.open("menuSettings");
+        f.click(f.item("buttonBack"));
+        f.driver.advance(120);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
+        QCOMPARE(f.ads.shows, 0);
+    }
+
+    void otherAppsRowRule_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("spacer");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("three a row") << 1920 << false << 1;
+        QTest::newRow("two a row") << 800 << true << 2;
+        QTest::newRow("one a row") << 450 << false << 3;
+    }
+    void otherAppsRowRule()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, spacer);
+        QFETCH(int, rows);
+        QCOMPARE(fs::menus::boxesPerRow(640, 320), 2);
+        QCOMPARE(fs::menus::boxesPerRow(639.9, 320), 1);
+        QCOMPARE(fs::menus::boxesPerRow(100, 0), 0);
+
+        Game f(QSize(windowWidth, 1000));
+        f.global.set_setting("settings", "orientation", windowWidth > 1000 ? 0 : 1);
+        f.open("mainMenu");
+        f.click(f.item("other apps"));
+        f.driver.advance(300);
+        QCoreApplication::processEvents();
+        f.frame();  // lays out the rows
+        QVERIFY(f.item("otherApps"));
+        QCOMPARE(f.item("appSpacer")->isVisible(), spacer);
+        QSet<qreal> ys;
+        for (int i = 0; i < 3; ++i)
+            ys.insert(f.item(QStringLiteral("appBox%1").arg(i))->y());
+        QCOMPARE(int(ys.size()), rows);
+    }
+
+    void otherAppsLinkAndBack()
+    {
+        Game f;
+        QList<QUrl> opened;
+        fs::UrlOpener::setSinkForTest([&](const QUrl& u) { opened.append(u); });
+        f.open("mainMenu");
+        f.click(f.item("other apps"));
+        f.driver.advance(300);
+        f.click(f.item("appLink1"));
+        f.driver.advance(120);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first(), QUrl(fs::OtherAppsController::apps().at(1).toMap().value("url").toString()));
+        QCOMPARE(opened.first().scheme(), QString("https"));
+        f.click(f.item("otherAppsBack"));
+        f.driver.advance(120);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.item("otherApps"));
+        QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
+        fs::UrlOpener::setSinkForTest({});
+    }
+};
+
+QTEST_MAIN(TstMenuSettings)
+#include "tst_menusettings.moc"
