@@ -96,11 +96,14 @@ Rectangle {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: 44; height: 44; radius: 22
                     color: closeArea.pressed ? "#d8e6ea" : "#eef4f5"
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTranslate("ui", "close")
-                    Accessible.onPressAction: menu.close()
                     Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 20; color: "#2f4f5f" }
-                    MouseArea { id: closeArea; anchors.fill: parent; onClicked: menu.close() }
+                    TapArea {
+                        id: closeArea
+                        anchors.fill: parent
+                        focusRadius: width / 2
+                        accessibleName: qsTranslate("ui", "close")
+                        onTapped: menu.close()
+                    }
                 }
             }
             Grid {
@@ -118,9 +121,6 @@ Rectangle {
                         color: modelData.backdrop
                         border.color: current ? "#f2b134" : "#33000000"
                         border.width: current ? 4 : 1
-                        Accessible.role: Accessible.Button
-                        Accessible.name: qsTranslate("ui", "colour preset %1").arg(index + 1)
-                        Accessible.onPressAction: ctl.choosePreset(index)
                         // The states' colour over the backdrop's, as the map shows them.
                         Rectangle {
                             anchors.centerIn: parent
@@ -131,7 +131,12 @@ Rectangle {
                             color: modelData.states
                             border.color: "#26000000"
                         }
-                        MouseArea { anchors.fill: parent; onClicked: ctl.choosePreset(index) }
+                        TapArea {
+                            anchors.fill: parent
+                            focusRadius: preset.radius
+                            accessibleName: qsTranslate("ui", "colour preset %1").arg(index + 1)
+                            onTapped: ctl.choosePreset(index)
+                        }
                     }
                 }
             }
@@ -149,9 +154,6 @@ Rectangle {
                 color: manyArea.pressed ? "#d8e6ea" : "#eef4f5"
                 border.color: ctl.manyColours ? "#f2b134" : "transparent"
                 border.width: 4
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTranslate("ui", "many colours")
-                Accessible.onPressAction: ctl.chooseManyColours()
                 Row {
                     id: dots
                     x: 12
@@ -171,7 +173,13 @@ Rectangle {
                     font.bold: true
                     color: "#2f4f5f"
                 }
-                MouseArea { id: manyArea; anchors.fill: parent; onClicked: ctl.chooseManyColours() }
+                TapArea {
+                    id: manyArea
+                    anchors.fill: parent
+                    focusRadius: many.radius
+                    accessibleName: qsTranslate("ui", "many colours")
+                    onTapped: ctl.chooseManyColours()
+                }
             }
             CheckRow {
                 objectName: "shadowCheck"

@@ -29,10 +29,6 @@ Rectangle {
     color: area.pressed ? "#e6eef0" : "#fdfbf6"
     border.color: "#d5e4e8"
 
-    Accessible.role: Accessible.Button
-    Accessible.name: qsTranslate("ui", "map colours")
-    Accessible.onPressAction: press()
-
     Component { id: menuComponent; DropMenu {} }
 
     // A painter's palette: four colour dots on a disc.
@@ -51,10 +47,12 @@ Rectangle {
             }
         }
     }
-    MouseArea {
+    TapArea {
         id: area
         anchors.fill: parent
         anchors.margins: -6
-        onClicked: button.press()
+        focusRadius: width / 2
+        accessibleName: qsTranslate("ui", "map colours")
+        onTapped: button.press()
     }
 }

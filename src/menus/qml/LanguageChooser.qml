@@ -62,9 +62,6 @@ Item {
                         width: rows.width
                         height: 60
                         readonly property bool picked: choice.picked === index
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.name
-                        Accessible.onPressAction: choice.choose(index)
                         Component.onCompleted: if (chooser.screen) chooser.screen.addTag(row, "buttonList")
                         onPickedChanged: if (chooser.screen) {
                             if (picked)
@@ -106,11 +103,13 @@ Item {
                             font.bold: true
                             color: "#2f4f5f"
                         }
-                        MouseArea {
+                        TapArea {
                             id: area
                             objectName: "rowButton"
                             anchors.fill: parent
-                            onClicked: choice.choose(index)
+                            focusRadius: 14
+                            accessibleName: modelData.name
+                            onTapped: choice.choose(index)
                         }
                     }
                 }

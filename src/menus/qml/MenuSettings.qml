@@ -163,7 +163,7 @@ SettingsScreen {
                 SettingRow {
                     id: langButton
                     objectName: "ButtonLang"
-                    Accessible.name: qsTranslate("ui", "language") + ": " + root.langName
+                    accessibleName: qsTranslate("ui", "language") + ": " + root.langName
                     Image {
                         id: langFlag
                         objectName: "langFlag"
@@ -188,7 +188,7 @@ SettingsScreen {
 
                 SettingRow {
                     objectName: "ButtonOrientation"
-                    Accessible.name: qsTranslate("ui", "orientation") + ": " + orientationLabel.text
+                    accessibleName: qsTranslate("ui", "orientation") + ": " + orientationLabel.text
                     Item {
                         id: phone
                         x: 14
@@ -234,7 +234,7 @@ SettingsScreen {
                 SettingRow {
                     objectName: "ButtonReset"
                     color: "#fbeee9"
-                    Accessible.name: resetText.text
+                    accessibleName: resetText.text
                     Text {
                         id: resetText
                         objectName: "resetLabel"

@@ -121,7 +121,7 @@ Item {
                             radius: 14
                             text: qsTranslate("ui", "get it")
                             label.font.pixelSize: 19
-                            Accessible.name: qsTranslate("ui", "get it") + ": " + modelData.name
+                            accessibleName: qsTranslate("ui", "get it") + ": " + modelData.name
                             onActivated: apps.openApp(index)
                         }
                     }

@@ -26,6 +26,8 @@ Rectangle {
     property int actDelayMs: 100
     property int disableMs: -1
     property bool busy: false
+    // What a screen reader says; the caption unless the button shows something else.
+    property string accessibleName: label.text
 
     signal pressedAt(real x, real y)
     signal activated()
@@ -71,7 +73,7 @@ Rectangle {
         anchors.fill: parent
         enabled: button.enabled && !button.busy
         focusRadius: button.radius
-        accessibleName: label.text
+        accessibleName: button.accessibleName
         onTapped: function(x, y) { button.press(x, y) }
     }
     Delay { id: act; onTriggered: button.activated() }
