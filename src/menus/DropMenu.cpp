@@ -3,7 +3,7 @@
 #include "core/GameScreen.h"
 #include "core/Global.h"
 #include "core/ScreenOps.h"
-#include "map/MapStyle.h"
+#include "core/ColorText.h"
 #include "menus/ColorPresets.h"
 
 namespace fs {

@@ -3,11 +3,11 @@
 #include <QQuickWindow>
 
 #include "ads/Platform.h"
-#include "app/ScreenSwitcher.h"
 #include "core/AudioBus.h"
 #include "core/Device.h"
 #include "core/GameSound.h"
 #include "core/Global.h"
+#include "core/Navigation.h"
 #include "data/Fonts.h"
 #include "menus/LanguageTable.h"
 
@@ -123,8 +123,7 @@ void SettingsScreen::geometryChange(const QRectF& newGeometry, const QRectF& old
     m_rotationPending = false;
     emit orientationChanged();
     store(QStringLiteral("bannerResize"), true);
-    if (auto* sw = ScreenSwitcher::instance())
-        sw->open(QStringLiteral("mainMenu"));
+    openScreen(QStringLiteral("mainMenu"));
 }
 
 bool SettingsScreen::zoomButtons() const
@@ -170,8 +169,7 @@ void SettingsScreen::closeChooser()
 
 void SettingsScreen::back()
 {
-    if (auto* sw = ScreenSwitcher::instance())
-        sw->open(QStringLiteral("mainMenu"));
+    openScreen(QStringLiteral("mainMenu"));
 }
 
 void SettingsScreen::setResetLabel(QQuickItem* label)
