@@ -1,0 +1,101 @@
+#pragma once
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <QAnimationGroup>
+
+namespace fs {
+
+class ArticleLookup;
+class ExploreScreen;
+class StateMapItem;
+
+// A detail banner beside a focused place: the state banner (flag, name, capital, big-flag and
+// article buttons) or the value banner (a name and one value). It opens with a staggered
+// animation, follows its anchor marker whenever the view moves, and closes on its button.
+//
+// QML hands over its animated parts in `parts`: the Scale transforms "bodyScale", "infoScale",
+// "nameScale", "flagScale", "titleScale", "lineScale", "shadowScale" and the items "flagPicture",
+// "title", "line", "shadow"; `titleLabel` and `lineLabel` are the texts fitted by line count.
+class DetailBanner : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString countryName MEMBER m_name NOTIFY fieldsChanged)
+    Q_PROPERTY(QString secondText MEMBER m_second NOTIFY fieldsChanged)
+    Q_PROPERTY(bool unitShown MEMBER m_unit NOTIFY fieldsChanged)
+    Q_PROPERTY(bool stateBanner MEMBER m_stateBanner NOTIFY fieldsChanged)
+    Q_PROPERTY(QUrl flagTexture MEMBER m_flag NOTIFY fieldsChanged)
+    Q_PROPERTY(double flagRatio READ flagRatio NOTIFY fieldsChanged)
+    Q_PROPERTY(double shadowScale READ shadowScale NOTIFY fieldsChanged)
+    Q_PROPERTY(double shear READ shear CONSTANT)
+    Q_PROPERTY(QQuickItem* emptyNode READ emptyNode WRITE setEmptyNode NOTIFY fieldsChanged)
+    Q_PROPERTY(QPointF offsetSafe MEMBER m_offsetSafe NOTIFY fieldsChanged)
+    Q_PROPERTY(QVariantMap parts MEMBER m_parts NOTIFY fieldsChanged)
+    Q_PROPERTY(QQuickItem* titleLabel MEMBER m_titleLabel NOTIFY fieldsChanged)
+    Q_PROPERTY(QQuickItem* lineLabel MEMBER m_lineLabel NOTIFY fieldsChanged)
+    Q_PROPERTY(bool lookupBusy READ lookupBusy NOTIFY lookupChanged)
+    // The article lookup's state ("w" of the record) and language (localWiki at creation).
+    Q_PROPERTY(QString entityId MEMBER m_entity NOTIFY fieldsChanged)
+    Q_PROPERTY(QString siteLanguage MEMBER m_language NOTIFY fieldsChanged)
+public:
+    // The flag holder leans: a point y units down is drawn 0.407 y further left.
+    static constexpr double kShear = -0.407;
+    // The flag picture's width for a height of 128 keeps its proportions.
+    static constexpr double kFlagHeight = 128;
+
+    explicit DetailBanner(QQuickItem* parent = nullptr);
+    ~DetailBanner() override;
+
+    QString countryName() const { return m_name; }
+    double shear() const { return kShear; }
+    double flagRatio() const { return m_ratio; }
+    double shadowScale() const;
+    QQuickItem* emptyNode() const { return m_anchor; }
+    void setEmptyNode(QQuickItem* n);
+    void setFlag(const QUrl& picture, double ratio);
+    void setMap(StateMapItem* map);
+    void setScreen(ExploreScreen* s) { m_screen = s; }
+    QAnimationGroup* opening() const { return m_opening; }
+    bool lookupBusy() const;
+    ArticleLookup* lookup() const { return m_lookup; }
+
+    // Sets every animated part to its start and plays the opening; fits the fonts once the
+    // labels are laid out.
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void fitFonts();
+    // Puts the banner at its anchor's place now.
+    Q_INVOKABLE void follow();
+    // The close button.
+    Q_INVOKABLE void close();
+    // The flag button, pressed at a scene point: the big flag of this state grows from there.
+    Q_INVOKABLE void showBigFlag(QPointF scenePoint = QPointF(-1, -1));
+    // The article button.
+    Q_INVOKABLE void openArticle();
+
+signals:
+    void fieldsChanged();
+    void lookupChanged();
+
+private:
+    QObject* part(const char* name) const;
+
+    QString m_name, m_second, m_entity, m_language;
+    bool m_unit = false;
+    bool m_stateBanner = true;
+    QUrl m_flag;
+    double m_ratio = 1.5;
+    QPointer<QQuickItem> m_anchor;
+    QPointer<StateMapItem> m_map;
+    QPointer<ExploreScreen> m_screen;
+    QMetaObject::Connection m_viewConn;
+    QPointF m_offsetSafe;
+    QVariantMap m_parts;
+    QPointer<QQuickItem> m_titleLabel, m_lineLabel;
+    QPointer<QAnimationGroup> m_opening;
+    ArticleLookup* m_lookup = nullptr;
+};
+
+}  // namespace fs

@@ -1,0 +1,677 @@
+#include "explore/ExploreScreen.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QQmlContext>
+#include <cmath>
+
+#include "app/ScreenSwitcher.h"
+#include "camera/MapCamera.h"
+#include "core/Global.h"
+#include "explore/DetailBanner.h"
+#include "explore/ExploreMarkers.h"
+#include "explore/ExploreRules.h"
+#include "explore/ExploreText.h"
+#include "explore/ListPanel.h"
+#include "map/MapMarkers.h"
+#include "map/StateMapItem.h"
+
+namespace fs {
+namespace {
+const QString kStates = QStringLiteral("states");
+const QString kCities = QStringLiteral("cities");
+const QString kFlags = QStringLiteral("flags");
+const QString kPopulation = QStringLiteral("population");
+const QString kTerritory = QStringLiteral("territory");
+const QString kFlagPop = QStringLiteral("flagPop");
+const QString kNameLabel = QStringLiteral("capitalPlaneName2D");
+const QString kTextLabel = QStringLiteral("textLabel");
+const QString kFlagStateTag = QStringLiteral("flagState");
+const QString kCityIconTag = QStringLiteral("cityIcon");
+const QString kCapitalIconTag = QStringLiteral("capitalIcon");
+const QColor kRed = QColor::fromRgbF(1, 0, 0);
+
+QVariantMap row(const QString& key, const QString& code = {}, const QString& value = {}, double bar = 0,
+                const QRect& frame = {})
+{
+    return {{"key", key}, {"code", code}, {"value", value}, {"bar", bar}, {"frame", frame}};
+}
+
+// The state's full-size flag picture and its width / height.
+QUrl flagPicture(const QString& code, double* ratio)
+{
+    const QString path = UsFlagSheetClass::singleFlagPath(code);
+    const QSize size = QImageReader(path).size();
+    *ratio = size.height() > 0 ? double(size.width()) / size.height() : 1.5;
+    return QUrl(QStringLiteral("qrc") + path);
+}
+}  // namespace
+
+QColor gradientColor(const QList<GradientStop>& stops, double t)
+{
+    if (stops.isEmpty())
+        return {};
+    if (t <= stops.first().at)
+        return stops.first().color;
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        const GradientStop& a = stops[i - 1];
+        const GradientStop& b = stops[i];
+        if (t <= b.at) {
+            const double f = b.at > a.at ? (t - a.at) / (b.at - a.at) : 1;
+            return QColor::fromRgbF(a.color.redF() + (b.color.redF() - a.color.redF()) * f,
+                                    a.color.greenF() + (b.color.greenF() - a.color.greenF()) * f,
+                                    a.color.blueF() + (b.color.blueF() - a.color.blueF()) * f,
+                                    a.color.alphaF() + (b.color.alphaF() - a.color.alphaF()) * f);
+        }
+    }
+    return stops.last().color;
+}
+
+ExploreScreen::ExploreScreen(QQuickItem* parent) : MapScreen(parent)
+{
+    // Sees every press on its way to the controls, for the search bar's outside-press rule.
+    setFiltersChildMouseEvents(true);
+    setStyleVariant(StyleVariant::Explore);
+    setExplorePicking(true);
+    buildRows();
+}
+
+ExploreScreen::~ExploreScreen() = default;
+
+// --- lists ----------------------------------------------------------------------------------------
+
+void ExploreScreen::buildRows()
+{
+    const QList<StateRecord>& all = states().txtJson();
+    for (const StateRecord& r : all)
+        m_stateRows << row(r.name, r.postal.toLower(), {}, 0, m_flagSheet.frame(r.postal.toLower()).rect());
+    for (const QString& s : explore::populationOrder(all)) {
+        const StateRecord* r = record(s);
+        m_popRows << row(s, {}, explore::digitConvert(r->pop), explore::populationBar(r->pop));
+    }
+    for (const QString& s : explore::areaOrder(all)) {
+        const StateRecord* r = record(s);
+        m_areaRows << row(s, {}, explore::digitConvert(r->km), explore::territoryBar(r->km));
+    }
+    for (const QString& c : explore::cityOrder(m_cities.usCityJson()))
+        m_cityRows << row(c, explore::cityRowCode(*m_cities.find(c), all));
+}
+
+QString ExploreScreen::shownList() const
+{
+    if (m_option == kFlags)
+        return kStates;
+    return m_option;
+}
+
+QString ExploreScreen::optionTitle() const
+{
+    return titleOf(m_option);
+}
+
+QString ExploreScreen::titleOf(const QString& option) const
+{
+    return explore::titleCase(QCoreApplication::translate("ui", option.toUtf8().constData()));
+}
+
+QString ExploreScreen::rowName(const QString& list, const QString& key)
+{
+    const char* context = list == kCities ? "cities" : "states";
+    return QCoreApplication::translate(context, key.toUtf8().constData());
+}
+
+void ExploreScreen::setSearchText(const QString& t)
+{
+    if (t == m_search)
+        return;
+    m_search = t;
+    refilter();
+}
+
+void ExploreScreen::refilter()
+{
+    m_hidden.clear();
+    const QString list = shownList();
+    const QVariantList& rows = list == kCities ? m_cityRows
+        : list == kPopulation                  ? m_popRows
+        : list == kTerritory                   ? m_areaRows
+                                               : m_stateRows;
+    for (const QVariant& v : rows) {
+        const QString key = v.toMap().value("key").toString();
+        if (!explore::searchMatches(rowName(list, key), m_search))
+            m_hidden.insert(key, true);
+    }
+    emit searchChanged();
+}
+
+void ExploreScreen::fitRow(QQuickItem* label) const
+{
+    const int face = explore::rowFontFace(explore::lineCount(label));
+    if (face == 0)
+        return;
+    // The resizable fonts step down with the lines the name needs.
+    static constexpr int kSizes[] = {0, 19, 16, 14};
+    explore::applyTextFit(label, {kSizes[face], 0, 0}, QStringLiteral("resize%1").arg(face));
+}
+
+void ExploreScreen::pressRow(const QString& list, const QString& key)
+{
+    const QString picked = list + u'/' + key;
+    if (picked != m_pickedRow) {
+        m_pickedRow = picked;
+        emit pickedRowChanged();
+    }
+    if (list == kCities)
+        selectCity(key);
+    else if (list == kPopulation)
+        flagDetailPopulation(key, QStringLiteral("but"));
+    else if (list == kTerritory)
+        flagDetailTerritory(key, QStringLiteral("but"));
+    else if (m_option == kStates)
+        selectCountry(key);
+    else if (m_option == kFlags)
+        selectFlag(key);
+}
+
+void ExploreScreen::setBarGrowth(double g)
+{
+    if (g == m_barGrowth)
+        return;
+    m_barGrowth = g;
+    emit barGrowthChanged();
+}
+
+// --- start-up and options ---------------------------------------------------------------------
+
+void ExploreScreen::onMapReady()
+{
+    // Steps 1 to 4 (seed, colour-ID image, tables, states) ran as the map was built.
+    buildLabels();
+    buildMarkers();
+    // The map screen applied the style and the shadow setting; the zoom buttons follow theirs.
+    if (m_zoomBut) {
+        const Global* g = Global::instance();
+        const QVariant zoom = g ? g->get_setting(QStringLiteral("settings"), QStringLiteral("zoomBut")) : QVariant();
+        m_zoomBut->setVisible(!zoom.isValid() || zoom.toBool());
+    }
+    _on_OptionButtListFlag_item_selected(kStates);
+}
+
+QObject* ExploreScreen::create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props)
+{
+    if (!c || !parent)
+        return nullptr;
+    QQmlContext* ctx = c->creationContext() ? c->creationContext() : qmlContext(this);
+    QObject* o = c->createWithInitialProperties(props, ctx);
+    if (auto* item = qobject_cast<QQuickItem*>(o)) {
+        item->setParentItem(parent);
+        item->setParent(parent);
+    }
+    return o;
+}
+
+bool ExploreScreen::childMouseEventFilter(QQuickItem*, QEvent* event)
+{
+    if (m_panel && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
+        const auto* pe = static_cast<QPointerEvent*>(event);
+        if (!pe->points().isEmpty())
+            m_panel->screenPressed(pe->points().first().scenePosition());
+    }
+    return false;
+}
+
+void ExploreScreen::buildLabels()
+{
+    QQuickItem* layer = map() ? map()->mapLayer(QStringLiteral("capital")) : nullptr;
+    for (const StateRecord& r : states().txtJson()) {
+        auto* label = qobject_cast<QQuickItem*>(create(m_nameLabelComp, layer, {{"key", r.name}}));
+        if (!label)
+            continue;
+        label->setObjectName(r.name);
+        label->setTransformOrigin(QQuickItem::TopLeft);
+        label->setScale(explore::nameLabelScale(r.per));
+        addTag(label, kNameLabel);
+        if (auto* text = label->findChild<QQuickItem*>(QStringLiteral("text")))
+            addTag(text, kTextLabel);
+        placeLabel(label, r);
+        const QString name = r.name;
+        connect(label, &QQuickItem::widthChanged, this, [this, label, name] {
+            if (const StateRecord* rec = record(name))
+                placeLabel(label, *rec);
+        });
+    }
+}
+
+void ExploreScreen::placeLabel(QQuickItem* label, const StateRecord& r)
+{
+    label->setPosition(explore::nameLabelPosition(QPointF(r.ctrx, std::abs(r.ctry)), label->width(), r.per));
+}
+
+void ExploreScreen::buildMarkers()
+{
+    if (!map())
+        return;
+    QQuickItem* flags = map()->mapLayer(QStringLiteral("flagState"));
+    for (const StateRecord& r : states().txtJson()) {
+        const QString code = r.postal.toLower();
+        auto* m = qobject_cast<ExploreMarker*>(create(m_flagMarkerComp, flags, {{"code", code}, {"frame", m_flagSheet.frame(code).rect()}}));
+        if (!m)
+            continue;
+        m->setObjectName(r.name);
+        m->setFields(r.name, explore::markerDelay(r.ctrx), 1);
+        m->setPosition(QPointF(r.ctrx, std::abs(r.ctry)));
+        addTag(m, kFlagStateTag);
+        connect(m, &ExploreMarker::pressed, this, [this, code, name = r.name](QPointF at) {
+            m_pressPoint = at;
+            showBigStateFlag(code, name);
+        });
+        m_flagMarkers << m;
+    }
+    QQuickItem* cities = map()->mapLayer(QStringLiteral("city"));
+    for (const CityRecord& c : m_cities.usCityJson()) {
+        auto* m = qobject_cast<ExploreMarker*>(create(m_cityIconComp, cities, {{"capital", c.cap == 1}}));
+        if (!m)
+            continue;
+        m->setObjectName(c.name);
+        m->setFields(c.name, explore::markerDelay(c.posx), explore::cityScale(c.pl));
+        m->setPosition(QPointF(c.posx, c.posy));
+        addTag(m, kCityIconTag);
+        // Capitals keep their dark grey under every style: only the others carry the style's tag.
+        if (auto* dot = m->findChild<QObject*>(QStringLiteral("dot"))) {
+            if (c.cap == 1)
+                dot->setProperty("color", QColor(QString::fromLatin1(explore::kCapitalDot)));
+            else
+                addTag(dot, ColorStyle::kCityCircleTag);
+        }
+        connect(m, &ExploreMarker::pressed, this, [this, name = c.name] { flagDetailCity(name, QStringLiteral("map")); });
+        m_cityIcons << m;
+    }
+}
+
+void ExploreScreen::_on_OptionButtListFlag_item_selected(const QString& option)
+{
+    if (!kOptions.contains(option))
+        return;
+    m_option = option;
+    const bool names = option == kStates;
+    const bool city = option == kCities;
+    const bool flag = option == kFlags;
+    const bool gradient = option == kPopulation || option == kTerritory;
+    if (map()) {
+        map()->mapLayer(QStringLiteral("city"))->setVisible(city);
+        map()->mapLayer(QStringLiteral("flagState"))->setVisible(flag);
+    }
+    setCanNotClick(city || flag);
+    if (m_tapWait)
+        m_tapWait->deleteLater();  // the block of a map tap ends with the option's own rule
+    if (gradient)
+        option == kPopulation ? colorPopulationMap() : colorTerritoryMap();
+    else
+        customColorMap();
+    if (city)
+        for (ExploreMarker* m : m_cityIcons)
+            m->popIn(false);
+    if (flag)
+        for (ExploreMarker* m : m_flagMarkers)
+            m->popIn(true);
+    if (gradient) {
+        if (m_bars)
+            m_bars->stop();
+        delete m_bars.data();
+        setBarGrowth(0);
+        auto* a = new QVariantAnimation(this);
+        a->setKeyValueAt(0, 0.0);
+        a->setKeyValueAt(double(kBarDelayMs) / (kBarDelayMs + kBarMs), 0.0);
+        a->setKeyValueAt(1, 1.0);
+        a->setDuration(kBarDelayMs + kBarMs);
+        // Cubic ease-out of the fill after the hold.
+        connect(a, &QVariantAnimation::valueChanged, this, [this, a](const QVariant&) {
+            const double t = std::max(0, int(a->currentTime()) - kBarDelayMs) / double(kBarMs);
+            setBarGrowth(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(std::min(t, 1.0)));
+        });
+        m_bars = a;
+        a->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    m_namesToggleShown = !(city || flag);
+    setNamesOn(names);
+    emit namesChanged();
+    clearFlag();
+    m_search.clear();
+    refilter();
+    emit optionChanged();
+}
+
+void ExploreScreen::setNamesOn(bool on)
+{
+    if (map())
+        map()->mapLayer(QStringLiteral("capital"))->setVisible(on);
+    if (on == m_namesOn)
+        return;
+    m_namesOn = on;
+    emit namesChanged();
+}
+
+void ExploreScreen::setCanNotClick(bool on)
+{
+    if (on == m_canNotClick)
+        return;
+    m_canNotClick = on;
+    emit canNotClickChanged();
+}
+
+// --- colouring -----------------------------------------------------------------------------------
+
+void ExploreScreen::forgetHighlight()
+{
+    if (m_highlighted.isEmpty())
+        return;
+    m_highlighted.clear();
+    emit highlightChanged();
+}
+
+void ExploreScreen::customColorMap()
+{
+    forgetHighlight();
+    MapScreen::customColorMap();
+}
+
+void ExploreScreen::colorMap256()
+{
+    forgetHighlight();
+    MapScreen::colorMap256();
+}
+
+void ExploreScreen::colorByGradient(bool population)
+{
+    const QList<GradientStop>& stops = population ? m_popStops : m_terrStops;
+    for (QObject* o : tagged(kStates)) {
+        auto* p = qobject_cast<StatePolygon*>(o);
+        if (!p)
+            continue;
+        const double t = population ? explore::populationShade(p->population()) : explore::territoryShade(p->territory());
+        const QColor c = gradientColor(stops, t);
+        if (!c.isValid())
+            continue;
+        p->stopAnimation();
+        p->setTint(c);
+        p->setModColor(c);
+    }
+}
+
+void ExploreScreen::colorPopulationMap()
+{
+    colorByGradient(true);
+}
+
+void ExploreScreen::colorTerritoryMap()
+{
+    colorByGradient(false);
+}
+
+QVariantList ExploreScreen::toVariant(const QList<GradientStop>& s)
+{
+    QVariantList out;
+    for (const GradientStop& g : s)
+        out << QVariantMap{{"at", g.at}, {"color", g.color}};
+    return out;
+}
+
+QList<GradientStop> ExploreScreen::fromVariant(const QVariantList& v)
+{
+    QList<GradientStop> out;
+    for (const QVariant& e : v) {
+        const QVariantMap m = e.toMap();
+        out << GradientStop{m.value("at").toDouble(), m.value("color").value<QColor>()};
+    }
+    return out;
+}
+
+// --- taps ------------------------------------------------------------------------------------------
+
+void ExploreScreen::clickOnMap()
+{
+    if (m_canNotClick || !camera())
+        return;
+    setCanNotClick(true);
+    m_tapWait = after(kTapBlockMs, [this] {
+        if (m_option == kStates || m_option == kPopulation || m_option == kTerritory)
+            setCanNotClick(false);
+    });
+    // No fold into the first period: only the copy at map x 0..6800 answers.
+    getColorID(camera()->pointerMap());
+}
+
+void ExploreScreen::stateClicked(const QString& state)
+{
+    colorClickedCountry(state, 1);
+}
+
+void ExploreScreen::colorClickedCountry(const QString& state, int)
+{
+    for (StatePolygon* p : polygons(state)) {
+        p->setAnimationKey(QStringLiteral("green"), 0, m_colorFill);
+        p->setAnimationKey(QStringLiteral("green"), 1, kRed);
+        p->play(QStringLiteral("green"));
+    }
+    if (m_option == kStates)
+        flagDetail(state, QStringLiteral("map"));
+    else if (m_option == kPopulation)
+        flagDetailPopulation(state, QStringLiteral("map"));
+    else if (m_option == kTerritory)
+        flagDetailTerritory(state, QStringLiteral("map"));
+    capitalIcon(state);
+}
+
+void ExploreScreen::clearTween()
+{
+    if (!m_flight)
+        return;
+    m_flight->stop();
+    delete m_flight.data();
+    emit flightChanged();
+}
+
+void ExploreScreen::setCamPositionMove(QPointF target)
+{
+    if (!camera())
+        return;
+    if (m_flight)
+        m_flight->stop();
+    delete m_flight.data();
+    auto* a = new QVariantAnimation(this);
+    a->setStartValue(camera()->position());
+    a->setEndValue(target);
+    a->setDuration(explore::kFlightMs);
+    a->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        if (camera())
+            camera()->setPosition(v.toPointF());
+    });
+    connect(a, &QObject::destroyed, this, &ExploreScreen::flightChanged);
+    m_flight = a;
+    a->start(QAbstractAnimation::DeleteWhenStopped);
+    emit flightChanged();
+}
+
+// --- focus ------------------------------------------------------------------------------------------
+
+void ExploreScreen::setHighlight(const QString& state)
+{
+    restoreHighlight();
+    m_highlighted = state;
+    for (StatePolygon* p : polygons(state)) {
+        p->stopAnimation();
+        p->setTint(kRed);
+    }
+    emit highlightChanged();
+}
+
+void ExploreScreen::restoreHighlight()
+{
+    for (StatePolygon* p : polygons(m_highlighted)) {
+        p->stopAnimation();
+        p->setTint(p->modColor());
+    }
+}
+
+void ExploreScreen::focus(const QString& key, const Focus& f, const QVariantMap& fields)
+{
+    if (f.capital)
+        capitalIcon(key);
+    clearFlag();
+    const double zoom = camera() ? camera()->zoom() : 1.0;
+    setCamPositionMove(f.anchor + QPointF(explore::focusOffset(zoom), 0));
+    if (f.highlight)
+        setHighlight(key);
+    if (f.banner == Banner::None || !map())
+        return;
+
+    auto* anchor = new QQuickItem(map()->mapLayer(QStringLiteral("flag")));
+    anchor->setObjectName(QStringLiteral("emptyNode"));
+    anchor->setPosition(f.anchor);
+    addTag(anchor, kFlagPop);
+
+    const bool state = f.banner == Banner::State;
+    QVariantMap props = fields;
+    props.insert("stateBanner", state);
+    auto* b = qobject_cast<DetailBanner*>(create(state ? m_stateBannerComp : m_valueBannerComp, m_banners, props));
+    if (!b) {
+        return;
+    }
+    b->setObjectName(state ? QStringLiteral("flagDetailBanner") : QStringLiteral("flagDetailBannerUS"));
+    b->setScreen(this);
+    if (state) {
+        if (const StateRecord* r = record(key)) {
+            double ratio = 1.5;
+            const QUrl pic = flagPicture(r->postal.toLower(), &ratio);
+            b->setFlag(pic, ratio);
+            b->setProperty("entityId", r->w);
+        }
+        const Global* g = Global::instance();
+        b->setProperty("siteLanguage", g ? g->localWiki : QString());
+    }
+    const QPointF corner = m_safeArea ? m_safeArea->mapToScene(QPointF()) : QPointF();
+    b->setProperty("offsetSafe", corner);
+    b->setTransformOrigin(QQuickItem::TopLeft);
+    b->setScale(0.6);
+    addTag(b, kFlagPop);
+    b->setMap(map());
+    b->setEmptyNode(anchor);
+    b->open();
+}
+
+void ExploreScreen::flagDetail(const QString& state, const QString&)
+{
+    const StateRecord* r = record(state);
+    if (!r)
+        return;
+    focus(state, {QPointF(r->capPx, std::abs(r->capPy)), true, true, Banner::State},
+          {{"countryName", state}, {"secondText", r->cap}});
+}
+
+void ExploreScreen::flagDetailFlag(const QString& state, const QString&)
+{
+    const StateRecord* r = record(state);
+    if (!r)
+        return;
+    focus(state, {QPointF(r->ctrx, std::abs(r->ctry)), false, true, Banner::None}, {});
+}
+
+void ExploreScreen::flagDetailCity(const QString& city, const QString&)
+{
+    const CityRecord* c = m_cities.find(city);
+    if (!c)
+        return;
+    focus(city, {QPointF(c->posx, c->posy), false, false, Banner::Value},
+          {{"countryName", city}, {"secondText", c->st}, {"titleContext", "cities"}, {"secondContext", "states"}});
+}
+
+void ExploreScreen::flagDetailPopulation(const QString& state, const QString&)
+{
+    const StateRecord* r = record(state);
+    if (!r)
+        return;
+    focus(state, {QPointF(r->ctrx, std::abs(r->ctry)), false, true, Banner::Value},
+          {{"countryName", state}, {"secondText", explore::digitConvert(r->pop)}});
+}
+
+void ExploreScreen::flagDetailTerritory(const QString& state, const QString&)
+{
+    const StateRecord* r = record(state);
+    if (!r)
+        return;
+    focus(state, {QPointF(r->ctrx, std::abs(r->ctry)), false, true, Banner::Value},
+          {{"countryName", state}, {"secondText", explore::digitConvert(r->km)}, {"unitShown", true}});
+}
+
+void ExploreScreen::selectCountry(const QString& state, const QString&)
+{
+    flagDetail(state, QStringLiteral("but"));
+}
+
+void ExploreScreen::selectFlag(const QString& state, const QString&)
+{
+    flagDetailFlag(state, QStringLiteral("but"));
+}
+
+void ExploreScreen::selectCity(const QString& city)
+{
+    flagDetailCity(city, QStringLiteral("but"));
+}
+
+void ExploreScreen::clearFlag()
+{
+    destroyTagged(kFlagPop);
+}
+
+void ExploreScreen::clearFlagDetail()
+{
+    destroyTagged(kCapitalIconTag);
+    destroyTagged(kFlagPop);
+    restoreHighlight();  // stays remembered
+}
+
+// --- big flag and leaving --------------------------------------------------------------------------
+
+void ExploreScreen::showBigStateFlag(const QString& code, const QString& state)
+{
+    double ratio = 1.5;
+    const QUrl pic = flagPicture(code, &ratio);
+    showBigCountryFlag(pic, state, m_pressPoint);
+}
+
+void ExploreScreen::showBigCountryFlag(const QUrl& picture, const QString& name, QPointF from)
+{
+    QQuickItem* host = m_safeArea ? m_safeArea.data() : this;
+    // From where the player pressed (a scene point), else from the middle.
+    const QPointF start = from.x() >= 0 ? host->mapFromScene(from) : QPointF(host->width() / 2, host->height() / 2);
+    double ratio = 1.5;
+    const QSize size = QImageReader(picture.toString().mid(3)).size();  // "qrc:/..." -> ":/..."
+    if (size.height() > 0)
+        ratio = double(size.width()) / size.height();
+    auto* big = qobject_cast<BigFlag*>(create(m_bigFlagComp, host,
+                                              {{"picture", picture}, {"ratio", ratio}, {"name", name}, {"startPos", start}}));
+    if (!big)
+        return;
+    big->setObjectName(QStringLiteral("flagStateBigSize"));
+    big->setZ(100);
+    big->appear();
+    deferred([big = QPointer<BigFlag>(big)] {
+        if (big)
+            big->fitName();
+    }, big);
+}
+
+void ExploreScreen::showInterAd()
+{
+    if (Global* g = Global::instance())
+        g->sceneAdLoad = QStringLiteral("mainMenu");
+    if (m_handOver) {
+        QMetaObject::invokeMethod(m_handOver, "showAd");
+        return;
+    }
+    if (auto* sw = ScreenSwitcher::instance())
+        sw->open(QStringLiteral("mainMenu"));
+}
+
+}  // namespace fs

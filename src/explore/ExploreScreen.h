@@ -1,0 +1,220 @@
+#pragma once
+// The explore layer: the free map `us2dMap` with its five list options, colourings, lists and
+// search, detail banners with the article link, flag markers, city icons and the big flag. It
+// builds on the map and camera layers and core; nothing below includes it.
+
+#include <QColor>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QVariantAnimation>
+#include <QVariantList>
+
+#include "core/ScreenOps.h"
+#include "data/CityTable.h"
+#include "data/FlagSheets.h"
+#include "explore/ListPanel.h"
+#include "map/MapScreen.h"
+
+namespace fs {
+
+class DetailBanner;
+
+class ExploreMarker;
+
+// One stop of a map colouring's gradient.
+struct GradientStop
+{
+    double at = 0;
+    QColor color;
+};
+// Linear between stops; below the first stop its colour, above the last the last's.
+QColor gradientColor(const QList<GradientStop>& stops, double t);
+
+// The explore screen. QML lays out the parts and hands them over (`banners`, the components
+// of banners, markers, labels and the big flag, `zoomButtons`, `handOverElement`); the screen
+// builds the labels and markers at start and does everything a tap, a row or an option asks.
+class ExploreScreen : public MapScreen, public ClearTweenOp, public ShowInterAdOp, public FlagDetailOp
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(fs::ClickOnMapOp fs::MapStyleOp fs::ClearTweenOp fs::ShowInterAdOp fs::FlagDetailOp)
+    Q_PROPERTY(QString optionState READ optionState NOTIFY optionChanged)
+    Q_PROPERTY(QString shownList READ shownList NOTIFY optionChanged)
+    Q_PROPERTY(QString optionTitle READ optionTitle NOTIFY optionChanged)
+    Q_PROPERTY(bool canNotClick READ canNotClick NOTIFY canNotClickChanged)
+    Q_PROPERTY(bool namesOn READ namesOn WRITE setNamesOn NOTIFY namesChanged)
+    Q_PROPERTY(bool namesToggleShown READ namesToggleShown NOTIFY namesChanged)
+    Q_PROPERTY(QColor colorFill MEMBER m_colorFill NOTIFY partsChanged)
+    Q_PROPERTY(QVariantList colorPopulationt READ populationStops WRITE setPopulationStops NOTIFY partsChanged)
+    Q_PROPERTY(QVariantList colorTerritory READ territoryStops WRITE setTerritoryStops NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* banners MEMBER m_banners NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* safeArea MEMBER m_safeArea NOTIFY partsChanged)
+    Q_PROPERTY(fs::ListPanel* listPanel MEMBER m_panel NOTIFY partsChanged)
+    Q_PROPERTY(QQmlComponent* stateBannerComponent MEMBER m_stateBannerComp NOTIFY partsChanged)
+    Q_PROPERTY(QQmlComponent* valueBannerComponent MEMBER m_valueBannerComp NOTIFY partsChanged)
+    Q_PROPERTY(QQmlComponent* nameLabelComponent MEMBER m_nameLabelComp NOTIFY partsChanged)
+    Q_PROPERTY(QQmlComponent* flagMarkerComponent MEMBER m_flagMarkerComp NOTIFY partsChanged)
+    Q_PROPERTY(QQmlComponent* cityIconComponent MEMBER m_cityIconComp NOTIFY partsChanged)
+    Q_PROPERTY(QQmlComponent* bigFlagComponent MEMBER m_bigFlagComp NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* zoomButtons MEMBER m_zoomBut NOTIFY partsChanged)
+    Q_PROPERTY(QObject* handOverElement MEMBER m_handOver NOTIFY partsChanged)
+    // List content: rows as {key, code, value, bar, frame}; built once, in the lists' orders.
+    Q_PROPERTY(QVariantList stateRows READ stateRows CONSTANT)
+    Q_PROPERTY(QVariantList populationRows READ populationRows CONSTANT)
+    Q_PROPERTY(QVariantList areaRows READ areaRows CONSTANT)
+    Q_PROPERTY(QVariantList cityRows READ cityRows CONSTANT)
+    // Search: the field's text, and the keys of the current list that it hides.
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
+    Q_PROPERTY(QVariantMap hiddenRows READ hiddenRows NOTIFY searchChanged)
+    // "list/key" of the one row that carries the selection mark.
+    Q_PROPERTY(QString pickedRow READ pickedRow NOTIFY pickedRowChanged)
+    // How far the population and area bars have grown towards their targets, 0..1.
+    Q_PROPERTY(double barGrowth READ barGrowth NOTIFY barGrowthChanged)
+    Q_PROPERTY(QString highlighted READ highlighted NOTIFY highlightChanged)
+    Q_PROPERTY(bool flightRunning READ flightRunning NOTIFY flightChanged)
+public:
+    static inline const QStringList kOptions{"states", "cities", "flags", "population", "territory"};
+    static constexpr int kTapBlockMs = 200;
+    // Bars fill in 0.5 s after 0.2 s.
+    static constexpr int kBarDelayMs = 200, kBarMs = 500;
+
+    explicit ExploreScreen(QQuickItem* parent = nullptr);
+    ~ExploreScreen() override;
+
+    QString optionState() const { return m_option; }
+    QString shownList() const;
+    QString optionTitle() const;
+    bool canNotClick() const { return m_canNotClick; }
+    bool namesOn() const { return m_namesOn; }
+    void setNamesOn(bool on);
+    bool namesToggleShown() const { return m_namesToggleShown; }
+    QString highlighted() const { return m_highlighted; }
+    bool flightRunning() const { return m_flight != nullptr; }
+    const UsCityClass& cities() const { return m_cities; }
+
+    QVariantList stateRows() const { return m_stateRows; }
+    QVariantList populationRows() const { return m_popRows; }
+    QVariantList areaRows() const { return m_areaRows; }
+    QVariantList cityRows() const { return m_cityRows; }
+    QString searchText() const { return m_search; }
+    void setSearchText(const QString& t);
+    QVariantMap hiddenRows() const { return m_hidden; }
+    QString pickedRow() const { return m_pickedRow; }
+    double barGrowth() const { return m_barGrowth; }
+
+    QVariantList populationStops() const { return toVariant(m_popStops); }
+    void setPopulationStops(const QVariantList& v) { m_popStops = fromVariant(v); emit partsChanged(); }
+    QVariantList territoryStops() const { return toVariant(m_terrStops); }
+    void setTerritoryStops(const QVariantList& v) { m_terrStops = fromVariant(v); emit partsChanged(); }
+
+    // The option chooser.
+    Q_INVOKABLE void _on_OptionButtListFlag_item_selected(const QString& option);
+    // Styles: the explore copies recolour every state and forget the highlight.
+    Q_INVOKABLE void customColorMap() override;
+    Q_INVOKABLE void colorMap256() override;
+    Q_INVOKABLE void colorPopulationMap();
+    Q_INVOKABLE void colorTerritoryMap();
+    // ClickOnMapOp: the 0.2 s tap block, then picking.
+    Q_INVOKABLE void clickOnMap() override;
+    // ClearTweenOp: any camera input stops the flight where it is.
+    Q_INVOKABLE void clearTween() override;
+    // ShowInterAdOp: leave for the main menu through the hand-over.
+    Q_INVOKABLE void showInterAd() override;
+
+    // Focus (a picked state, a city icon, a list row).
+    Q_INVOKABLE void colorClickedCountry(const QString& state, int answer = 1);
+    Q_INVOKABLE void flagDetail(const QString& state, const QString& place);
+    void flagDetail(const QString& state) override { flagDetail(state, QStringLiteral("map")); }
+    Q_INVOKABLE void flagDetailFlag(const QString& state, const QString& place);
+    Q_INVOKABLE void flagDetailCity(const QString& city, const QString& place);
+    Q_INVOKABLE void flagDetailPopulation(const QString& state, const QString& place);
+    Q_INVOKABLE void flagDetailTerritory(const QString& state, const QString& place);
+    Q_INVOKABLE void selectCountry(const QString& state, const QString& flagCode = {});
+    Q_INVOKABLE void selectFlag(const QString& state, const QString& flagCode = {});
+    Q_INVOKABLE void selectCity(const QString& city);
+    // A row's button: moves the selection mark, then calls the focus operation of its list.
+    Q_INVOKABLE void pressRow(const QString& list, const QString& key);
+    Q_INVOKABLE void clearFlag();
+    Q_INVOKABLE void clearFlagDetail() override;
+    Q_INVOKABLE void setCamPositionMove(QPointF target);
+
+    // The big flag over the interface, growing from the point pressed (`from`, in the scene).
+    Q_INVOKABLE void showBigStateFlag(const QString& code, const QString& state);
+    Q_INVOKABLE void showBigCountryFlag(const QUrl& picture, const QString& name, QPointF from = QPointF(-1, -1));
+
+    // Fits a list row's name by its line count (resizable fonts for 2, 3 and 4 or more lines).
+    Q_INVOKABLE void fitRow(QQuickItem* label) const;
+
+    // An option's translated name in title case.
+    Q_INVOKABLE QString titleOf(const QString& option) const;
+    // The translated name of a row's key (the search matches it).
+    static QString rowName(const QString& list, const QString& key);
+
+signals:
+    void optionChanged();
+    void canNotClickChanged();
+    void namesChanged();
+    void partsChanged();
+    void searchChanged();
+    void pickedRowChanged();
+    void barGrowthChanged();
+    void highlightChanged();
+    void flightChanged();
+
+protected:
+    void onMapReady() override;
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
+    void stateClicked(const QString& state) override;
+
+private:
+    enum class Banner { None, State, Value };
+    struct Focus
+    {
+        QPointF anchor;
+        bool capital = false;
+        bool highlight = true;
+        Banner banner = Banner::None;
+    };
+    void focus(const QString& key, const Focus& f, const QVariantMap& fields);
+    void setHighlight(const QString& state);
+    void restoreHighlight();
+    void forgetHighlight();
+    void setCanNotClick(bool on);
+    void setBarGrowth(double g);
+    void buildRows();
+    void buildLabels();
+    void buildMarkers();
+    void placeLabel(QQuickItem* label, const StateRecord& r);
+    void refilter();
+    QObject* create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props);
+    void colorByGradient(bool population);
+    static QVariantList toVariant(const QList<GradientStop>& s);
+    static QList<GradientStop> fromVariant(const QVariantList& v);
+
+    UsCityClass m_cities;
+    UsFlagSheetClass m_flagSheet;
+    QString m_option = QStringLiteral("states");
+    bool m_canNotClick = false;
+    bool m_namesOn = true;
+    bool m_namesToggleShown = true;
+    QString m_highlighted;
+    QColor m_colorFill = QColor(255, 251, 230);
+    QList<GradientStop> m_popStops, m_terrStops;
+    QVariantList m_stateRows, m_popRows, m_areaRows, m_cityRows;
+    QString m_search;
+    QVariantMap m_hidden;
+    QString m_pickedRow;
+    double m_barGrowth = 1;
+    QPointer<QVariantAnimation> m_bars;
+    QPointer<QVariantAnimation> m_flight;
+    QPointer<QObject> m_tapWait;
+    QPointer<QQuickItem> m_banners, m_safeArea, m_zoomBut;
+    QPointer<QQmlComponent> m_stateBannerComp, m_valueBannerComp, m_nameLabelComp, m_flagMarkerComp,
+        m_cityIconComp, m_bigFlagComp;
+    QPointer<QObject> m_handOver;
+    QPointer<ListPanel> m_panel;
+    QList<ExploreMarker*> m_flagMarkers, m_cityIcons;
+    QPointF m_pressPoint{-1, -1};
+};
+
+}  // namespace fs

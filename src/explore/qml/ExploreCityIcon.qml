@@ -1,0 +1,25 @@
+import QtQuick
+import FiftyStates
+
+// A city on the map (map units): a dot tinted by the style (capitals keep their dark grey) with
+// a tap area larger than the dot.
+ExploreMarker {
+    id: root
+    scale: 0
+
+    Rectangle {
+        objectName: "dot"
+        x: -18; y: -18
+        width: 36; height: 36
+        radius: 18
+        color: "#464646"
+        border.color: "#ffffff"
+        border.width: 6
+    }
+    TapArea {
+        x: -45; y: -45
+        width: 90; height: 90
+        accessibleName: qsTranslate("cities", root.key)
+        onTapped: function(px, py) { root.press(mapToItem(null, px, py)) }
+    }
+}

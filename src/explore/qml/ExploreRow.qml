@@ -1,0 +1,100 @@
+import QtQuick
+import FiftyStates
+
+// One row of the side list, 50 high: a state with its flag, a city with its state's code, or a
+// state with its population or area and a bar.
+Item {
+    id: row
+    property ExploreScreen screen
+    property string list        // "states", "cities", "population", "territory"
+    property var entry          // {key, code, value, bar, frame}
+    readonly property bool valueRow: list === "population" || list === "territory"
+    readonly property string rowName: qsTranslate(list === "cities" ? "cities" : "states", entry.key)
+                                      + (list === "cities" ? ", " + entry.code : "")
+    width: parent ? parent.width : 300
+    height: Math.max(50, name.implicitHeight + 12)
+    visible: !screen.hiddenRows[entry.key]
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: 10
+        color: tap.pressed ? "#d8e6ea" : (row.screen.pickedRow === row.list + "/" + row.entry.key ? "#e4f1ec" : "transparent")
+    }
+    Rectangle {
+        objectName: "selectionMark"
+        visible: row.screen.pickedRow === row.list + "/" + row.entry.key
+        x: 4; width: 5; radius: 2
+        anchors { top: parent.top; bottom: parent.bottom; margins: 8 }
+        color: "#23936a"
+    }
+    Image {
+        id: flag
+        visible: row.list === "states"
+        x: 14
+        y: (50 - height) / 2
+        width: row.entry.frame.width * 0.25
+        height: row.entry.frame.height * 0.25
+        source: visible ? FlagAtlas.stateSheet : ""
+        sourceClipRect: row.entry.frame
+        smooth: true
+        mipmap: true
+    }
+    Text {
+        id: name
+        objectName: "rowName"
+        x: row.list === "states" ? 14 + 50 + 12 : 18
+        anchors.verticalCenter: row.valueRow ? undefined : parent.verticalCenter
+        y: row.valueRow ? 4 : 0
+        width: row.valueRow ? parent.width * 0.5 - x : parent.width - x - 10
+        wrapMode: Text.WordWrap
+        text: row.rowName
+        font.family: GameFonts.text
+        font.bold: true
+        font.pixelSize: 20
+        color: "#2f3f46"
+        Component.onCompleted: row.screen.deferred(function() { row.screen.fitRow(name) })
+    }
+    Text {
+        id: value
+        visible: row.valueRow
+        anchors { right: unit.visible ? unit.left : parent.right; rightMargin: unit.visible ? 6 : 14 }
+        y: 6
+        text: row.entry.value
+        font.family: GameFonts.text
+        font.bold: true
+        font.pixelSize: 18
+        color: "#2f4f5f"
+    }
+    Text {
+        id: unit
+        visible: row.list === "territory"
+        anchors { right: parent.right; rightMargin: 14; baseline: value.baseline }
+        text: qsTranslate("ui", "km\u00b2")
+        font.family: GameFonts.text
+        font.pixelSize: 15
+        color: "#4d6b78"
+    }
+    Rectangle {
+        id: barTrack
+        visible: row.valueRow
+        x: 18
+        anchors { bottom: parent.bottom; bottomMargin: 8; right: parent.right; rightMargin: 14 }
+        height: 10
+        radius: 5
+        color: "#e6eef0"
+        Rectangle {
+            objectName: "bar"
+            height: parent.height
+            radius: 5
+            width: parent.width * Math.min(1, row.entry.bar) * row.screen.barGrowth
+            color: row.list === "population" ? "#1aace8" : "#23936a"
+        }
+    }
+    TapArea {
+        id: tap
+        anchors.fill: parent
+        accessibleName: row.rowName + (row.valueRow ? ", " + row.entry.value + (unit.visible ? " " + unit.text : "") : "")
+        onTapped: row.screen.pressRow(row.list, row.entry.key)
+    }
+}
