@@ -1,6 +1,7 @@
 #include "explore/ExploreScreen.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QQmlContext>
 #include <cmath>
@@ -107,6 +108,12 @@ QString ExploreScreen::shownList() const
 QString ExploreScreen::optionTitle() const
 {
     return titleOf(m_option);
+}
+
+QUrl ExploreScreen::screenPart(const QString& file) const
+{
+    const QString path = QStringLiteral(":/FiftyStates/") + file;
+    return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
 }
 
 QString ExploreScreen::titleOf(const QString& option) const

@@ -145,6 +145,8 @@ public:
     // Fits a list row's name by its line count (resizable fonts for 2, 3 and 4 or more lines).
     Q_INVOKABLE void fitRow(QQuickItem* label) const;
 
+    // A QML file of the game's module, or an empty url when it is not there (yet).
+    Q_INVOKABLE QUrl screenPart(const QString& file) const;
     // An option's translated name in title case.
     Q_INVOKABLE QString titleOf(const QString& option) const;
     // The translated name of a row's key (the search matches it).

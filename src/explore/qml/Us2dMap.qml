@@ -160,7 +160,7 @@ ExploreScreen {
             id: dropMenu
             objectName: "dropMenuHost"
             anchors { left: parent.left; top: back.bottom; margins: root.margin }
-            source: Qt.resolvedUrl("DropMenu.qml")
+            source: root.screenPart("DropMenu.qml")
             onLoaded: {
                 if (item.hasOwnProperty("hideHintPanel"))
                     item.hideHintPanel = true

@@ -1,0 +1,400 @@
+// The explore map in a real window: options, colourings, taps and their focus, the side list,
+// banners, markers and the big flag, as the player sees them.
+#include <QTest>
+
+#include "QuickFixture.h"
+#include "camera/MapCamera.h"
+#include "core/UrlOpener.h"
+#include "explore/DetailBanner.h"
+#include "explore/ExploreMarkers.h"
+#include "explore/ExploreRules.h"
+#include "explore/ExploreScreen.h"
+#include "explore/ListPanel.h"
+#include "map/MapStyle.h"
+#include "map/StateMapItem.h"
+
+using namespace fs;
+
+namespace {
+const QColor kRed = QColor::fromRgbF(1, 0, 0);
+
+QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* hit = findIn(c, name))
+            return hit;
+    return nullptr;
+}
+}  // namespace
+
+class TstExplore : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QuickFixture> f;
+    ExploreScreen* s = nullptr;
+
+    QQuickItem* item(const char* name) const { return findIn(f->window.contentItem(), QString::fromLatin1(name)); }
+    QQuickItem* layer(const char* name) const { return s->map()->mapLayer(QString::fromLatin1(name)); }
+    QColor tint(const char* state) const { return s->polygon(QString::fromLatin1(state))->tint(); }
+    QColor mod(const char* state) const { return s->polygon(QString::fromLatin1(state))->modColor(); }
+    QPoint windowPoint(QPointF mapPt) const { return s->map()->mapToScene(s->map()->mapToScreen(mapPt)).toPoint(); }
+    QPoint centreOf(const char* state) const
+    {
+        const StateRecord* r = s->record(QString::fromLatin1(state));
+        return windowPoint(QPointF(r->ctrx, std::abs(r->ctry)));
+    }
+    void tap(QPoint at)
+    {
+        QTest::mouseClick(&f->window, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    DetailBanner* banner() const
+    {
+        for (QObject* o : s->tagged("flagPop"))
+            if (auto* b = qobject_cast<DetailBanner*>(o))
+                return b;
+        return nullptr;
+    }
+    int capitalIcons() const { return int(s->tagged("capitalIcon").size()); }
+    QColor stop(bool population, bool last) const
+    {
+        const QVariantList stops = population ? s->populationStops() : s->territoryStops();
+        return (last ? stops.last() : stops.first()).toMap().value("color").value<QColor>();
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<QuickFixture>(QSize(1280, 800));
+        s = qobject_cast<ExploreScreen*>(f->open("us2dMap"));
+        QVERIFY(s);
+        f->driver.advance(100);
+    }
+    void cleanup()
+    {
+        f.reset();
+        s = nullptr;
+    }
+
+    void opensOnStates()
+    {
+        QCOMPARE(s->optionState(), "states");
+        QVERIFY(layer("capital")->isVisible());
+        QVERIFY(!item("listFlagControl")->isVisible());
+        QVERIFY(s->namesOn());
+        QVERIFY(!banner());
+        QCOMPARE(s->tagged("capitalPlaneName2D").size(), 50);
+        QCOMPARE(s->optionTitle(), "States");
+    }
+
+    void optionSwitch_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<bool>("names");
+        QTest::addColumn<bool>("cities");
+        QTest::addColumn<bool>("flags");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<bool>("toggleShown");
+        QTest::newRow("states") << "states" << "states" << true << false << false << false << true;
+        QTest::newRow("cities") << "cities" << "cities" << false << true << false << true << false;
+        QTest::newRow("flags") << "flags" << "states" << false << false << true << true << false;
+        QTest::newRow("population") << "population" << "population" << false << false << false << false << true;
+        QTest::newRow("territory") << "territory" << "territory" << false << false << false << false << true;
+    }
+    void optionSwitch()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, rows);
+        QFETCH(bool, names);
+        QFETCH(bool, cities);
+        QFETCH(bool, flags);
+        QFETCH(bool, blocked);
+        QFETCH(bool, toggleShown);
+        s->flagDetail("Ohio", "map");
+        s->setSearchText("o");
+        s->_on_OptionButtListFlag_item_selected(option);
+        QCoreApplication::processEvents();
+        QCOMPARE(s->shownList(), rows);
+        QCOMPARE(layer("capital")->isVisible(), names);
+        QCOMPARE(layer("city")->isVisible(), cities);
+        QCOMPARE(layer("flagState")->isVisible(), flags);
+        QCOMPARE(s->canNotClick(), blocked);
+        QCOMPARE(s->namesToggleShown(), toggleShown);
+        QCOMPARE(s->namesOn(), names);
+        QVERIFY(!banner());                  // banners and anchors go
+        QVERIFY(s->searchText().isEmpty());  // every row again
+        QVERIFY(s->hiddenRows().isEmpty());
+        // A map tap on a state does nothing where taps are off.
+        tap(centreOf("Kansas"));
+        QCOMPARE(bool(banner()), !blocked && option != "flags");
+    }
+
+    void gradientColourings()
+    {
+        s->_on_OptionButtListFlag_item_selected("population");
+        QCOMPARE(tint("Wyoming"), stop(true, false));
+        QCOMPARE(tint("California"), stop(true, true));
+        QCOMPARE(mod("California"), stop(true, true));
+        s->_on_OptionButtListFlag_item_selected("territory");
+        QCOMPARE(tint("Rhode Island"), stop(false, false));
+        QCOMPARE(tint("Delaware"), stop(false, false));
+        QCOMPARE(tint("Alaska"), stop(false, true));
+        // A palette from the drop menu recolours every state flat; the option stays.
+        s->customColorMap();
+        const QColor flat = StyleSettings::defaults().colors()[0];
+        QCOMPARE(tint("Alaska"), flat);
+        QCOMPARE(tint("Ohio"), flat);
+        QCOMPARE(s->optionState(), "territory");
+        // Population bars grow together from 0.
+        s->_on_OptionButtListFlag_item_selected("population");
+        QCOMPARE(s->barGrowth(), 0.0);
+        f->driver.advance(200);
+        QVERIFY(s->barGrowth() < 0.05);
+        f->driver.advance(520);
+        QCOMPARE(s->barGrowth(), 1.0);
+    }
+
+    void tapBlockAndPicking()
+    {
+        tap(centreOf("Kansas"));
+        QCOMPARE(banner()->countryName(), "Kansas");
+        f->driver.advance(100);
+        tap(centreOf("Nebraska"));  // within 0.2 s: ignored
+        QCOMPARE(s->highlighted(), "Kansas");
+        f->driver.advance(150);
+        tap(centreOf("Nebraska"));
+        QCOMPARE(s->highlighted(), "Nebraska");
+        // Past x 2880, also on a repeated copy, nothing is picked.
+        const StateRecord* ks = s->record("Kansas");
+        QVERIFY(s->stateAt(QPointF(ks->ctrx, std::abs(ks->ctry))) == "Kansas");
+        QVERIFY(s->stateAt(QPointF(ks->ctrx + 6800, std::abs(ks->ctry))).isEmpty());
+        QVERIFY(s->stateAt(QPointF(2885, 1500)).isEmpty());
+    }
+
+    void highlightAndRetap()
+    {
+        s->colorClickedCountry("Ohio");
+        f->driver.advance(1200);
+        QCOMPARE(tint("Ohio"), kRed);
+        const QColor ohio = mod("Ohio");
+        QVERIFY(ohio != kRed);
+        QCOMPARE(capitalIcons(), 1);
+        QPointer<DetailBanner> first = banner();
+        // The same state again: still red, a fresh banner, the icon pops in again, a new flight.
+        s->colorClickedCountry("Ohio");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(banner());
+        QCOMPARE(tint("Ohio"), kRed);
+        QVERIFY(s->flightRunning());
+        // Then Kentucky: Ohio back to its colour, Kentucky red.
+        f->driver.advance(1200);
+        s->colorClickedCountry("Kentucky");
+        f->driver.advance(1200);
+        QCOMPARE(tint("Ohio"), ohio);
+        QCOMPARE(tint("Kentucky"), kRed);
+        // Closing restores the colour and removes the icon; the camera stays.
+        const QPointF cam = s->camera()->position();
+        banner()->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(tint("Kentucky"), mod("Kentucky"));
+        QCOMPARE(capitalIcons(), 0);
+        QVERIFY(!banner());
+        QCOMPARE(s->camera()->position(), cam);
+    }
+
+    void flightAndTouch()
+    {
+        s->camera()->setZoom(1);
+        const QPointF start = s->camera()->position();
+        s->flagDetail("Texas", "map");
+        const StateRecord* tx = s->record("Texas");
+        f->driver.advance(400);
+        QVERIFY(s->flightRunning());
+        // A touch mid-flight stops the camera at once; the banner stays and follows its anchor.
+        const QPoint away(640, 700);
+        QTest::mousePress(&f->window, Qt::LeftButton, {}, away);
+        const QPointF stopped = s->camera()->position();
+        f->driver.advance(600);
+        QTest::mouseRelease(&f->window, Qt::LeftButton, {}, away);
+        QCOMPARE(s->camera()->position(), stopped);
+        QVERIFY(stopped != start);
+        QVERIFY(banner());
+        // Unhindered, the flight ends right of the capital by the zoom's offset.
+        s->flagDetail("Texas", "but");
+        f->driver.advance(1100);
+        QCOMPARE(s->camera()->position(), QPointF(tx->capPx + explore::focusOffset(1), std::abs(tx->capPy)));
+        const QPointF before = banner()->position();
+        s->camera()->setPosition(s->camera()->position() + QPointF(100, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(banner()->position().x(), before.x() - 100);
+    }
+
+    void focusKinds()
+    {
+        // Population, on the map: the value, the capital icon, red after "green".
+        s->_on_OptionButtListFlag_item_selected("population");
+        f->driver.advance(300);
+        tap(centreOf("California"));
+        QCOMPARE(banner()->property("secondText").toString(), "39,237,836");
+        QCOMPARE(capitalIcons(), 1);
+        QCOMPARE(s->tagged("capitalIcon").first()->parent(), layer("capital"));
+        f->driver.advance(1200);
+        QCOMPARE(tint("California"), kRed);
+        // The same from the list: red at once, no capital icon.
+        s->clearFlagDetail();
+        QCoreApplication::processEvents();
+        s->pressRow("population", "California");
+        QCOMPARE(tint("California"), kRed);
+        QCOMPARE(capitalIcons(), 0);
+        QCOMPARE(banner()->property("secondText").toString(), "39,237,836");
+        // Area: the unit shows.
+        s->_on_OptionButtListFlag_item_selected("territory");
+        s->pressRow("territory", "Rhode Island");
+        QCOMPARE(banner()->property("secondText").toString(), "4,001");
+        QVERIFY(banner()->property("unitShown").toBool());
+        // Cities: the state (or "D.C."), the camera moves, no state turns red.
+        s->_on_OptionButtListFlag_item_selected("cities");
+        const QString before = s->highlighted();
+        s->pressRow("cities", "Washington");
+        QCOMPARE(banner()->property("secondText").toString(), "D.C.");
+        QVERIFY(s->flightRunning());
+        QCOMPARE(s->highlighted(), before);
+        // The selection mark moved from the state row to the city row.
+        QCOMPARE(s->pickedRow(), "cities/Washington");
+        // Flags: a row flies to the state and highlights it, with no banner.
+        s->_on_OptionButtListFlag_item_selected("flags");
+        s->pressRow("states", "Utah");
+        QCOMPARE(s->highlighted(), "Utah");
+        QVERIFY(!banner());
+    }
+
+    void stateBanner()
+    {
+        QList<QUrl> opened;
+        UrlOpener::setSinkForTest([&](const QUrl& u) { opened << u; });
+        s->flagDetail("Alabama", "map");
+        DetailBanner* b = banner();
+        QCOMPARE(b->property("secondText").toString(), "Montgomery");
+        QCOMPARE(b->property("entityId").toString(), "Q173");
+        QCOMPARE(b->property("flagTexture").toUrl(), QUrl("qrc:/assets/flags/usFlag/al.png"));
+        QCOMPARE(b->scale(), 0.6);
+        // Closing during the opening stops it and removes the banner at once.
+        f->driver.advance(100);
+        QVERIFY(b->opening()->state() == QAbstractAnimation::Running);
+        QPointer<DetailBanner> gone = b;
+        b->close();
+        QVERIFY(!b->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        UrlOpener::setSinkForTest({});
+    }
+
+    void searchAndPanel()
+    {
+        auto* panel = qobject_cast<ListPanel*>(item("listFlagControl"));
+        QQuickItem* bar = findIn(panel, "searchBar");
+        tap(item("openListButton")->mapToScene(QPointF(20, 20)).toPoint());
+        f->driver.advance(400);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->x(), panel->listPos());
+        QCOMPARE(panel->x() + panel->width(), panel->parentItem()->width());
+        panel->showSearch();
+        f->driver.advance(400);
+        QVERIFY(bar->isVisible());
+        s->setSearchText("new");
+        QCOMPARE(s->hiddenRows().size(), 46);
+        // Reopening after a search: all rows, an empty hidden bar.
+        panel->setVisible(false);
+        panel->relayout(panel->parentItem()->width());
+        panel->open();
+        QVERIFY(s->searchText().isEmpty());
+        QVERIFY(s->hiddenRows().isEmpty());
+        QVERIFY(!bar->isVisible());
+    }
+
+    void swipe_data()
+    {
+        QTest::addColumn<double>("part");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("a quarter snaps back") << 0.25 << true;
+        QTest::newRow("half throws out") << 0.5 << false;
+    }
+    void swipe()
+    {
+        QFETCH(double, part);
+        QFETCH(bool, staysOpen);
+        auto* panel = qobject_cast<ListPanel*>(item("listFlagControl"));
+        panel->open();
+        f->driver.advance(400);
+        const double open = panel->listPos();
+        const QPoint start = panel->mapToScene(QPointF(40, panel->height() / 2)).toPoint();
+        const QPoint end = start + QPoint(int(panel->width() * part), 0);
+        QTest::mousePress(&f->window, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(&f->window, start + (end - start) * i / 8);
+        QCOMPARE(panel->x(), open + (end - start).x());
+        QCOMPARE(panel->backMark(), staysOpen);
+        QTest::mouseRelease(&f->window, Qt::LeftButton, {}, end);
+        f->driver.advance(staysOpen ? 310 : 140);
+        QCOMPARE(panel->isVisible(), staysOpen);
+        if (staysOpen)
+            QCOMPARE(panel->x(), open);
+        QVERIFY(!item("openListButton")->isEnabled());
+        f->driver.advance(250);
+        QVERIFY(item("openListButton")->isEnabled());
+        QVERIFY(!s->pickedRow().startsWith("states/"));  // the swipe pressed no row
+    }
+
+    void markersAndBigFlag()
+    {
+        s->_on_OptionButtListFlag_item_selected("flags");
+        auto marker = [&](const char* n) { return findIn(layer("flagState"), QString::fromLatin1(n)); };
+        f->driver.advance(48);
+        QVERIFY(marker("Hawaii")->scale() > 0);
+        QVERIFY(marker("Alaska")->scale() > 0);
+        QCOMPARE(marker("Maine")->scale(), 0.0);
+        f->driver.advance(300);
+        QVERIFY(marker("Maine")->scale() > 0);
+        f->driver.advance(600);
+        QCOMPARE(marker("Maine")->scale(), 1.0);
+        // Cities: capitals stay dark grey, the others take the style's fifth colour.
+        s->_on_OptionButtListFlag_item_selected("cities");
+        f->driver.advance(900);
+        auto dot = [&](const char* n) { return findIn(findIn(layer("city"), QString::fromLatin1(n)), "dot"); };
+        QCOMPARE(dot("Montpelier")->property("color").value<QColor>(), QColor(explore::kCapitalDot));
+        QCOMPARE(dot("Tucson")->property("color").value<QColor>(), StyleSettings::defaults().colors()[4]);
+        s->colorMap256();
+        QCOMPARE(dot("Tucson")->property("color").value<QColor>(), ColorStyle::kManyCityCircle);
+        QCOMPARE(dot("Montpelier")->property("color").value<QColor>(), QColor(explore::kCapitalDot));
+        QCOMPARE(findIn(layer("city"), "New York")->scale(), 0.8);
+
+        // A flag marker's tap opens the big flag from the tapped point; the map does not react.
+        s->_on_OptionButtListFlag_item_selected("flags");
+        f->driver.advance(900);
+        s->camera()->setZoom(0.5);
+        s->camera()->setPosition(QPointF(2000, 1800));
+        QCoreApplication::processEvents();
+        const QPoint at = windowPoint(QPointF(s->record("Colorado")->ctrx, std::abs(s->record("Colorado")->ctry)));
+        const QPointF cam = s->camera()->position();
+        tap(at);
+        auto* big = qobject_cast<BigFlag*>(item("flagStateBigSize"));
+        QVERIFY(big);
+        QCOMPARE(big->property("name").toString(), "Colorado");
+        QCOMPARE(big->mapToScene(big->startPos()).toPoint(), at);
+        QCOMPARE(s->camera()->position(), cam);
+        f->driver.advance(1100);
+        QCOMPARE(findIn(big, "bigFlagName")->property("font").value<QFont>().pixelSize(), 25);
+        tap(findIn(big, "bigFlagClose")->mapToScene(QPointF(28, 28)).toPoint());
+        QCoreApplication::processEvents();
+        QVERIFY(!item("flagStateBigSize"));
+    }
+};
+
+QTEST_MAIN(TstExplore)
+#include "tst_explore.moc"
