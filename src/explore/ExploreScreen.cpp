@@ -6,8 +6,10 @@
 #include <QQmlContext>
 #include <cmath>
 
-#include "app/ScreenSwitcher.h"
+#include "camera/CameraFlight.h"
 #include "camera/MapCamera.h"
+#include "core/Navigation.h"
+#include "core/Tags.h"
 #include "core/Global.h"
 #include "explore/DetailBanner.h"
 #include "explore/ExploreMarkers.h"
@@ -24,12 +26,12 @@ const QString kCities = QStringLiteral("cities");
 const QString kFlags = QStringLiteral("flags");
 const QString kPopulation = QStringLiteral("population");
 const QString kTerritory = QStringLiteral("territory");
-const QString kFlagPop = QStringLiteral("flagPop");
+const QString& kFlagPop = tags::flagPop;
 const QString kNameLabel = QStringLiteral("capitalPlaneName2D");
-const QString kTextLabel = QStringLiteral("textLabel");
+const QString& kTextLabel = tags::textLabel;
 const QString kFlagStateTag = QStringLiteral("flagState");
 const QString kCityIconTag = QStringLiteral("cityIcon");
-const QString kCapitalIconTag = QStringLiteral("capitalIcon");
+const QString& kCapitalIconTag = tags::capitalIcon;
 const QColor kRed = QColor::fromRgbF(1, 0, 0);
 
 QVariantMap row(const QString& key, const QString& code = {}, const QString& value = {}, double bar = 0,
@@ -288,7 +290,7 @@ void ExploreScreen::buildMarkers()
             if (c.cap == 1)
                 dot->setProperty("color", QColor(QString::fromLatin1(explore::kCapitalDot)));
             else
-                addTag(dot, ColorStyle::kCityCircleTag);
+                addTag(dot, tags::cityCircle);
         }
         connect(m, &ExploreMarker::pressed, this, [this, name = c.name] { flagDetailCity(name, QStringLiteral("map")); });
         m_cityIcons << m;
@@ -391,7 +393,7 @@ void ExploreScreen::colorMap256()
 void ExploreScreen::colorByGradient(bool population)
 {
     const QList<GradientStop>& stops = population ? m_popStops : m_terrStops;
-    for (QObject* o : tagged(kStates)) {
+    for (QObject* o : tagged(tags::states)) {
         auto* p = qobject_cast<StatePolygon*>(o);
         if (!p)
             continue;
@@ -471,32 +473,28 @@ void ExploreScreen::colorClickedCountry(const QString& state, int)
 
 void ExploreScreen::clearTween()
 {
-    if (!m_flight)
-        return;
-    m_flight->stop();
-    delete m_flight.data();
-    emit flightChanged();
+    if (m_flight && m_flight->running()) {
+        m_flight->stop();
+        emit flightChanged();
+    }
+}
+
+bool ExploreScreen::flightRunning() const
+{
+    return m_flight && m_flight->running();
 }
 
 void ExploreScreen::setCamPositionMove(QPointF target)
 {
     if (!camera())
         return;
-    if (m_flight)
-        m_flight->stop();
-    delete m_flight.data();
-    auto* a = new QVariantAnimation(this);
-    a->setStartValue(camera()->position());
-    a->setEndValue(target);
-    a->setDuration(explore::kFlightMs);
-    a->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        if (camera())
-            camera()->setPosition(v.toPointF());
-    });
-    connect(a, &QObject::destroyed, this, &ExploreScreen::flightChanged);
-    m_flight = a;
-    a->start(QAbstractAnimation::DeleteWhenStopped);
+    if (!m_flight || m_flight->camera() != camera()) {
+        delete m_flight;
+        m_flight = new CameraFlight(camera(), this);
+        connect(m_flight, &CameraFlight::arrived, this, &ExploreScreen::flightChanged);
+    }
+    // Straight to the target; the camera's clamped move is not used.
+    m_flight->fly(target, explore::kFlightMs, QEasingCurve::InOutCubic);
     emit flightChanged();
 }
 
@@ -677,8 +675,7 @@ void ExploreScreen::showInterAd()
         QMetaObject::invokeMethod(m_handOver, "showAd");
         return;
     }
-    if (auto* sw = ScreenSwitcher::instance())
-        sw->open(QStringLiteral("mainMenu"));
+    openScreen(QStringLiteral("mainMenu"));
 }
 
 }  // namespace fs

@@ -13,10 +13,11 @@
 #include "data/CityTable.h"
 #include "data/FlagSheets.h"
 #include "explore/ListPanel.h"
-#include "map/MapScreen.h"
+#include "camera/MapScreen.h"
 
 namespace fs {
 
+class CameraFlight;
 class DetailBanner;
 
 class ExploreMarker;
@@ -74,7 +75,7 @@ class ExploreScreen : public MapScreen, public ClearTweenOp, public ShowInterAdO
     Q_PROPERTY(bool flightRunning READ flightRunning NOTIFY flightChanged)
 public:
     static inline const QStringList kOptions{"states", "cities", "flags", "population", "territory"};
-    static constexpr int kTapBlockMs = 200;
+    static constexpr int kTapBlockMs = kExploreTapLockMs;
     // Bars fill in 0.5 s after 0.2 s.
     static constexpr int kBarDelayMs = 200, kBarMs = 500;
 
@@ -89,7 +90,7 @@ public:
     void setNamesOn(bool on);
     bool namesToggleShown() const { return m_namesToggleShown; }
     QString highlighted() const { return m_highlighted; }
-    bool flightRunning() const { return m_flight != nullptr; }
+    bool flightRunning() const;
     const UsCityClass& cities() const { return m_cities; }
 
     QVariantList stateRows() const { return m_stateRows; }
@@ -208,7 +209,7 @@ private:
     QString m_pickedRow;
     double m_barGrowth = 1;
     QPointer<QVariantAnimation> m_bars;
-    QPointer<QVariantAnimation> m_flight;
+    CameraFlight* m_flight = nullptr;
     QPointer<QObject> m_tapWait;
     QPointer<QQuickItem> m_banners, m_safeArea, m_zoomBut;
     QPointer<QQmlComponent> m_stateBannerComp, m_valueBannerComp, m_nameLabelComp, m_flagMarkerComp,
