@@ -22,7 +22,7 @@ QList<QObject*> live(const QList<QPointer<T>>& list)
 }
 }  // namespace
 
-FourGuessScreen::FourGuessScreen(QQuickItem* parent) : QuizScreen(parent) {}
+FourGuessScreen::FourGuessScreen(QQuickItem* parent) : QuizScreen("guessFour", parent) {}
 
 QList<QObject*> FourGuessScreen::guessLines() const
 {
@@ -169,12 +169,6 @@ void FourGuessScreen::geometryChange(const QRectF& newGeometry, const QRectF& ol
         if (overlay())
             QMetaObject::invokeMethod(overlay(), "recompute");
     }, this);
-}
-
-QPoint FourGuessScreen::actionPoint(const QString& state) const
-{
-    const StateRecord* r = record(state);
-    return r ? mapPointOnScreen(QPointF(r->ctrx, std::abs(r->ctry))) : QPoint();
 }
 
 }  // namespace fs

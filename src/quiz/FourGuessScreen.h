@@ -12,8 +12,9 @@ namespace fs {
 // camera like any map tap and are answered by the flag hit test (ray2Dpoint); no state is ever
 // picked. No flags are collected.
 //
-// QML draws `guessLines` and `guessFlags` in a layer on the map (GuessLayer.qml), on the
-// map's first repeat, where the hit test looks for them, and once more on the repeat to the right.
+// FourGuessState.qml draws `guessLines` and `guessFlags` in layers on the chrome's map
+// (GuessLayer.qml): on the map's first repeat, where the hit test looks for them, and once more
+// on the repeat to the right.
 class FourGuessScreen : public QuizScreen
 {
     Q_OBJECT
@@ -52,8 +53,10 @@ public:
     void deckBuilt(const QStringList& shuffled) override { m_allNames = shuffled; }
 
     bool hasSideBar() const override { return false; }
+    // States are never picked: the flags answer.
+    bool needsColorIdImage() const override { return false; }
     // Answers are given on flags: pop-ups open over the state.
-    QPoint actionPoint(const QString& state) const override;
+    QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
 
 signals:
     void guessChanged();

@@ -10,7 +10,20 @@
 
 namespace fs {
 
-SixStateScreen::SixStateScreen(QQuickItem* parent) : QuizScreen(parent) {}
+namespace {
+// The answer buttons under an item, in the order they are laid out.
+void collectButtons(QQuickItem* in, QList<QQuickItem*>& out)
+{
+    for (QQuickItem* c : in->childItems()) {
+        if (qobject_cast<AnswerButton*>(c))
+            out << c;
+        else
+            collectButtons(c, out);
+    }
+}
+}  // namespace
+
+SixStateScreen::SixStateScreen(QQuickItem* parent) : QuizScreen("sixState", parent) {}
 
 QList<AnswerButton*> SixStateScreen::buttons() const
 {
@@ -23,10 +36,11 @@ QList<AnswerButton*> SixStateScreen::buttons() const
 
 void SixStateScreen::onMapReady()
 {
-    if (m_grid)
-        for (QQuickItem* c : m_grid->childItems())
-            if (qobject_cast<AnswerButton*>(c))
-                addTag(c, QStringLiteral("buttonList"));
+    QList<QQuickItem*> found;
+    if (answerArea())
+        collectButtons(answerArea(), found);
+    for (QQuickItem* b : std::as_const(found))
+        addTag(b, QStringLiteral("buttonList"));
     layoutAnswerGrid();
     QuizScreen::onMapReady();
 }
@@ -93,12 +107,6 @@ void SixStateScreen::answerFeedback(QObject* source, Answer kind)
 {
     if (auto* b = qobject_cast<AnswerButton*>(source))
         b->showResult(kind == Answer::Right ? quiz::rightRipple() : quiz::wrongRipple());
-}
-
-QPoint SixStateScreen::actionPoint(const QString& state) const
-{
-    const StateRecord* r = record(state);
-    return r ? mapPointOnScreen(QPointF(r->ctrx, std::abs(r->ctry))) : QPoint();
 }
 
 void SixStateScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

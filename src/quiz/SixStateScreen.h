@@ -11,14 +11,13 @@ class AnswerButton;
 // The six-states quiz (`sixState`): the camera flies to the asked state, which pulses orange,
 // and six answer buttons offer its name among five others. Map taps pick but answer nothing.
 //
-// QML sets `answerGrid`, whose AnswerButton children (in their order) are the six buttons,
-// tagged `buttonList`; it lays the grid out by `gridColumns`, `gridYOffset` and
+// SixState.qml puts the six AnswerButtons into the chrome's answer area; in their order they
+// are the buttons, tagged `buttonList`. It lays them out by `gridColumns`, `gridYOffset` and
 // `minButtonHeight`, which follow the window's shape.
 class SixStateScreen : public QuizScreen
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* answerGrid MEMBER m_grid NOTIFY partsChanged)
     Q_PROPERTY(int gridColumns READ gridColumns NOTIFY gridChanged)
     Q_PROPERTY(int gridYOffset READ gridYOffset NOTIFY gridChanged)
     Q_PROPERTY(int minButtonHeight READ minButtonHeight NOTIFY gridChanged)
@@ -26,6 +25,9 @@ public:
     static constexpr int kChoices = 6;
 
     explicit SixStateScreen(QQuickItem* parent = nullptr);
+
+    bool hasQuestionLine() const override { return false; }
+    bool hasAnswerButtons() const override { return true; }
 
     int gridColumns() const { return m_layout.columns; }
     int gridYOffset() const { return m_layout.yOffset; }
@@ -48,7 +50,7 @@ public:
     void deckBuilt(const QStringList& shuffled) override { m_allNames = shuffled; }
 
     // The answer was given on a button: flags and pop-ups start where the state is seen.
-    QPoint actionPoint(const QString& state) const override;
+    QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
 
 signals:
     void gridChanged();
@@ -59,7 +61,6 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    QPointer<QQuickItem> m_grid;
     QStringList m_allNames;
     QList<QMetaObject::Connection> m_wires;
     quiz::AnswerGrid m_layout;

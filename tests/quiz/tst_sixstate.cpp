@@ -247,7 +247,8 @@ private slots:
         // The narrow phone shape lifts the grid by 50 and uses taller buttons.
         auto* grid = s.screen->findChild<QQuickItem*>("answerGrid");
         QQuickItem* overlay = s.screen->overlay();
-        QCOMPARE(grid->y() + grid->height(), overlay->height() - 10 - 50);
+        auto gridBottom = [&] { return overlay->mapFromItem(grid, QPointF(0, grid->height())).y(); };
+        QCOMPARE(gridBottom(), overlay->height() - 10 - 50);
         QCOMPARE(s.screen->buttons().first()->height(), 60.0);
         // A caption that takes two lines at 30 is set at 22 with tighter lines.
         QStringList names{s.named(), "North Carolina", "Massachusetts", "Ohio", "Iowa", "Utah"};
@@ -267,7 +268,7 @@ private slots:
         s.run(48);
         QCOMPARE(overlay->width(), 1920.0);
         QCOMPARE(rowsAndColumns(s.screen->buttons()), qMakePair(2, 3));
-        QCOMPARE(grid->y() + grid->height(), overlay->height() - 10);
+        QCOMPARE(gridBottom(), overlay->height() - 10);
         QCOMPARE(s.screen->buttons().first()->height(), 50.0);
         shot(s, "landscape");
     }

@@ -194,7 +194,7 @@ QuizChromeBase {
             anchors {
                 right: parent.right; rightMargin: root.margin
                 top: root.landscape || !question.visible ? timePanel.bottom : question.bottom; topMargin: 10
-                bottom: parent.bottom; bottomMargin: root.margin
+                bottom: answerArea.visible ? answerArea.top : parent.bottom; bottomMargin: root.margin
             }
             width: bar.width
         }
@@ -249,7 +249,7 @@ QuizChromeBase {
                                   question.visible ? question.y + question.height : 0,
                                   flagAnchor.visible ? flagAnchor.y + flagAnchor.height : 0)) + 6
             width: parent.width - 8
-            height: Math.max(0, parent.height - y - 4)
+            height: Math.max(0, (answerArea.visible ? answerArea.y : parent.height) - y - 4)
         }
 
         // Hint pop-ups open here, over everything else.
