@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nn" sourcelanguage="en">
+<context>
+    <name>ui</name>
+    <message>
+        <source>flag of the state to find</source>
+        <translation>Flagget til staten du skal finne</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,448 @@
+// The capital, exclusion and flag quizzes, played through the real camera and colour-ID picking.
+#include <QImageReader>
+#include <QTest>
+#include <QTranslator>
+
+#include "QuickFixture.h"
+#include "camera/MapCamera.h"
+#include "map/MapMarkers.h"
+#include "map/StateMapItem.h"
+#include "quiz/CapitalQuiz.h"
+#include "quiz/ExclusionMap.h"
+#include "quiz/ExclusionQuiz.h"
+#include "quiz/FlagBar.h"
+#include "quiz/FlagQuiz.h"
+#include "quiz/FlagShow.h"
+#include "quiz/ModeRules.h"
+#include "quiz/QuizCore.h"
+#include "quiz/QuizRules.h"
+
+using namespace fs;
+namespace ex = fs::quiz::exclusion;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Mode
+{
+    explicit Mode(const QString& screenName, const QString& level, int levelDiff = 25, bool showHint = false,
+                  QSize size = {450, 800})
+        : f(size)
+    {
+        f.global.levelDiff = levelDiff;
+        f.global.levelName = level;
+        f.global.set_setting("settings", "showHint", showHint);
+        screen = qobject_cast<QuizScreen*>(f.open(screenName));
+        QCoreApplication::processEvents();
+    }
+    QuizCore* core() const { return screen->core(); }
+
+    // Asks `state` next, as if the deck had drawn it.
+    void ask(const QString& state)
+    {
+        core()->countryArrayShuffle.removeAll(state);
+        core()->countryArrayShuffle.prepend(state);
+        core()->createCard();
+    }
+    QPointF inside(const QString& state) const
+    {
+        const StateRecord* r = screen->record(state);
+        const QPointF c(r->ctrx, std::abs(r->ctry));
+        for (int ring = 0; ring < 40; ++ring)
+            for (int dx = -ring; dx <= ring; ++dx)
+                for (int dy = -ring; dy <= ring; ++dy) {
+                    const QPointF p = c + QPointF(dx * 3, dy * 3);
+                    if (screen->stateAt(p) == state)
+                        return p;
+                }
+        return c;
+    }
+    // A real click where the map point is seen, with the point brought to the view's middle.
+    void tap(const QString& state)
+    {
+        const QPointF m = inside(state);
+        screen->camera()->setPosition(m);
+        const QPointF s = screen->map()->mapToItem(nullptr, screen->map()->mapToScreen(m));
+        QTest::mouseClick(&f.window, Qt::LeftButton, {}, s.toPoint());
+        QCoreApplication::processEvents();
+    }
+    QString someWrong() const
+    {
+        for (const StateRecord& r : screen->states().txtJson())
+            if (r.name != core()->countryMain && !screen->isFound(r.name) && r.per > 12)
+                return r.name;
+        return {};
+    }
+    QString text(const char* name) const { return screen->findChild<QQuickItem*>(name)->property("text").toString(); }
+    QColor tint(const QString& state) const { return screen->polygon(state)->tint(); }
+    QList<QObject*> tagged(const char* tag) const { return screen->tagged(tag); }
+    void run(int ms)
+    {
+        for (; ms > 0; ms -= 16) {
+            f.driver.advance(qMin(ms, 16));
+            f.frame();
+        }
+        QCoreApplication::processEvents();
+    }
+    void shot(const char* what)
+    {
+        const QString dir = qEnvironmentVariable("FS_SHOT_DIR");
+        if (!dir.isEmpty())
+            f.frame().save(QString("%1/modes_%2x%3_%4.png").arg(dir).arg(f.window.width()).arg(f.window.height()).arg(what));
+    }
+
+    QuickFixture f;
+    QuizScreen* screen = nullptr;
+};
+
+QColor rgb(const QColor& c)
+{
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+}  // namespace
+
+class TstModes : public QObject
+{
+    Q_OBJECT
+private slots:
+    // --- capital ------------------------------------------------------------------------------
+
+    void capitalIsAnsweredOnlyByItsState()
+    {
+        Mode m("capitalState", "capitalStateeasy");
+        m.ask("Alabama");
+        QCOMPARE(m.text("labName"), QString("Montgomery"));
+        for (const QString& wrong : {"Georgia", "Mississippi", "Texas"})
+            m.tap(wrong);
+        QCOMPARE(m.core()->countClickYes, 0);
+        QCOMPARE(m.tagged("capitalIcon").size(), 0);
+        m.tap("Alabama");
+        QCOMPARE(m.core()->countClickYes, 1);
+        QCOMPARE(m.text("scoreLabel"), QString("25"));
+    }
+
+    void onlyTheLastFoundCapitalIsMarkedAndItStays()
+    {
+        Mode m("capitalState", "capitalStateeasy", 25, true);
+        m.ask("Alabama");
+        m.tap("Alabama");
+        m.ask("Texas");
+        m.tap("Texas");
+        m.run(300);
+        flushDeletes();
+        auto icons = [&] {
+            flushDeletes();
+            return m.tagged("capitalIcon");
+        };
+        const StateRecord* tx = m.screen->record("Texas");
+        QCOMPARE(icons().size(), 1);
+        auto* icon = qobject_cast<CapitalIcon*>(icons().first());
+        QCOMPARE(icon->position(), QPointF(tx->capPx, std::abs(tx->capPy)));
+        QCOMPARE(icon->scale(), CapitalIcon::kFinalScale);
+        // Wrong answers, both styles and an open collected flag leave it.
+        m.tap(m.someWrong());
+        m.screen->customColorMap();
+        m.screen->colorMap256();
+        m.screen->sideBar()->flags().first()->checkBut();
+        m.run(400);
+        QCOMPARE(icons(), QList<QObject*>{icon});
+        // The collected flag shows the state and its capital.
+        CollectedFlagItem* flag = m.screen->sideBar()->flags().last();
+        QCOMPARE(flag->countryName(), QString("Texas"));
+        QCOMPARE(flag->capName(), QString("Austin"));
+    }
+
+    void lastCapitalStaysThroughTheWaitBeforeTheEnd()
+    {
+        Mode m("capitalState", "capitalStatehard", 50);
+        m.core()->countryArrayShuffle = {"Ohio"};
+        m.core()->levCountryCount = m.core()->currentRound;  // Ohio is the last question
+        m.core()->createCard();
+        m.tap("Ohio");
+        QVERIFY(m.core()->endGame);
+        m.f.driver.advance(960);
+        flushDeletes();
+        QCOMPARE(m.f.switcher->currentName(), QString("capitalState"));
+        QCOMPARE(m.tagged("capitalIcon").size(), 1);
+        QVERIFY(m.screen->map()->mapLayer("capital")->childItems().contains(qobject_cast<QQuickItem*>(m.tagged("capitalIcon").first())));
+        m.f.driver.advance(60);
+        QCOMPARE(m.f.switcher->currentName(), QString("endLevel"));
+    }
+
+    // --- exclusion ----------------------------------------------------------------------------
+
+    void statesSlideInOverSilhouettesInTheirOwnTime()
+    {
+        Mode m("blastState", "blastStateeasy");
+        auto* ex = qobject_cast<ExclusionQuiz*>(m.screen)->exclusion();
+        PolygonLayer* plane = m.screen->map()->mapPlane();
+        PolygonLayer* back = m.screen->map()->backMapLayer();
+        const QColor silhouette = ex::silhouetteColor(m.screen->styleSettings().colors()[1]);
+        QCOMPARE(back->bases().size(), 50);
+        for (StateBase* s : back->bases()) {
+            QCOMPARE(s->position(), QPointF(0, 0));
+            QCOMPARE(rgb(s->polygons().first()->tint()), rgb(silhouette));
+        }
+        int longest = 0;
+        for (StateBase* b : plane->bases()) {
+            QCOMPARE(b->x(), ex::kSlideOffset);
+            QCOMPARE(b->opacity(), 0.0);
+            const int r = ex->slideMs(b->objectName());
+            QVERIFY(r >= ex::kSlideMinMs && r <= ex::kSlideMaxMs);
+            longest = qMax(longest, r);
+        }
+        m.f.driver.advance(ex::kSlideDelayMs - 20);
+        QCOMPARE(plane->bases().first()->x(), ex::kSlideOffset);  // nothing moves before the delay
+        // Each base is home when its own time is up, and not before; the fade is done earlier.
+        m.f.driver.advance(20 + ex::kSlideMinMs - 16);
+        QVERIFY(std::all_of(plane->bases().cbegin(), plane->bases().cend(), [](StateBase* b) { return b->x() > 0; }));
+        m.f.driver.advance(longest - ex::kSlideMinMs + 32);
+        for (StateBase* b : plane->bases()) {
+            QCOMPARE(b->x(), 0.0);
+            QCOMPARE(b->opacity(), 1.0);
+        }
+    }
+
+    void tapsDuringTheSlideInLandOnTheFinalPlaces()
+    {
+        Mode m("blastState", "blastStateeasy");
+        m.f.driver.advance(100);
+        const QString named = m.core()->countryMain;
+        QVERIFY(m.screen->stateBase(named)->x() > 400);  // still far off its place
+        m.tap(named);
+        QCOMPARE(m.core()->countClickYes, 1);
+        QVERIFY(m.screen->isFound(named));
+    }
+
+    void quickRightAnswersEachGetTheirOwnCopy()
+    {
+        Mode m("blastState", "blastStateeasy");
+        m.run(1600);
+        auto* ex = qobject_cast<ExclusionQuiz*>(m.screen)->exclusion();
+        PolygonLayer* plane = m.screen->map()->mapPlane();
+        const QString a = m.core()->countryMain;
+        const QColor aColour = m.tint(a);
+        m.tap(a);
+        QPointer<StateBase> copyA = ex->slidingCopies().value(0);
+        QVERIFY(copyA);
+        QCOMPARE(plane->bases().last(), copyA.data());  // drawn above every state
+        QCOMPARE(rgb(copyA->polygons().first()->tint()), rgb(aColour));
+        m.run(150);
+        const QString b = m.core()->countryMain;
+        m.tap(b);
+        QCOMPARE(ex->slidingCopies().size(), 2);
+        QPointer<StateBase> copyB = ex->slidingCopies().value(1);
+        const double ax = copyA->x(), bx = copyB->x();
+        QVERIFY(ax > 50 && ax < ex::kCopyShift && copyA->opacity() < 0.8);
+        m.run(100);
+        QVERIFY(copyA->x() > ax && copyB->x() > bx);
+        m.run(80);
+        flushDeletes();
+        QVERIFY(!copyA);
+        QVERIFY(copyB && copyB->opacity() > 0);
+        m.run(150);
+        flushDeletes();
+        QVERIFY(!copyB);
+        QCOMPARE(plane->bases().size(), 50);
+        // Found states are dark; no flag flies; the camera stayed where the taps put it.
+        for (const QString& s : {a, b}) {
+            QCOMPARE(m.tint(s), ex::excludedColor());
+            QVERIFY(m.screen->hasTag(m.screen->polygon(s), "CorrectAnswer"));
+        }
+        QVERIFY(m.screen->tagged("flagDetail").isEmpty());
+        QVERIFY(!m.core()->flightRunning());
+    }
+
+    void restylesKeepFoundStatesDark()
+    {
+        Mode m("blastState", "blastStateeasy");
+        m.run(1600);
+        const QString a = m.core()->countryMain;
+        m.tap(a);
+        m.run(400);
+        PolygonLayer* back = m.screen->map()->backMapLayer();
+        const QColor silhouette = back->bases().first()->polygons().first()->tint();
+        StyleSettings s = StyleSettings::defaults();
+        s.mapStyle = {"#112233", "#445566", "#778899", "#aabbcc", "#ddeeff"};
+        m.screen->setStyleSettings(s);
+        // Many colours: silhouettes are not state bases and keep their dark colour.
+        m.screen->colorMap256();
+        QCOMPARE(m.tint(a), ex::excludedColor());
+        QCOMPARE(back->bases().first()->polygons().first()->tint(), silhouette);
+        // Flat: silhouettes are tagged "states" like any state polygon, and take the fill.
+        m.screen->customColorMap();
+        QCOMPARE(m.tint(a), ex::excludedColor());
+        for (StateBase* b : back->bases())
+            QCOMPARE(b->polygons().first()->tint(), QColor("#112233"));
+        QCOMPARE(m.tint(m.someWrong()), QColor("#112233"));
+    }
+
+    void tapOnAnExcludedStateIsWrongWithoutBlinkPopUpOrCount()
+    {
+        Mode m("blastState", "blastStateeasy", 25, true);
+        m.run(1600);
+        const QString a = m.core()->countryMain;
+        m.tap(a);
+        m.run(400);
+        auto* hints = m.screen->findChild<QQuickItem*>("hints");
+        m.tap(a);
+        QCOMPARE(m.core()->countClickAll, 2);
+        QCOMPARE(m.text("scoreLabel"), QString("50"));
+        QCOMPARE(m.core()->wrongClickNum, 0);
+        QCOMPARE(m.screen->polygon(a)->currentAnimation(), QString());
+        QCOMPARE(m.tint(a), ex::excludedColor());
+        QCOMPARE(hints->childItems().size(), 0);
+        // A state still on the map does blink and pops up.
+        m.tap(m.someWrong());
+        QCOMPARE(m.core()->wrongClickNum, 1);
+        QCOMPARE(hints->childItems().size(), 1);
+    }
+
+    // --- flag ---------------------------------------------------------------------------------
+
+    void flagGamesHaveFiveQuestionsAtBothLevels_data()
+    {
+        QTest::addColumn<int>("levelDiff");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("easy") << 25 << "flagStateeasy";
+        QTest::newRow("hard") << 50 << "flagStatehard";
+    }
+    void flagGamesHaveFiveQuestionsAtBothLevels()
+    {
+        QFETCH(int, levelDiff);
+        QFETCH(QString, level);
+        Mode m("flagStateSc", level, levelDiff);
+        QCOMPARE(m.text("currRound"), QString("0"));
+        QCOMPARE(m.text("allRound"), QString("5"));
+        QCOMPARE(m.screen->findChild<QQuickItem*>("labName")->property("text").toString(), QString());
+        for (int i = 0; i < 5; ++i) {
+            m.run(50);
+            FlagShowItem* shown = qobject_cast<FlagQuiz*>(m.screen)->shownFlag();
+            QCOMPARE(shown->state(), m.core()->countryMain);
+            m.tap(m.core()->countryMain);
+        }
+        QCOMPARE(m.text("currRound"), QString("5"));
+        QVERIFY(m.core()->endGame);
+    }
+
+    void shownFlagChangesOnlyOnARightAnswerAndKeepsItsProportions()
+    {
+        Mode m("flagStateSc", "flagStateeasy");
+        auto* quiz = qobject_cast<FlagQuiz*>(m.screen);
+        // Flags of different shapes one after the other: Hawaii (2:1), Rhode Island (about 1.09:1), Ohio.
+        const QStringList states{"Hawaii", "Rhode Island", "Ohio"};
+        for (const QString& s : states) {
+            m.ask(s);
+            m.run(600);
+            QPointer<FlagShowItem> shown = quiz->shownFlag();
+            QCOMPARE(m.tagged("flagShow").size(), 1);
+            QQuickItem* pic = shown->picture();
+            const QSize img = QImageReader(quiz::flagmode::flagPicture(m.screen->record(s)->postal)).size();
+            QVERIFY2(qAbs(pic->width() / pic->height() - double(img.width()) / img.height()) < 0.02,
+                     qPrintable(s));
+            const QRectF seen = shown->mapRectFromItem(pic, pic->boundingRect());  // the entrance is over
+            QCOMPARE(shown->shadowRect(), QRectF(seen.topLeft(), QSizeF(seen.width() * 3.2, seen.height() * 4.01)));
+            auto* shadow = shown->findChild<QQuickItem*>("flagShadow");
+            QCOMPARE(shadow->opacity(), 1.0);
+            // A wrong tap leaves the flag.
+            m.tap(m.someWrong());
+            m.run(50);
+            QCOMPARE(quiz->shownFlag(), shown.data());
+            m.tap(s);
+            m.run(50);
+            QVERIFY(!shown);
+        }
+    }
+
+    void flagBarDoesNotFollowTheFlyingFlags()
+    {
+        Mode m("flagStateSc", "flagStateeasy", 25, false, {640, 360});
+        FlagBarItem* bar = m.screen->sideBar();
+        auto* flick = m.screen->findChild<QQuickItem*>("flagBarFlick");
+        for (int i = 0; i < 5; ++i) {
+            m.tap(m.core()->countryMain);
+            m.run(i == 4 ? 200 : 700);
+        }
+        QCOMPARE(bar->count(), 5);
+        QVERIFY(bar->scrollMax() > 0);  // the room holds fewer than five slots here
+        QCOMPARE(flick->property("contentY").toReal(), 0.0);
+    }
+
+    void modeTextsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* c : {"en", "de", "fr", "it", "es", "ko", "pl", "uk", "pt", "zh", "ja", "tr", "nn", "sv", "hu",
+                              "nl", "da", "fi", "ru", "cs", "id"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void modeTextsAreTranslated()
+    {
+        QFETCH(QString, code);
+        QTranslator t;
+        QVERIFY(t.load(":/i18n/ui_modes_" + code + ".qm"));
+        QVERIFY(!t.translate("ui", "flag of the state to find").isEmpty());
+    }
+
+    // --- whole games --------------------------------------------------------------------------
+
+    void aWholeGameStoresItsBestUnderItsOwnKey_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("levelDiff");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("capital easy") << "capitalState" << "capitalStateeasy" << 25 << 25;
+        QTest::newRow("exclusion hard") << "blastState" << "blastStatehard" << 50 << 50;
+        QTest::newRow("flag hard") << "flagStateSc" << "flagStatehard" << 50 << 5;
+    }
+    void aWholeGameStoresItsBestUnderItsOwnKey()
+    {
+        QFETCH(QString, screenName);
+        QFETCH(QString, level);
+        QFETCH(int, levelDiff);
+        QFETCH(int, questions);
+        // Other levels' bests, this mode's other level among them.
+        const QVariantMap before{{"us", QVariantMap{{"stateNameeasy", 40.0}, {"capitalStatehard", 70.0},
+                                                     {"blastStateeasy", 55.0}, {"flagStateeasy", 20.0}}}};
+        Mode m(screenName, level, levelDiff);
+        m.f.global.set_setting("player", "scoreDict", before);
+        m.run(1600);
+        m.tap(m.someWrong());
+        for (int i = 0; i < questions; ++i)
+            m.tap(m.core()->countryMain);
+        QCOMPARE(m.text("currRound"), QString::number(questions));
+        m.shot(qPrintable(screenName + "_end"));
+        m.f.driver.advance(1020);
+        QCOMPARE(m.f.switcher->currentName(), QString("endLevel"));
+        const int expected = quiz::percentage(questions, questions + 1);
+        QCOMPARE(m.f.global.levelScore, double(expected));
+        QVariantMap after = before;
+        QVariantMap us = after["us"].toMap();
+        us[level] = double(expected);
+        after["us"] = us;
+        QCOMPARE(m.f.global.get_setting("player", "scoreDict").toMap(), after);
+
+        // Try again: the same mode at the same level, afresh.
+        m.f.frame();
+        auto* again = m.f.switcher->current()->findChild<QQuickItem*>("ButtonTryAgain");
+        QVERIFY(again);
+        QTest::mouseClick(&m.f.window, Qt::LeftButton, {}, again->mapToScene(QPointF(again->width() / 2, again->height() / 2)).toPoint());
+        for (int i = 0; i < 40 && m.f.switcher->currentName() == "endLevel"; ++i) {
+            m.f.driver.advance(16);
+            m.f.frame();
+        }
+        QCOMPARE(m.f.switcher->currentName(), screenName);
+        auto* reopened = qobject_cast<QuizScreen*>(m.f.switcher->current());
+        QCOMPARE(reopened->core()->levCountryCount, questions);
+        QCOMPARE(reopened->core()->countClickAll, 0);
+        QCOMPARE(m.f.global.levelName, level);
+    }
+};
+
+QTEST_MAIN(TstModes)
+#include "tst_modes.moc"
