@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "QuickFixture.h"
+#include "ads/InterAdHandOver.h"
 #include "camera/MapCamera.h"
 #include "map/MapMarkers.h"
 #include "map/StateMapItem.h"
@@ -98,6 +99,16 @@ struct Mode
     QuickFixture f;
     QuizScreen* screen = nullptr;
 };
+
+QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* hit = findIn(c, name))
+            return hit;
+    return nullptr;
+}
 
 QColor rgb(const QColor& c)
 {
@@ -373,6 +384,65 @@ private slots:
         QCOMPARE(flick->property("contentY").toReal(), 0.0);
     }
 
+    // A game in progress at a phone and a desktop size: the question (a capital, a flag) is shown
+    // whole, inside the content and clear of the buttons of the top row. With FS_SHOT_DIR set the
+    // frames are saved for a look.
+    void gamesInProgressShowTheirQuestionWhole_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<QSize>("size");
+        for (const char* s : {"capitalState", "blastState", "flagStateSc"}) {
+            QTest::newRow(qPrintable(QString("%1 portrait").arg(s))) << QString(s) << QSize(450, 800);
+            QTest::newRow(qPrintable(QString("%1 landscape").arg(s))) << QString(s) << QSize(1920, 1080);
+        }
+    }
+    void gamesInProgressShowTheirQuestionWhole()
+    {
+        QFETCH(QString, screenName);
+        QFETCH(QSize, size);
+        Mode m(screenName, screenName + "easy", 25, false, size);
+        const QString tag = QString("%1_%2").arg(screenName, size.width() > size.height() ? "landscape" : "portrait");
+        QQuickItem* content = m.screen->overlay();
+        const QList<QQuickItem*> row{m.screen->findChild<QQuickItem*>("timePanel"),
+                                     m.screen->findChild<QQuickItem*>("buttonBack")};
+        auto clearOfTheRow = [&](QQuickItem* item) {
+            const QRectF r = content->mapRectFromItem(item, item->boundingRect());
+            QVERIFY2(content->boundingRect().contains(r), qPrintable(tag));
+            for (QQuickItem* b : row)
+                QVERIFY2(!r.intersects(content->mapRectFromItem(b, b->boundingRect())), qPrintable(tag));
+        };
+        if (screenName == "blastState") {
+            m.run(800);  // mid slide-in
+            m.shot(qPrintable(tag + "_slidein"));
+            m.run(800);
+            for (int i = 0; i < 6; ++i) {
+                m.tap(m.core()->countryMain);
+                m.run(100);
+            }
+            m.screen->camera()->setPosition(QPointF(1539, 1529));
+        } else {
+            // A long capital, and a flag after a few right answers.
+            if (screenName == "capitalState")
+                m.ask("Utah");
+            for (int i = 0; i < 3; ++i)
+                m.tap(m.core()->countryMain);
+            m.screen->camera()->setPosition(QPointF(1539, 1529));
+            if (screenName == "capitalState")
+                m.ask("Utah");  // "Salt Lake City" asked, the last found state's capital marked
+        }
+        m.run(900);
+        if (screenName == "flagStateSc") {
+            FlagShowItem* shown = qobject_cast<FlagQuiz*>(m.screen)->shownFlag();
+            QVERIFY(shown->picture()->width() >= 120);
+            clearOfTheRow(shown->picture());
+        } else {
+            auto* label = m.screen->findChild<QQuickItem*>("labName");
+            QVERIFY(label->property("lineCount").toInt() <= 2);
+            clearOfTheRow(m.screen->findChild<QQuickItem*>("question"));
+        }
+        m.shot(qPrintable(tag));
+    }
+
     void modeTextsAreTranslated_data()
     {
         QTest::addColumn<QString>("code");
@@ -427,7 +497,8 @@ private slots:
         after["us"] = us;
         QCOMPARE(m.f.global.get_setting("player", "scoreDict").toMap(), after);
 
-        // Try again: the same mode at the same level, afresh.
+        // Try again: the same mode at the same level, afresh (no interstitial drawn).
+        InterAdHandOver::setDrawSource([] { return 0.0; });
         m.f.frame();
         auto* again = m.f.switcher->current()->findChild<QQuickItem*>("ButtonTryAgain");
         QVERIFY(again);
@@ -436,11 +507,19 @@ private slots:
             m.f.driver.advance(16);
             m.f.frame();
         }
+        InterAdHandOver::setDrawSource({});
         QCOMPARE(m.f.switcher->currentName(), screenName);
         auto* reopened = qobject_cast<QuizScreen*>(m.f.switcher->current());
         QCOMPARE(reopened->core()->levCountryCount, questions);
         QCOMPARE(reopened->core()->countClickAll, 0);
         QCOMPARE(m.f.global.levelName, level);
+
+        // The menu shows the new best on its mode's button.
+        m.f.open("mainMenu");
+        const QString modeKey = level.chopped(4);
+        QQuickItem* label = findIn(findIn(m.f.switcher->current(), "mode_" + modeKey), level.endsWith("hard") ? "hardLabel" : "easyLabel");
+        QVERIFY(label);
+        QVERIFY2(label->property("text").toString().endsWith(QString(" %1%").arg(expected)), qPrintable(label->property("text").toString()));
     }
 };
 
