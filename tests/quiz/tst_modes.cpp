@@ -460,33 +460,52 @@ private slots:
 
     // --- whole games --------------------------------------------------------------------------
 
+    // From the menu's button through a whole game, the end screen, try again and back to the menu.
     void aWholeGameStoresItsBestUnderItsOwnKey_data()
     {
+        QTest::addColumn<QString>("modeKey");
         QTest::addColumn<QString>("screenName");
-        QTest::addColumn<QString>("level");
-        QTest::addColumn<int>("levelDiff");
+        QTest::addColumn<bool>("hard");
         QTest::addColumn<int>("questions");
-        QTest::newRow("capital easy") << "capitalState" << "capitalStateeasy" << 25 << 25;
-        QTest::newRow("exclusion hard") << "blastState" << "blastStatehard" << 50 << 50;
-        QTest::newRow("flag hard") << "flagStateSc" << "flagStatehard" << 50 << 5;
+        QTest::newRow("capital easy") << "capitalState" << "capitalState" << false << 25;
+        QTest::newRow("exclusion hard") << "blastState" << "blastState" << true << 50;
+        QTest::newRow("flag hard") << "flagState" << "flagStateSc" << true << 5;
     }
     void aWholeGameStoresItsBestUnderItsOwnKey()
     {
+        QFETCH(QString, modeKey);
         QFETCH(QString, screenName);
-        QFETCH(QString, level);
-        QFETCH(int, levelDiff);
+        QFETCH(bool, hard);
         QFETCH(int, questions);
+        const QString level = modeKey + (hard ? "hard" : "easy");
+        InterAdHandOver::setDrawSource([] { return 0.0; });  // no interstitial on the way
         // Other levels' bests, this mode's other level among them.
         const QVariantMap before{{"us", QVariantMap{{"stateNameeasy", 40.0}, {"capitalStatehard", 70.0},
                                                      {"blastStateeasy", 55.0}, {"flagStateeasy", 20.0}}}};
-        Mode m(screenName, level, levelDiff);
+        Mode m("mainMenu", "");
         m.f.global.set_setting("player", "scoreDict", before);
+        m.f.open("mainMenu");
+        auto press = [&](QQuickItem* item) {
+            QVERIFY(item);
+            QTest::mouseClick(&m.f.window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        QQuickItem* button = findIn(m.f.switcher->current(), "mode_" + modeKey);
+        m.f.switcher->current()->findChild<QQuickItem*>("modeScroller")->setProperty("contentY", button->y());
+        m.run(100);
+        press(findIn(button, "mainButton"));
+        m.run(400);
+        press(findIn(button, hard ? "hardButton" : "easyButton"));
+        for (int i = 0; i < 40 && m.f.switcher->currentName() == "mainMenu"; ++i)
+            m.run(16);
+        QCOMPARE(m.f.switcher->currentName(), screenName);
+        m.screen = qobject_cast<QuizScreen*>(m.f.switcher->current());
+        QCOMPARE(m.f.global.levelName, level);
+
         m.run(1600);
         m.tap(m.someWrong());
         for (int i = 0; i < questions; ++i)
             m.tap(m.core()->countryMain);
         QCOMPARE(m.text("currRound"), QString::number(questions));
-        m.shot(qPrintable(screenName + "_end"));
         m.f.driver.advance(1020);
         QCOMPARE(m.f.switcher->currentName(), QString("endLevel"));
         const int expected = quiz::percentage(questions, questions + 1);
@@ -497,26 +516,22 @@ private slots:
         after["us"] = us;
         QCOMPARE(m.f.global.get_setting("player", "scoreDict").toMap(), after);
 
-        // Try again: the same mode at the same level, afresh (no interstitial drawn).
-        InterAdHandOver::setDrawSource([] { return 0.0; });
+        // Try again: the same mode at the same level, afresh.
         m.f.frame();
-        auto* again = m.f.switcher->current()->findChild<QQuickItem*>("ButtonTryAgain");
-        QVERIFY(again);
-        QTest::mouseClick(&m.f.window, Qt::LeftButton, {}, again->mapToScene(QPointF(again->width() / 2, again->height() / 2)).toPoint());
+        press(m.f.switcher->current()->findChild<QQuickItem*>("ButtonTryAgain"));
         for (int i = 0; i < 40 && m.f.switcher->currentName() == "endLevel"; ++i) {
             m.f.driver.advance(16);
             m.f.frame();
         }
-        InterAdHandOver::setDrawSource({});
         QCOMPARE(m.f.switcher->currentName(), screenName);
         auto* reopened = qobject_cast<QuizScreen*>(m.f.switcher->current());
         QCOMPARE(reopened->core()->levCountryCount, questions);
         QCOMPARE(reopened->core()->countClickAll, 0);
         QCOMPARE(m.f.global.levelName, level);
+        InterAdHandOver::setDrawSource({});
 
         // The menu shows the new best on its mode's button.
         m.f.open("mainMenu");
-        const QString modeKey = level.chopped(4);
         QQuickItem* label = findIn(findIn(m.f.switcher->current(), "mode_" + modeKey), level.endsWith("hard") ? "hardLabel" : "easyLabel");
         QVERIFY(label);
         QVERIFY2(label->property("text").toString().endsWith(QString(" %1%").arg(expected)), qPrintable(label->property("text").toString()));
