@@ -53,7 +53,6 @@ FlagShowItem {
             width: frame.width - 2 * frame.border
             height: frame.height - 2 * frame.border
             source: show.source
-            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
             smooth: true
             mipmap: true
         }

@@ -1,0 +1,134 @@
+// The exclusion quiz's opening on a real display (run under xvfb-run): work per frame
+// (beforeSynchronizing to frameSwapped) while all fifty states slide in and fade over their
+// silhouettes, against the states-by-name quiz's frames over the same time, at 1920x1080; and the
+// opening of each map quiz screen, as a ratio to states by name.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/ScreenSwitcher.h"
+#include "core/Global.h"
+#include "core/Translation.h"
+#include "map/MapPreload.h"
+
+namespace {
+
+const QSize kSize(1920, 1080);
+constexpr int kSlideInMs = 1600;  // the 0.5 s wait and the longest slide of 1 s, and a margin
+
+struct Shell
+{
+    Shell()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        fs::Translation::instance()->addEngine(&engine);
+        window.resize(kSize);
+        window.contentItem()->setSize(kSize);
+        switcher = std::make_unique<fs::ScreenSwitcher>(&engine, window.contentItem());
+        window.show();
+        QElapsedTimer t;
+        t.start();
+        while (!window.isExposed() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [this] { frameTimer.start(); },
+                         Qt::DirectConnection);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+            if (frameTimer.isValid())
+                work.push_back(frameTimer.nsecsElapsed() / 1e6);
+        }, Qt::DirectConnection);
+    }
+
+    // Opens the screen and lets its first `ms` pass on the wall clock; the opening's own time.
+    double open(const QString& name, int ms)
+    {
+        global.levelDiff = 50;
+        global.levelName = name + QStringLiteral("hard");
+        QElapsedTimer t;
+        t.start();
+        switcher->openNow(name);
+        const double openMs = t.nsecsElapsed() / 1e6;
+        work.clear();
+        QElapsedTimer run;
+        run.start();
+        while (run.elapsed() < ms) {
+            window.update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return openMs;
+    }
+
+    fs::Global global;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<fs::ScreenSwitcher> switcher;
+    QElapsedTimer frameTimer;
+    std::vector<double> work;
+};
+
+struct FrameStats
+{
+    double mean = 0, worst = 0;
+    size_t frames = 0;
+};
+
+FrameStats stats(const std::vector<double>& work)
+{
+    FrameStats st;
+    for (double w : work) {
+        st.mean += w;
+        st.worst = std::max(st.worst, w);
+    }
+    st.frames = work.size();
+    st.mean /= std::max<size_t>(1, work.size());
+    return st;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    fs::MapPreload::start();
+    QGuiApplication app(argc, argv);
+    Shell s;
+    const bool software = s.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+
+    s.open(QStringLiteral("statesByName"), 500);  // the pictures are uploaded once per window
+    const FrameStats plain = [&] {
+        s.open(QStringLiteral("statesByName"), kSlideInMs);
+        return stats(s.work);
+    }();
+    const FrameStats sliding = [&] {
+        s.open(QStringLiteral("blastState"), kSlideInMs);
+        return stats(s.work);
+    }();
+
+    const char* screens[] = {"statesByName", "capitalState", "blastState", "flagStateSc"};
+    std::vector<double> opened[4];
+    for (int round = 0; round < 5; ++round)
+        for (int i = 0; i < 4; ++i)
+            opened[i].push_back(s.open(QString::fromLatin1(screens[i]), 50));
+
+    std::printf("renderer: %s\n", software ? "software" : "gpu");
+    std::printf("frame_work_mean_slide_in: %.2f ms (goal: < 16.7 ms)\n", sliding.mean);
+    std::printf("frame_work_worst_slide_in: %.2f ms (goal: < 16.7 ms)\n", sliding.worst);
+    std::printf("frames_slide_in: %zu count (reference: %zu for states by name)\n", sliding.frames, plain.frames);
+    std::printf("frame_work_mean_states_by_name: %.2f ms (reference)\n", plain.mean);
+    std::printf("frame_work_mean_slide_in_vs_states_by_name: %.2f ratio (goal: worst frame < 16.7 ms)\n",
+                plain.mean > 0 ? sliding.mean / plain.mean : 0.0);
+    const double base = median(opened[0]);
+    for (int i = 0; i < 4; ++i)
+        std::printf("open_%s: %.1f ms (ratio to states by name %.2f; goal: < 100 ms)\n", screens[i], median(opened[i]),
+                    base > 0 ? median(opened[i]) / base : 0.0);
+    return 0;
+}
