@@ -5,16 +5,15 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
+#include "core/Tags.h"
 #include "core/WaitAnimation.h"
 #include "data/MapArt.h"
-#include "map/MapScreen.h"
+#include "camera/MapScreen.h"
 #include "map/StateMapItem.h"
 #include "quiz/ModeRules.h"
 
 namespace fs {
 namespace {
-const QString kStates = QStringLiteral("states");
-const QString kCorrectAnswer = QStringLiteral("CorrectAnswer");
 
 QPropertyAnimation* tween(QObject* target, const char* prop, double to, int ms)
 {
@@ -37,8 +36,8 @@ StateBase* ExclusionMap::copyBase(StateBase* base, QObject* layer)
     const QList<StatePolygon*> from = base->polygons();
     const QList<StatePolygon*> to = copy->polygons();
     for (qsizetype i = 0; i < from.size() && i < to.size(); ++i)
-        if (m_screen->hasTag(from[i], kStates))
-            m_screen->addTag(to[i], kStates);
+        if (m_screen->hasTag(from[i], tags::states))
+            m_screen->addTag(to[i], tags::states);
     if (auto* l = qobject_cast<PolygonLayer*>(layer))
         l->addBase(copy);
     return copy;
@@ -109,7 +108,7 @@ void ExclusionMap::exclude(const QString& state)
     for (StatePolygon* p : base->polygons()) {
         p->stopAnimation();
         p->setTint(excludedColor());
-        m_screen->addTag(p, kCorrectAnswer);
+        m_screen->addTag(p, tags::correctAnswer);
     }
 }
 

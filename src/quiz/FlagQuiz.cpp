@@ -2,17 +2,20 @@
 
 #include <QQmlContext>
 
+#include "core/Modes.h"
+#include "core/Tags.h"
 #include "quiz/FlagShow.h"
-#include "quiz/ModeRules.h"
 
 namespace fs {
 namespace {
 const QString kFlagShow = QStringLiteral("flagShow");
 }
 
-int FlagQuiz::deckSize(int) const
+int FlagQuiz::deckSize(int levelDiff) const
 {
-    return quiz::flagmode::kDeckSize;  // the level only names where the best is stored
+    // The level only names where the best is stored; the table fixes the deck.
+    const QuizMode* mode = modeByKey(u"flagState");
+    return mode ? fs::deckSize(*mode, levelDiff) : levelDiff;
 }
 
 void FlagQuiz::flagShow(const QString& state)

@@ -42,9 +42,8 @@ double movementCurve(double t);
 CopyPose copyPose(double t);
 }  // namespace exclusion
 
-// Flag mode: five questions whatever the level; the flag shown over the map with a long shadow.
+// Flag mode: the flag shown over the map with a long shadow.
 namespace flagmode {
-inline constexpr int kDeckSize = 5;
 inline constexpr double kShadowWidth = 3.2;
 inline constexpr double kShadowHeight = 4.01;
 
