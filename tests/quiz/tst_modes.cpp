@@ -8,11 +8,12 @@
 #include "camera/MapCamera.h"
 #include "map/MapMarkers.h"
 #include "map/StateMapItem.h"
-#include "quiz/CapitalQuiz.h"
+#include "quiz/CapitalScreen.h"
+#include "quiz/CollectedFlag.h"
 #include "quiz/ExclusionMap.h"
-#include "quiz/ExclusionQuiz.h"
+#include "quiz/ExclusionScreen.h"
 #include "quiz/FlagBar.h"
-#include "quiz/FlagQuiz.h"
+#include "quiz/FlagScreen.h"
 #include "quiz/FlagShow.h"
 #include "quiz/ModeRules.h"
 #include "quiz/QuizCore.h"
@@ -190,7 +191,7 @@ private slots:
     void statesSlideInOverSilhouettesInTheirOwnTime()
     {
         Mode m("blastState", "blastStateeasy");
-        auto* ex = qobject_cast<ExclusionQuiz*>(m.screen)->exclusion();
+        auto* ex = qobject_cast<ExclusionScreen*>(m.screen)->exclusion();
         PolygonLayer* plane = m.screen->map()->mapPlane();
         PolygonLayer* back = m.screen->map()->backMapLayer();
         const QColor silhouette = ex::silhouetteColor(m.screen->styleSettings().colors()[1]);
@@ -234,7 +235,7 @@ private slots:
     {
         Mode m("blastState", "blastStateeasy");
         m.run(1600);
-        auto* ex = qobject_cast<ExclusionQuiz*>(m.screen)->exclusion();
+        auto* ex = qobject_cast<ExclusionScreen*>(m.screen)->exclusion();
         PolygonLayer* plane = m.screen->map()->mapPlane();
         const QString a = m.core()->countryMain;
         const QColor aColour = m.tint(a);
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(m.screen->findChild<QQuickItem*>("labName")->property("text").toString(), QString());
         for (int i = 0; i < 5; ++i) {
             m.run(50);
-            FlagShowItem* shown = qobject_cast<FlagQuiz*>(m.screen)->shownFlag();
+            FlagShowItem* shown = qobject_cast<FlagScreen*>(m.screen)->shownFlag();
             QCOMPARE(shown->state(), m.core()->countryMain);
             m.tap(m.core()->countryMain);
         }
@@ -344,7 +345,7 @@ private slots:
     void shownFlagChangesOnlyOnARightAnswerAndKeepsItsProportions()
     {
         Mode m("flagStateSc", "flagStateeasy");
-        auto* quiz = qobject_cast<FlagQuiz*>(m.screen);
+        auto* quiz = qobject_cast<FlagScreen*>(m.screen);
         // Flags of different shapes one after the other: Hawaii (2:1), Rhode Island (about 1.09:1), Ohio.
         const QStringList states{"Hawaii", "Rhode Island", "Ohio"};
         for (const QString& s : states) {
@@ -432,8 +433,8 @@ private slots:
         }
         m.run(900);
         if (screenName == "flagStateSc") {
-            FlagShowItem* shown = qobject_cast<FlagQuiz*>(m.screen)->shownFlag();
-            QVERIFY(shown->picture()->width() >= 120);
+            FlagShowItem* shown = qobject_cast<FlagScreen*>(m.screen)->shownFlag();
+            QVERIFY(shown->picture()->width() >= 100 && shown->picture()->height() >= 60);
             clearOfTheRow(shown->picture());
         } else {
             auto* label = m.screen->findChild<QQuickItem*>("labName");

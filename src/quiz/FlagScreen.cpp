@@ -1,9 +1,9 @@
-#include "quiz/FlagQuiz.h"
+#include "quiz/FlagScreen.h"
 
 #include <QQmlContext>
 
-#include "core/Modes.h"
-#include "core/Tags.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
 #include "quiz/FlagShow.h"
 
 namespace fs {
@@ -11,20 +11,14 @@ namespace {
 const QString kFlagShow = QStringLiteral("flagShow");
 }
 
-int FlagQuiz::deckSize(int levelDiff) const
+void FlagScreen::flagShow(const QString& state)
 {
-    // The level only names where the best is stored; the table fixes the deck.
-    const QuizMode* mode = modeByKey(u"flagState");
-    return mode ? fs::deckSize(*mode, levelDiff) : levelDiff;
-}
-
-void FlagQuiz::flagShow(const QString& state)
-{
-    // Gone at once, not at the next event loop turn: only one flag is ever shown.
+    // Gone at once rather than at the next turn of the event loop: one flag is shown at a time.
     for (QObject* o : tagged(kFlagShow))
         delete o;
     const StateRecord* r = record(state);
-    if (!r || !m_component || !m_anchor)
+    QQuickItem* anchor = flagAnchor();
+    if (!r || !m_component || !anchor)
         return;
     QQmlContext* ctx = m_component->creationContext() ? m_component->creationContext() : qmlContext(this);
     QObject* o = m_component->beginCreate(ctx);
@@ -33,11 +27,12 @@ void FlagQuiz::flagShow(const QString& state)
         delete o;
         return;
     }
-    flag->setParentItem(m_anchor);
-    flag->setParent(m_anchor);
+    flag->setParentItem(anchor);
+    flag->setParent(anchor);
     m_component->completeCreate();
     addTag(flag, kFlagShow);
     flag->setFlag(state, r->postal);
+    // Once a frame has laid the picture out, the shadow goes under it and the entrance plays.
     QPointer<FlagShowItem> f = flag;
     afterFrame([f] {
         if (f)
@@ -45,7 +40,7 @@ void FlagQuiz::flagShow(const QString& state)
     }, flag);
 }
 
-FlagShowItem* FlagQuiz::shownFlag() const
+FlagShowItem* FlagScreen::shownFlag() const
 {
     const QList<QObject*> t = tagged(kFlagShow);
     return t.isEmpty() ? nullptr : qobject_cast<FlagShowItem*>(t.last());
