@@ -212,7 +212,8 @@ private slots:
         QCOMPARE(plane->bases().first()->x(), ex::kSlideOffset);  // nothing moves before the delay
         // Each base is home when its own time is up, and not before; the fade is done earlier.
         m.f.driver.advance(20 + ex::kSlideMinMs - 16);
-        QVERIFY(std::all_of(plane->bases().cbegin(), plane->bases().cend(), [](StateBase* b) { return b->x() > 0; }));
+        const QList<StateBase*> bases = plane->bases();
+        QVERIFY(std::all_of(bases.cbegin(), bases.cend(), [](StateBase* b) { return b->x() > 0; }));
         m.f.driver.advance(longest - ex::kSlideMinMs + 32);
         for (StateBase* b : plane->bases()) {
             QCOMPARE(b->x(), 0.0);
