@@ -370,6 +370,15 @@ private slots:
             m.run(50);
             QVERIFY(!shown);
         }
+        // A new layout (the anchor of a wider screen) takes the shadow along.
+        m.run(600);
+        FlagShowItem* shown = quiz->shownFlag();
+        const qreal before = shown->pictureRect().width();
+        m.screen->flagAnchor()->setSize(QSizeF(260, 156));
+        m.run(100);
+        QVERIFY(shown->pictureRect().width() > before);
+        QCOMPARE(shown->shadowRect(), quiz::flagmode::shadowRect(shown->pictureRect()));
+        QCOMPARE(shown->pictureRect(), shown->mapRectFromItem(shown->picture(), shown->picture()->boundingRect()));
     }
 
     void flagBarDoesNotFollowTheFlyingFlags()
@@ -426,11 +435,19 @@ private slots:
             // A long capital, and a flag after a few right answers.
             if (screenName == "capitalState")
                 m.ask("Utah");
-            for (int i = 0; i < 3; ++i)
-                m.tap(m.core()->countryMain);
+            QString last;
+            for (int i = 0; i < 3; ++i) {
+                last = m.core()->countryMain;
+                m.tap(last);
+            }
             m.screen->camera()->setPosition(QPointF(1539, 1529));
-            if (screenName == "capitalState")
-                m.ask("Utah");  // "Salt Lake City" asked, the last found state's capital marked
+            if (screenName == "capitalState") {
+                // Zoomed in on the state found last, as a player looks at its capital's icon.
+                const StateRecord* r = m.screen->record(last);
+                m.screen->camera()->setZoom(1.5);
+                m.screen->camera()->setPosition(QPointF(r->capPx, std::abs(r->capPy)));
+                m.ask("Utah");  // "Salt Lake City" asked
+            }
         }
         m.run(900);
         if (screenName == "flagStateSc") {
