@@ -45,13 +45,20 @@ void SixStateScreen::onMapReady()
     QuizScreen::onMapReady();
 }
 
-void SixStateScreen::showQuestion(const QString& state)
+void SixStateScreen::flyToState(const QString& state)
 {
     const StateRecord* r = record(state);
     if (!r)
         return;
     const double zoom = camera() ? camera()->zoom() : 1.0;
     core()->setCamPositionMove(QPointF(r->ctrx, std::abs(r->ctry) + quiz::sixStateLift(zoom)));
+}
+
+void SixStateScreen::showQuestion(const QString& state)
+{
+    if (!record(state))
+        return;
+    flyToState(state);
     createGuessTable(quiz::drawChoices(state, m_allNames, kChoices, core()->rng()));
     colorCurrentCountry();
 }
@@ -122,6 +129,9 @@ void SixStateScreen::geometryChange(const QRectF& newGeometry, const QRectF& old
         if (overlay())
             QMetaObject::invokeMethod(overlay(), "recompute");
         layoutAnswerGrid();
+        // A new shape resets the zoom: aim again, so the asked state is not left under the buttons.
+        if (!core()->endGame)
+            flyToState(core()->countryMain);
         // The buttons have new widths once the grid is laid out again.
         deferred([this] { fitCaptions(); }, this);
     }, this);

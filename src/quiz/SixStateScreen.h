@@ -41,6 +41,8 @@ public:
     void fitCaptions();
     // The asked state's looping orange pulse.
     void colorCurrentCountry();
+    // The camera flight that shows the state above the middle of the screen, above the buttons.
+    void flyToState(const QString& state);
     // Regroups the buttons for the window's shape.
     void layoutAnswerGrid();
 

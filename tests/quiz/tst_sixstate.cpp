@@ -67,9 +67,9 @@ struct Six
         QCoreApplication::processEvents();
     }
     // The press action of the accessibility interface, as a screen reader gives it.
-    void pressAccessibly(QQuickItem* item)
+    void pressAccessibly(QQuickItem* button)
     {
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(item);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(button->findChild<QQuickItem*>("tap"));
         QVERIFY(i && i->actionInterface());
         QCOMPARE(i->role(), QAccessible::Button);
         QVERIFY(!i->text(QAccessible::Name).isEmpty());
@@ -267,6 +267,10 @@ private slots:
         s.f.window.contentItem()->setSize({1920, 1080});
         s.run(48);
         QCOMPARE(overlay->width(), 1920.0);
+        // The new shape's zoom: the camera aims again, and the state is seen above the buttons.
+        s.wait(1000);
+        s.run(16);
+        QVERIFY(s.seen(s.named()).y() < overlay->mapFromItem(grid, QPointF(0, 0)).y());
         QCOMPARE(rowsAndColumns(s.screen->buttons()), qMakePair(2, 3));
         QCOMPARE(gridBottom(), overlay->height() - 10);
         QCOMPARE(s.screen->buttons().first()->height(), 50.0);

@@ -10,12 +10,6 @@ AnswerButton {
     ripple: ripple
 
     implicitHeight: 50
-    Accessible.role: Accessible.Button
-    Accessible.name: button.text
-    Accessible.onPressAction: press(Qt.point(width / 2, height / 2))
-    activeFocusOnTab: true
-    Keys.onReturnPressed: press(Qt.point(width / 2, height / 2))
-    Keys.onSpacePressed: press(Qt.point(width / 2, height / 2))
 
     // The framed picture that takes the ripple.
     Rectangle {
@@ -23,8 +17,8 @@ AnswerButton {
         anchors.fill: parent
         radius: 14
         color: "#f7fdfbf6"
-        border.color: button.activeFocus ? "#3f8fa8" : "#33000000"
-        border.width: button.activeFocus ? 2 : 1
+        border.color: "#33000000"
+        border.width: 1
     }
     RippleItem {
         id: ripple
@@ -47,8 +41,11 @@ AnswerButton {
         font.pixelSize: 30
         color: "#2f3f46"
     }
-    MouseArea {
+    TapArea {
+        objectName: "tap"
         anchors.fill: parent
-        onClicked: function(mouse) { button.press(Qt.point(mouse.x, mouse.y)) }
+        accessibleName: button.text
+        focusRadius: card.radius
+        onTapped: function(x, y) { button.press(Qt.point(x, y)) }
     }
 }

@@ -55,7 +55,6 @@ Item {
                 id: flagItem
                 required property var modelData
                 readonly property GuessFlag flag: modelData
-                objectName: guess.primary ? "guessFlag_" + flag.slot : ""
                 x: flag.position.x
                 y: flag.position.y
                 width: flag.boxSize.width
@@ -68,11 +67,6 @@ Item {
                     yScale: flagItem.flag.scale
                 }
 
-                Accessible.role: Accessible.Button
-                Accessible.ignored: !guess.primary || !flag.tapEnabled
-                Accessible.name: [qsTranslate("ui", "flag top left"), qsTranslate("ui", "flag top right"),
-                                  qsTranslate("ui", "flag bottom left"), qsTranslate("ui", "flag bottom right")][flag.slot]
-                Accessible.onPressAction: guess.screen.checkFlag(flag)
 
                 Image {
                     // The long shadow falls down-right from the picture.
@@ -112,6 +106,22 @@ Item {
                     opacity: flag.wrongOpacity
                     visible: opacity > 0
                     smooth: true
+                }
+                // Keyboard and screen reader only: a tap goes on to the camera and is answered
+                // through the flag hit test, like every tap on the map.
+                TapArea {
+                    objectName: guess.primary ? "guessFlag_" + flag.slot : ""
+                    x: flag.pictureRect.x
+                    y: flag.pictureRect.y
+                    width: flag.pictureRect.width
+                    height: flag.pictureRect.height
+                    visible: guess.primary
+                    enabled: flag.tapEnabled
+                    acceptedButtons: Qt.NoButton
+                    focusRadius: 0
+                    accessibleName: [qsTranslate("ui", "flag top left"), qsTranslate("ui", "flag top right"),
+                                     qsTranslate("ui", "flag bottom left"), qsTranslate("ui", "flag bottom right")][flagItem.flag.slot]
+                    onTapped: guess.screen.checkFlag(flagItem.flag)
                 }
             }
         }
