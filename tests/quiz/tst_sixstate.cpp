@@ -302,6 +302,9 @@ private slots:
         const StateRecord* r = s.screen->record(after);
         const QPointF target(r->ctrx, std::abs(r->ctry) + quiz::sixStateLift(s.screen->camera()->zoom()));
         QCOMPARE(s.screen->camera()->position(), target);
+        s.tap(s.aWrongOne());
+        s.run(160);
+        shot(s, "openflag");
     }
 };
 
