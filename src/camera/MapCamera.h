@@ -110,6 +110,9 @@ public:
     Q_INVOKABLE QPointF screenToMap(QPointF s) const override;  // position + (s - centreOffset) * zoom
     Q_INVOKABLE QPointF mapToScreen(QPointF m) const override;
     QPointF pointerScreen() const { return m_pointer; }
+    // Puts the pointer at a screen point without a touch: a state picked by keyboard is
+    // pointed at where it is seen, so what starts from the pointer starts there.
+    void pointAt(QPointF screen) { setPointer(screen); }
     Q_INVOKABLE QPointF pointerMap() const { return screenToMap(m_pointer); }
 
     Gesture gesture() const { return m_gesture; }

@@ -263,9 +263,25 @@ void MapScreen::getColorID(QPointF mapPos)
     const QString s = stateAt(mapPos);
     if (s.isEmpty())
         return;
-    m_lastPicked = s;
-    emit statePicked(s);
-    stateClicked(s);
+    picked(s);
+}
+
+void MapScreen::pickState(const QString& state)
+{
+    const StateRecord* r = record(state);
+    if (!r || !m_camera)
+        return;
+    QPointF centre(r->ctrx, std::abs(r->ctry));
+    centre.rx() += std::round((m_camera->position().x() - centre.x()) / StateMapItem::kPeriod) * StateMapItem::kPeriod;
+    m_camera->pointAt(m_camera->mapToScreen(centre));
+    picked(state);
+}
+
+void MapScreen::picked(const QString& state)
+{
+    m_lastPicked = state;
+    emit statePicked(state);
+    stateClicked(state);
 }
 
 void MapScreen::stateClicked(const QString&) {}
@@ -275,6 +291,26 @@ void MapScreen::placePointer(const QString& state, Answer kind, const QString& t
     const StateRecord* r = record(state);
     if (!r || r->per > kSmallStatePer || !m_map)
         return;
+    makePointer(*r, kind, tag);
+}
+
+void MapScreen::namedPointer(const QString& state)
+{
+    // Seen at least this big on screen whatever the zoom: it stands in for the finger.
+    constexpr qreal kNamedPointerPx = 56;
+    destroyTagged(tags::namedPointer);
+    const StateRecord* r = record(state);
+    if (!r || !m_map)
+        return;
+    CirclePointer* p = makePointer(*r, Answer::Right, tags::namedPointer);
+    p->setTransformOrigin(QQuickItem::TopLeft);  // its pictures are centred on its origin
+    if (m_camera)
+        p->setScale(std::max<qreal>(1, kNamedPointerPx * m_camera->zoom() / CirclePointer::kSize));
+}
+
+CirclePointer* MapScreen::makePointer(const StateRecord& state, Answer kind, const QString& tag)
+{
+    const StateRecord* r = &state;
     destroyTagged(tag);
     auto* p = new CirclePointer(m_map->mapLayer(QStringLiteral("flag")));
     p->setObjectName(tag);
@@ -287,6 +323,7 @@ void MapScreen::placePointer(const QString& state, Answer kind, const QString& t
         after(CirclePointer::kLifeMs, [p] { p->deleteLater(); }, p);
     else
         p->blink();
+    return p;
 }
 
 void MapScreen::circlePointer(const QString& state, Answer kind)

@@ -75,12 +75,18 @@ public:
     Q_INVOKABLE void clickOnMap() override;
     // Picks at a map point: the first state in table order whose colour ID is under it.
     Q_INVOKABLE void getColorID(QPointF mapPos);
+    // Picks a state as a tap on its centre would, on the copy of the map nearest the view: for
+    // players who name the state from the keyboard or a screen reader.
+    Q_INVOKABLE void pickState(const QString& state);
     // The state under a map point without acting on it ("" for none).
     Q_INVOKABLE QString stateAt(QPointF mapPos) const;
 
     // Markers.
     void circlePointer(const QString& state, Answer kind);
     void circlePointerHint(const QString& state, Answer kind);
+    // Points at a state named from the keyboard, whatever its size, until the next call; an
+    // empty name takes the pointer away.
+    void namedPointer(const QString& state);
     Q_INVOKABLE void capitalIcon(const QString& state);
 
 signals:
@@ -95,6 +101,7 @@ protected:
     void componentComplete() override;
     // The screen's action on a picked state.
     virtual void stateClicked(const QString& state);
+    void picked(const QString& state);
     // After the map is built and styled: the screen's own set-up.
     virtual void onMapReady() {}
     // Whether taps are picked through the colour-ID image (a screen whose answers come some
@@ -104,6 +111,7 @@ protected:
 private:
     QString lastPicked() const { return m_lastPicked; }
     void placePointer(const QString& state, Answer kind, const QString& tag);
+    CirclePointer* makePointer(const StateRecord& state, Answer kind, const QString& tag);
 
     friend class MapScreenTargets;
 

@@ -13,6 +13,7 @@ inline const QString correctAnswer = QStringLiteral("CorrectAnswer");    // poly
 inline const QString correctCountry = QStringLiteral("correctCountry");  // bases of answered states
 inline const QString circlePointer = QStringLiteral("circlePointer");
 inline const QString circlePointerHint = QStringLiteral("circlePointerHint");
+inline const QString namedPointer = QStringLiteral("namedPointer");  // the state typed on the keyboard
 inline const QString capitalIcon = QStringLiteral("capitalIcon");
 inline const QString flagDetail = QStringLiteral("flagDetail");  // open collected flags
 inline const QString flagPop = QStringLiteral("flagPop");        // explore banners and anchors

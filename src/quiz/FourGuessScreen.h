@@ -57,6 +57,7 @@ public:
     bool needsColorIdImage() const override { return false; }
     // Answers are given on flags: pop-ups open over the state.
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
+    bool answersOnMap() const override { return false; }
 
 signals:
     void guessChanged();

@@ -15,6 +15,7 @@
 #include "quiz/LabelFit.h"
 #include "quiz/QuizChromeBase.h"
 #include "quiz/QuizRules.h"
+#include "quiz/TypeToPick.h"
 #include "core/Tags.h"
 
 namespace fs {
@@ -42,12 +43,19 @@ QuizScreen::QuizScreen(const char* modeKey, QQuickItem* parent)
 {
     if (m_mode)
         setStyleVariant(m_mode->style);
+    m_typing = new TypeToPick(this);
 }
 
 QuizScreen::~QuizScreen() = default;
 
 void QuizScreen::componentComplete()
 {
+    // Made before the chrome binds to it; dropped by a mode whose answers are not on the map.
+    if (!answersOnMap()) {
+        delete m_typing;
+        m_typing = nullptr;
+        emit typingChanged();
+    }
     adoptChrome();
     MapScreen::componentComplete();  // builds the map, then onMapReady()
 }

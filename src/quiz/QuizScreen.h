@@ -11,6 +11,7 @@ namespace fs {
 class FlagBarItem;
 class CollectedFlagItem;
 class QuizChromeBase;
+class TypeToPick;
 struct QuizMode;
 
 // Base of the six quiz screens: a map screen with a QuizCore, the collected-flags side bar and
@@ -26,6 +27,7 @@ struct QuizMode;
 //   needsColorIdImage  whether taps are picked through the colour-ID image
 //   stateClicked       what a picked state does (judged as the answer)
 //   hasQuestionLine, hasFlagAnchor, hasAnswerButtons, hasDropMenu   the chrome's optional parts
+//   answersOnMap       whether a picked state is the answer, so a typed name can pick it
 class QuizScreen : public MapScreen, public QuizHooks, public FlagDetailOp, public ShowInterAdOp
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ class QuizScreen : public MapScreen, public QuizHooks, public FlagDetailOp, publ
     Q_PROPERTY(bool hasAnswerButtons READ hasAnswerButtons CONSTANT)
     Q_PROPERTY(bool hasDropMenu READ hasDropMenu CONSTANT)
     Q_PROPERTY(bool hasSideBar READ hasSideBar CONSTANT)
+    Q_PROPERTY(fs::TypeToPick* typing READ typing NOTIFY typingChanged)
+    Q_MOC_INCLUDE("quiz/TypeToPick.h")
 public:
     // `modeKey` names the mode's row of the table of modes.
     explicit QuizScreen(const char* modeKey, QQuickItem* parent = nullptr);
@@ -50,6 +54,8 @@ public:
     QQuickItem* overlay() const { return m_overlay; }
     QQuickItem* flagAnchor() const { return m_flagAnchor; }
     QQuickItem* answerArea() const { return m_answerArea; }
+    // Answers typed on the keyboard; null in a mode whose answers are not states on the map.
+    TypeToPick* typing() const { return m_typing; }
 
     // Shows a translation key in the question label, fits it at the end of the frame and plays
     // "nameIn".
@@ -104,9 +110,11 @@ public:
     virtual bool hasFlagAnchor() const { return false; }
     virtual bool hasAnswerButtons() const { return false; }
     virtual bool hasDropMenu() const { return true; }
+    virtual bool answersOnMap() const { return true; }
 
 signals:
     void highlightChanged();
+    void typingChanged();
 
 protected:
     void componentComplete() override;
@@ -121,6 +129,7 @@ private:
     UsFlagSheetClass m_flagSheet;
     QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut, m_flagAnchor, m_answerArea;
     QPointer<FlagBarItem> m_bar;
+    TypeToPick* m_typing = nullptr;  // a child: goes with the screen
     QPointer<QQmlComponent> m_hintComponent;
     QPointer<QObject> m_animPl, m_yes, m_no, m_handOver;
     QString m_prevCountry;

@@ -53,6 +53,7 @@ public:
 
     // The answer was given on a button: flags and pop-ups start where the state is seen.
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
+    bool answersOnMap() const override { return false; }
 
 signals:
     void gridChanged();

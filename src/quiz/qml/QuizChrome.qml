@@ -240,6 +240,36 @@ QuizChromeBase {
             height: width * 0.6
         }
 
+        // What the player typed to name a state, and the state it names (Enter picks it).
+        Rectangle {
+            id: typed
+            objectName: "typedName"
+            readonly property var typing: root.screen ? root.screen.typing : null
+            visible: !!typing && typing.typed.length > 0
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: answerArea.visible ? answerArea.top : parent.bottom; bottomMargin: root.margin
+            }
+            width: Math.min(parent.width - 2 * root.margin, typedText.implicitWidth + 32)
+            height: typedText.implicitHeight + 16
+            radius: height / 2
+            color: "#f21f3f4f"
+            Text {
+                id: typedText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.parent.width - 2 * root.margin - 32)
+                elide: Text.ElideRight
+                text: !typed.typing ? "" : typed.typing.matchShown.length > 0
+                    ? typed.typing.matchShown + "  \u23CE" : typed.typing.typed + " ?"
+                font.family: GameFonts.question
+                font.bold: true
+                font.pixelSize: 24
+                color: "#ffffff"
+            }
+            Accessible.role: Accessible.StaticText
+            Accessible.name: typedText.text
+        }
+
         // The free map area below the top row, where hint pop-ups open.
         Item {
             id: hintArea
