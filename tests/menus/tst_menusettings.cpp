@@ -12,9 +12,23 @@
 #include "core/Translation.h"
 #include "core/UrlOpener.h"
 #include "data/FlagSheets.h"
+#include "menus/DropMenu.h"
 #include "menus/LanguageTable.h"
 #include "menus/OtherApps.h"
 #include "menus/SettingsScreen.h"
+#include "camera/MapCamera.h"
+#include "core/SettingsTable.h"
+#include "map/StateMapItem.h"
+#include "map/MapStyle.h"
+#include "map/PolygonLayer.h"
+#include "map/StatePolygon.h"
+#include "menus/ColorPresets.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
+#include "quiz/QuizCore.h"
+#include "quiz/QuizScreen.h"
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 
 namespace {
 QQuickItem* findIn(QQuickItem* root, const QString& name)
@@ -97,6 +111,57 @@ void dragSlider(Game& f, int value)
     QCOMPARE(fs::AudioBus::instance()->masterVolumeDb(), dbBefore);
     QCOMPARE(f.global.get_setting("settings", "sound"), soundBefore);
     QTest::mouseRelease(&f.window, Qt::LeftButton, {}, to.toPoint());
+}
+// A states-by-name game and its drop menu.
+struct MapGame : Game
+{
+    MapGame(QSize size = {450, 800}) : Game(size)
+    {
+        global.levelDiff = 25;
+        global.levelName = "stateNameeasy";
+    }
+    fs::QuizScreen* openQuiz()
+    {
+        auto* q = qobject_cast<fs::QuizScreen*>(open("statesByName"));
+        QCoreApplication::processEvents();
+        driver.advance(50);
+        return q;
+    }
+    QList<QQuickItem*> menus()
+    {
+        QList<QQuickItem*> out;
+        for (auto* i : switcher->current()->findChildren<QQuickItem*>("dropMenu"))
+            out << i;
+        return out;
+    }
+    QQuickItem* openMenu()
+    {
+        click(item("dropMenuButton"));
+        driver.advance(fs::SettingsScreen::kActDelayMs + 60);
+        return menus().value(0);
+    }
+    QColor tint(const QString& state)
+    {
+        return qobject_cast<fs::QuizScreen*>(switcher->current())->polygon(state)->tint();
+    }
+    // Where the map point is seen, in the window.
+    QPointF onScreen(QPointF mapPoint)
+    {
+        auto* q = qobject_cast<fs::QuizScreen*>(switcher->current());
+        return q->map()->mapToItem(nullptr, q->map()->mapToScreen(mapPoint));
+    }
+};
+
+// A screen reader's press on the control that holds a tap surface.
+void accessiblePress(QQuickItem* control)
+{
+    QVERIFY(control);
+    QQuickItem* tap = nullptr;
+    for (QQuickItem* c : control->childItems())
+        if (QAccessible::queryAccessibleInterface(c) && QAccessible::queryAccessibleInterface(c)->actionInterface())
+            tap = c;
+    QVERIFY(tap);
+    QAccessible::queryAccessibleInterface(tap)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 }  // namespace
 
@@ -348,6 +413,100 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.switcher->currentName(), QString("mainMenu"));
         QCOMPARE(f.ads.shows, 0);
+    }
+
+    void presetsStartWithTheDefaultStyle()
+    {
+        QCOMPARE(QVariant(fs::menus::kColorPresets.front().mapStyle()).toList(),
+                 fs::defaultSettings().entry("settings", "mapStyle")->value.toList());
+    }
+
+    void openingTheDropMenuSavesAndRecoloursNothing()
+    {
+        MapGame f;
+        f.openQuiz();
+        QFile::remove(fs::SettingsFile::defaultPath());
+        const QColor before = f.tint("Ohio");
+        accessiblePress(f.item("dropMenuButton"));  // a screen reader opens it as a tap does
+        f.driver.advance(200);
+        auto* menu = f.menus().value(0);
+        QVERIFY(menu);
+        QCOMPARE(menu->scale(), 1.0);
+        QCOMPARE(findIn(menu, "shadowCheck")->property("checked").toBool(), true);
+        QCOMPARE(findIn(menu, "hintCheck")->property("checked").toBool(), false);
+        f.global.flush_settings();
+        QVERIFY(!QFile::exists(fs::SettingsFile::defaultPath()));
+        QCOMPARE(f.tint("Ohio"), before);
+    }
+
+    void dropMenuControlsStoreThenApply()
+    {
+        MapGame f;
+        f.global.set_setting("settings", "color256", true);
+        auto* quiz = f.openQuiz();
+        QVERIFY(f.tint("Ohio") != QColor("#08b486"));
+        auto* menu = f.openMenu();
+        f.click(findIn(menu, "colorPal8"));
+        QCOMPARE(f.tint("Ohio"), QColor("#08b486"));
+        QCOMPARE(f.stored("settings", "color256").toBool(), false);
+        QCOMPARE(f.stored("settings", "mapStyle").toStringList(), fs::menus::kColorPresets[7].mapStyle());
+        QCOMPARE(quiz->map()->imageBack()->bases().first()->polygons().first()->tint().alpha(), 0xe7);  // "#e718596b"
+
+        f.click(findIn(menu, "manyColours"));
+        QCOMPARE(f.stored("settings", "color256").toBool(), true);
+        QVERIFY(std::count(fs::ColorStyle::basePalette().begin(), fs::ColorStyle::basePalette().end(), f.tint("Ohio")) == 1);
+
+        f.click(findIn(menu, "shadowCheck"));
+        QCOMPARE(f.stored("settings", "shadow").toBool(), false);
+        QVERIFY(!quiz->map()->imageBack()->isVisible());
+        f.click(findIn(menu, "hintCheck"));
+        QCOMPARE(f.stored("settings", "showHint").toBool(), true);
+        QVERIFY(f.menus().contains(menu));  // presses on its controls keep it open
+    }
+
+    void dropMenuPressInsideOrOutside()
+    {
+        MapGame f;
+        auto* quiz = f.openQuiz();
+        auto* menu = f.openMenu();
+        // Inside the menu but on no control: it stays, and the map gets nothing.
+        f.clickAt(menu->mapToScene(QPointF(menu->width() - 6, menu->height() - 6)));
+        f.driver.advance(300);
+        QCOMPARE(f.menus(), QList<QQuickItem*>{menu});
+        QCOMPARE(quiz->core()->countClickAll, 0);
+
+        // On the map: the menu shrinks away and the tap is still an answer.
+        QPointF at(-1, -1);
+        for (const fs::StateRecord& r : quiz->states().txtJson()) {
+            const QPointF centre(r.ctrx, std::abs(r.ctry));
+            const QPointF p = f.onScreen(centre);
+            if (quiz->stateAt(centre) == r.name && QRectF(0, 0, f.window.width(), f.window.height()).contains(p)
+                && !menu->contains(menu->mapFromScene(p)) && p.y() > 200) {
+                at = p;
+                break;
+            }
+        }
+        QVERIFY(at.x() >= 0);
+        f.clickAt(at);
+        QVERIFY(menu->property("closing").toBool());
+        QCOMPARE(quiz->core()->countClickAll, 1);
+        f.driver.advance(fs::DropMenuController::kScaleMs + 32);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.menus().isEmpty());
+    }
+
+    void secondButtonPressReplacesTheMenu()
+    {
+        MapGame f;
+        f.openQuiz();
+        QPointer<QQuickItem> first = f.openMenu();
+        f.click(f.item("dropMenuButton"));
+        QVERIFY(first->property("closing").toBool());
+        f.driver.advance(fs::DropMenuController::kScaleMs + 32);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QCOMPARE(f.menus().size(), 1);
+        QCOMPARE(f.menus().first()->scale(), 1.0);
     }
 
     void otherAppsRowRule_data()

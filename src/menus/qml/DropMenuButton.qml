@@ -14,11 +14,17 @@ Rectangle {
     function press() {
         if (!container)
             return
-        const m = menuComponent.createObject(container, { enableClose: true, hideHintPanel: hideHintPanel })
-        // Hang it under the button, inside the container.
-        const corner = button.mapToItem(container, button.width, button.height)
+        // Hang it under the button, growing from the button's side, inside the container.
+        const corner = button.mapToItem(container, 0, button.height)
+        const fromLeft = corner.x + button.width / 2 < container.width / 2
+        const m = menuComponent.createObject(container, {
+            enableClose: true,
+            hideHintPanel: hideHintPanel,
+            transformOrigin: fromLeft ? Item.TopLeft : Item.TopRight
+        })
         m.wide = container.height < 560 && container.width >= m.presetsWidth * 2 + 60
-        m.x = Math.max(8, Math.min(corner.x - m.width, container.width - m.width - 8))
+        const x = fromLeft ? corner.x : corner.x + button.width - m.width
+        m.x = Math.max(8, Math.min(x, container.width - m.width - 8))
         m.y = Math.max(8, Math.min(corner.y + 8, container.height - m.height - 8))
         menu = m
     }

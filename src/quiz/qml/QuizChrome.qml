@@ -72,6 +72,7 @@ QuizChromeBase {
             anchors { left: back.right; leftMargin: root.margin; top: back.top }
             width: childrenRect.width
             height: back.height
+            DropMenuButton { container: content }
         }
         // Everything on the left of the top row.
         readonly property real leftRowWidth: dropMenuArea.visible && dropMenuArea.width > 0
