@@ -550,6 +550,7 @@ private slots:
         f.open("mainMenu");
         f.click(f.item("other apps"));
         f.driver.advance(300);
+        f.frame();  // lays out the boxes
         f.click(f.item("appLink1"));
         f.driver.advance(120);
         QCOMPARE(opened.size(), 1);

@@ -33,7 +33,7 @@ Rectangle {
     width: (wide ? presetsWidth * 2 + 16 : presetsWidth) + 28
     height: body.implicitHeight + 28
     radius: 20
-    color: "#f5fdfbf6"
+    color: "#fdfbf6"
     border.color: "#26000000"
     scale: 0
     transformOrigin: Item.TopRight

@@ -23,8 +23,10 @@ Item {
         id: box
         objectName: "chooserBox"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 32, 440)
-        height: Math.min(parent.height - 32, header.height + rows.contentHeight + 16)
+        // One column on a phone, up to three where the window is wide.
+        readonly property int columns: Math.max(1, Math.min(3, Math.floor((chooser.width - 32) / 300)))
+        width: columns === 1 ? Math.min(chooser.width - 32, 440) : columns * 300 + 16
+        height: Math.min(chooser.height - 32, header.height + rows.contentHeight + 16)
         radius: 22
         color: "#fdfbf6"
 
@@ -50,16 +52,20 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             contentWidth: width
             contentHeight: column.implicitHeight
-            Column {
+            Grid {
                 id: column
                 width: rows.width
+                columns: box.columns
                 spacing: 4
+                // Down the columns, so the order reads as a list.
+                flow: Grid.TopToBottom
+                rows: Math.ceil(choice.count / columns)
                 Repeater {
                     model: choice.languages
                     delegate: Item {
                         id: row
                         objectName: modelData.flag
-                        width: rows.width
+                        width: (rows.width - (box.columns - 1) * column.spacing) / box.columns
                         height: 60
                         readonly property bool picked: choice.picked === index
                         Component.onCompleted: if (chooser.screen) chooser.screen.addTag(row, "buttonList")

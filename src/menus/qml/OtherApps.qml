@@ -7,7 +7,8 @@ Item {
     id: overlay
     objectName: "otherApps"
     anchors.fill: parent
-    readonly property real boxWidth: 320
+    // One box's width, with its margin; the layout is a whole number of them wide.
+    readonly property real boxWidth: Math.min(360, scroller.width - 16)
     property bool spacerShown: false
 
     function close() {
@@ -28,7 +29,7 @@ Item {
         y: safe ? -safe.y : 0
         width: safe && safe.parent ? safe.parent.width : overlay.width
         height: safe && safe.parent ? safe.parent.height : overlay.height
-        color: "#f0e9f3f5"
+        color: "#e9f3f5"
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: function(w) { w.accepted = true } }
     }
 
@@ -60,8 +61,10 @@ Item {
         Flow {
             id: flow
             objectName: "appsFlow"
-            width: Math.min(scroller.width - 16, overlay.boxWidth * 3)
+            width: Math.max(1, Math.min(3, Math.floor((scroller.width - 16) / overlay.boxWidth))) * overlay.boxWidth
             x: (scroller.width - width) / 2
+            // A little above the middle when it fits, from the top when it scrolls.
+            y: Math.max(0, (scroller.height - height - 16) * 0.4)
             onWidthChanged: Qt.callLater(overlay.updateSpacer)
             Component.onCompleted: Qt.callLater(overlay.updateSpacer)
 
@@ -70,7 +73,7 @@ Item {
                 Item {
                     objectName: "appBox" + index
                     width: overlay.boxWidth
-                    height: 236
+                    height: 212
                     Rectangle {
                         anchors.fill: parent
                         anchors.margins: 8
@@ -80,7 +83,7 @@ Item {
                         Rectangle {
                             id: icon
                             x: 16; y: 16
-                            width: 64; height: 64; radius: 16
+                            width: 56; height: 56; radius: 14
                             color: ["#e0604f", "#f2b134", "#55b37e"][index % 3]
                             Text {
                                 anchors.centerIn: parent
@@ -117,7 +120,7 @@ Item {
                             id: link
                             objectName: "appLink" + index
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
-                            height: 48
+                            height: 46
                             radius: 14
                             text: qsTranslate("ui", "get it")
                             label.font.pixelSize: 19
@@ -131,7 +134,7 @@ Item {
             Item {
                 objectName: "appSpacer"
                 width: overlay.boxWidth
-                height: 236
+                height: 212
                 visible: overlay.spacerShown
             }
         }
