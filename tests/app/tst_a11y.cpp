@@ -2,6 +2,7 @@
 // element, found by its role and name, with no touch or click at all.
 #include "A11y.h"
 #include "QuickFixture.h"
+#include "core/Modes.h"
 
 namespace {
 struct Reader : QuickFixture
@@ -20,11 +21,11 @@ struct Reader : QuickFixture
                 return o->property("zoom").toDouble();
         return -1;
     }
-    // Presses the first shown button whose name starts with the text.
+    // Presses the first shown button whose name starts with the text (in any case).
     bool pressStartingWith(const QString& start)
     {
         for (const QString& name : a11y::names(window))
-            if (name.startsWith(start))
+            if (name.startsWith(start, Qt::CaseInsensitive))
                 return a11y::press(window, name);
         return false;
     }
@@ -48,7 +49,10 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("states by name") << "States by name" << "statesByName";
+        QTest::addColumn<int>("deck");
+        for (const fs::QuizMode& m : fs::kQuizModes)
+            QTest::newRow(m.key) << QCoreApplication::translate("ui", m.title) << QString(m.screen)
+                                 << fs::deckSize(m, fs::kEasyStates);
     }
 
     // Menu -> mode -> easy -> the quiz with its texts -> zoom -> back -> menu.
@@ -56,6 +60,7 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(QString, screen);
+        QFETCH(int, deck);
         Reader r;
         r.global.set_setting("settings", "zoomBut", true);
         r.open("mainMenu");
@@ -69,7 +74,8 @@ private slots:
 
         // What a reader announces: the score and progress as text that follows the game.
         const QStringList texts = a11y::names(r.window, QAccessible::StaticText);
-        QVERIFY2(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains("0 / 25"); }),
+        const QString progress = QString("0 / %1").arg(deck);
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(progress); }),
                  qPrintable(texts.join(" | ")));
 
         const double before = r.zoom();
@@ -77,6 +83,28 @@ private slots:
         r.driver.advance(500);
         QVERIFY2(r.zoom() != before, "the zoom button's press action must zoom as a tap does");
         QVERIFY(a11y::press(r.window, "Back"));
+        QVERIFY(r.arriveAt("mainMenu"));
+    }
+
+    // The other buttons of the menu lead to their screens and back the same way.
+    void menuToScreenAndBack_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("explore") << "UNITED STATES. EXPLORE MAP" << "us2dMap";
+        QTest::newRow("settings") << "Settings" << "menuSettings";
+    }
+    void menuToScreenAndBack()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        Reader r;
+        r.open("mainMenu");
+        r.driver.advance(800);
+        QVERIFY2(a11y::press(r.window, button), qPrintable(a11y::names(r.window).join(" | ")));
+        QVERIFY(r.arriveAt(screen));
+        r.driver.advance(1500);
+        QVERIFY2(a11y::press(r.window, "Back"), qPrintable(a11y::names(r.window).join(" | ")));
         QVERIFY(r.arriveAt("mainMenu"));
     }
 };

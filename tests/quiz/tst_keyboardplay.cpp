@@ -2,6 +2,7 @@
 // answers with it exactly as a tap on it would, and a wrong name counts as a wrong tap.
 #include <QTest>
 
+#include "A11y.h"
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
 #include "core/Tags.h"
@@ -31,6 +32,12 @@ struct Quiz
             f.frame();
         }
         QCoreApplication::processEvents();
+    }
+    bool runUntil(const std::function<bool()>& done, int limitMs = 5000)
+    {
+        for (int t = 0; t < limitMs && !done(); t += 16)
+            run(16);
+        return done();
     }
     QString asked() const { return screen->core()->countryMain; }
     QString text(const char* name) const { return screen->findChild<QObject*>(name)->property("text").toString(); }
@@ -71,6 +78,28 @@ private slots:
             QVERIFY(q.screen->tagged(tags::namedPointer).isEmpty());
             QVERIFY(q.screen->typing()->typed().isEmpty());
         }
+    }
+
+    // A whole game without touch or mouse: names typed, then the end screen's buttons pressed
+    // the way a screen reader presses them.
+    void wholeGameThenTheEndScreen()
+    {
+        Quiz q;
+        for (int round = 1; round <= 25; ++round) {
+            q.type(q.asked());
+            q.enter();
+            q.run(50);
+        }
+        QVERIFY(q.runUntil([&] { return q.f.switcher->currentName() == "endLevel"; }));
+        q.run(2500);
+        QVERIFY2(a11y::press(q.f.window, "Menu"), qPrintable(a11y::names(q.f.window).join(" | ")));
+        QVERIFY(q.runUntil([&] {
+            if (a11y::find(q.f.window, QAccessible::Button, "Close"))
+                a11y::press(q.f.window, "Close");
+            return q.f.switcher->currentName() == "mainMenu";
+        }));
+        const QVariantMap best = q.f.global.get_setting("player", "scoreDict").toMap();
+        QCOMPARE(best.value("us").toMap().value("stateNameeasy").toInt(), 100);
     }
 
     void wrongNameCountsAsAWrongTapAndEditingWorks()

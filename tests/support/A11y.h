@@ -4,14 +4,15 @@
 #include <QStringList>
 
 // The game as a screen reader sees it: the window's accessible tree, searched by role and name,
-// and the press action a reader sends. Hidden elements are skipped, as a reader skips them.
+// and the press action a reader sends. Hidden elements are skipped, as a reader skips them;
+// names match in any case.
 namespace a11y {
 
 inline QAccessibleInterface* find(QAccessibleInterface* node, QAccessible::Role role, const QString& name)
 {
     if (!node || node->state().invisible)
         return nullptr;
-    if (node->role() == role && node->text(QAccessible::Name) == name)
+    if (node->role() == role && node->text(QAccessible::Name).compare(name, Qt::CaseInsensitive) == 0)
         return node;
     for (int i = 0; i < node->childCount(); ++i)
         if (QAccessibleInterface* hit = find(node->child(i), role, name))
