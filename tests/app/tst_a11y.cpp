@@ -9,8 +9,11 @@ struct Reader : QuickFixture
 {
     bool runUntil(const std::function<bool()>& done, int limitMs = 5000)
     {
-        for (int t = 0; t < limitMs && !done(); t += 16)
+        for (int t = 0; t < limitMs && !done(); t += 16) {
             driver.advance(16);
+            frame();  // the hand-over goes on once a frame is drawn
+            QCoreApplication::processEvents();  // screen switches are queued
+        }
         return done();
     }
     QString screen() const { return switcher->currentName(); }
@@ -33,8 +36,8 @@ struct Reader : QuickFixture
     bool arriveAt(const QString& target)
     {
         return runUntil([&] {
-            if (a11y::find(window, QAccessible::Button, "Close"))
-                a11y::press(window, "Close");
+            if (auto* ad = a11y::item(window.contentItem(), "houseInterstitial"))
+                a11y::press(window, ad, "Close");
             return screen() == target;
         });
     }
@@ -83,7 +86,7 @@ private slots:
         r.driver.advance(500);
         QVERIFY2(r.zoom() != before, "the zoom button's press action must zoom as a tap does");
         QVERIFY(a11y::press(r.window, "Back"));
-        QVERIFY(r.arriveAt("mainMenu"));
+        QVERIFY2(r.arriveAt("mainMenu"), qPrintable(r.screen() + ": " + a11y::names(r.window).join(" | ")));
     }
 
     // The other buttons of the menu lead to their screens and back the same way.

@@ -94,8 +94,8 @@ private slots:
         q.run(2500);
         QVERIFY2(a11y::press(q.f.window, "Menu"), qPrintable(a11y::names(q.f.window).join(" | ")));
         QVERIFY(q.runUntil([&] {
-            if (a11y::find(q.f.window, QAccessible::Button, "Close"))
-                a11y::press(q.f.window, "Close");
+            if (auto* ad = a11y::item(q.f.window.contentItem(), "houseInterstitial"))
+                a11y::press(q.f.window, ad, "Close");
             return q.f.switcher->currentName() == "mainMenu";
         }));
         const QVariantMap best = q.f.global.get_setting("player", "scoreDict").toMap();

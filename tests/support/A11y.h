@@ -1,7 +1,9 @@
 #pragma once
 #include <QAccessible>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <functional>
 
 // The game as a screen reader sees it: the window's accessible tree, searched by role and name,
 // and the press action a reader sends. Hidden elements are skipped, as a reader skips them;
@@ -43,13 +45,49 @@ inline QStringList names(QQuickWindow& window, QAccessible::Role role = QAccessi
     return out;
 }
 
-// The reader's press on the named button; false when there is no such button or it offers no
-// press action.
-inline bool press(QQuickWindow& window, const QString& name, QAccessible::Role role = QAccessible::Button)
+// The reader's press on the named button (within an element, or anywhere in the window); false
+// when there is no such button or it offers no press action.
+inline bool press(QAccessibleInterface* within, const QString& name, QAccessible::Role role = QAccessible::Button)
 {
-    QAccessibleInterface* node = find(window, role, name);
+    QAccessibleInterface* node = find(within, role, name);
     if (!node || !node->actionInterface()
         || !node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+inline bool press(QQuickWindow& window, const QString& name, QAccessible::Role role = QAccessible::Button)
+{
+    return press(QAccessible::queryAccessibleInterface(&window), name, role);
+}
+// An item of the window by name, through the visual tree (overlays have no QObject parent).
+inline QQuickItem* item(QQuickItem* root, const QString& objectName)
+{
+    if (!root || root->objectName() == objectName)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* hit = item(c, objectName))
+            return hit;
+    return nullptr;
+}
+
+// The named button among the elements an item shows (an overlay's own close button).
+inline bool press(QQuickWindow& window, QQuickItem* within, const QString& name, QAccessible::Role role = QAccessible::Button)
+{
+    std::function<QAccessibleInterface*(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) -> QAccessibleInterface* {
+        if (!node || node->state().invisible)
+            return nullptr;
+        auto* item = qobject_cast<QQuickItem*>(node->object());
+        if (item && within->isAncestorOf(item) && node->role() == role
+            && node->text(QAccessible::Name).compare(name, Qt::CaseInsensitive) == 0)
+            return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* hit = walk(node->child(i)))
+                return hit;
+        return nullptr;
+    };
+    QAccessibleInterface* node = walk(QAccessible::queryAccessibleInterface(&window));
+    if (!node || !node->actionInterface())
         return false;
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     return true;
