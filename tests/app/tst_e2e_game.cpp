@@ -11,9 +11,11 @@
 //   control it aims at is the topmost item taking presses at that point, so a control covered
 //   by another (a banner, a panel, an overlay) fails the test instead of being clicked through.
 // - The asked state is read from the question label and matched against the translated state
-//   names. Where to tap comes from the game's own data: a point inside the state (the state
-//   table's centre, checked against the colour-ID image) seen through the live camera. The
-//   quiz opens on the whole country, so every state is in view without panning.
+//   names (the capital quiz's label through the translated capitals; the flag quiz's shown flag
+//   by its picture). Where to tap comes from the game's own data: a point inside the state (the
+//   state table's centre, checked against the colour-ID image) seen through the live camera.
+//   The quiz opens on the whole country; a state covered by the growing side bar is dragged
+//   into the middle first, as a player would.
 // - Time is the game's clock, driven by TestDriver; every step draws a real frame (the update
 //   request the window system would send), so waits on a drawn frame end as in the game. The
 //   one wall-clock wait is for the X server to expose the window at start.
@@ -37,7 +39,10 @@
 #include "core/GameScreen.h"
 #include "map/StateMapItem.h"
 #include "quiz/CollectedFlag.h"
+#include "core/Global.h"
 #include "quiz/FlagBar.h"
+#include "quiz/FlagScreen.h"
+#include "quiz/FlagShow.h"
 #include "quiz/QuizScreen.h"
 
 using namespace fs;
@@ -163,6 +168,30 @@ struct Player
         return match;
     }
 
+    // What the question shows, read as the player does: a state's name, a capital (the state whose
+    // translated capital it is) or, with no question line, the shown flag's picture.
+    QString askedStateIn(const QString& screenName) const
+    {
+        if (screenName == QLatin1String("flagStateSc")) {
+            auto* flag = qobject_cast<FlagScreen*>(quiz()) ? qobject_cast<FlagScreen*>(quiz())->shownFlag() : nullptr;
+            if (!flag)
+                return {};
+            const QString postal = flag->source().fileName().section(QLatin1Char('.'), 0, 0);
+            for (const StateRecord& r : quiz()->states().txtJson())
+                if (r.postal.toLower() == postal)
+                    return r.name;
+            return {};
+        }
+        if (screenName == QLatin1String("capitalState")) {
+            const QString shown = text(QStringLiteral("labName"));
+            for (const StateRecord& r : quiz()->states().txtJson())
+                if (QCoreApplication::translate("cities", r.cap.toUtf8().constData()) == shown)
+                    return r.name;
+            return {};
+        }
+        return askedState();
+    }
+
     QPointF windowPoint(QPointF mapPt) const
     {
         StateMapItem* map = quiz()->map();
@@ -194,9 +223,35 @@ struct Player
                 }
         return std::nullopt;
     }
-    // Taps the state on the map where it is open to a tap.
+    // Drags the map, slowly so it does not glide, until the state's centre is in the middle of
+    // the window: what a player does when the state is under a control or out of view.
+    void dragToMiddle(const QString& state)
+    {
+        const StateRecord* r = quiz()->record(state);
+        if (!r)
+            return;
+        const QPointF middle(window()->width() / 2.0, window()->height() / 2.0);
+        const QPointF seen = windowPoint(QPointF(r->ctrx, std::abs(r->ctry)));
+        const QPoint from = middle.toPoint();
+        const QPointF by = middle - seen;
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        step();
+        constexpr int kSteps = 20;
+        for (int i = 1; i <= kSteps; ++i) {
+            QTest::mouseMove(window(), (QPointF(from) + by * i / kSteps).toPoint());
+            step();
+        }
+        run(200);  // held still before the release: no fling
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, (QPointF(from) + by).toPoint());
+        runUntil([&] { return !quiz()->camera()->animating(); }, 2000);
+    }
+
+    // Taps the state on the map where it is open to a tap, dragging it into view first if it is
+    // covered or out of view.
     bool tapState(const QString& state)
     {
+        if (!openPointIn(state))
+            dragToMiddle(state);
         const auto at = openPointIn(state);
         if (!at) {
             qWarning() << state << "is nowhere open to a tap in this view";
@@ -320,6 +375,76 @@ private slots:
         QVERIFY(p.window()->isExposed());
     }
 
+    // Each row is a whole game opened from its menu button, through the end screen and try
+    // again, and back to the menu, which shows the new best. Rows run in order in the one session,
+    // so the bests of the rows before must stay as they were.
+    void playEveryMapModeToTheEnd_data()
+    {
+        QTest::addColumn<QString>("modeKey");
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("capital, easy") << "capitalState" << "capitalState" << 25;
+        QTest::newRow("exclusion, easy") << "blastState" << "blastState" << 25;
+        QTest::newRow("flag, easy: five flags") << "flagState" << "flagStateSc" << 5;
+    }
+    void playEveryMapModeToTheEnd()
+    {
+        QFETCH(QString, modeKey);
+        QFETCH(QString, screenName);
+        QFETCH(int, questions);
+        InterAdHandOver::setDrawSource([] { return 0.1; });  // no interstitial on the way
+        Player p{*m_driver, *m_game};
+        const QString level = modeKey + QStringLiteral("easy");
+
+        QVERIFY(p.runUntil([&] { return p.screenName() == "mainMenu"; }));
+        p.run(300);
+        QQuickItem* mode = p.find("mode_" + modeKey);
+        QVERIFY(mode);
+        // Scrolled into view as a player would, if the list is longer than the screen.
+        if (auto* list = p.find(QStringLiteral("modeScroller"))) {
+            const qreal most = qMax(0.0, list->property("contentHeight").toReal() - list->height());
+            const qreal at = mode->mapToItem(list->childItems().value(0), QPointF(0, 0)).y() - 20;
+            list->setProperty("contentY", qBound(0.0, at, most));
+        }
+        p.run(100);
+        QVERIFY(p.press(findIn(mode, "mainButton")));
+        p.run(400);
+        QVERIFY(p.press(findIn(mode, "easyButton")));
+        QVERIFY(p.runUntil([&] { return p.screenName() == screenName; }));
+        QVERIFY(p.runUntil([&] { return !p.askedStateIn(screenName).isEmpty() && !p.quiz()->camera()->animating(); }));
+        p.run(400);
+        QCOMPARE(p.text("allRound"), QString::number(questions));
+
+        for (int i = 1; i <= questions; ++i) {
+            const QString asked = p.askedStateIn(screenName);
+            QVERIFY2(!asked.isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY2(p.tapState(asked), qPrintable(asked));
+            QVERIFY2(p.runUntil([&] { return p.text("currRound") == QString::number(i); }, 500), qPrintable(asked));
+            if (i < questions)
+                p.step();  // the next question is asked at once; one frame shows it
+        }
+        QCOMPARE(p.text("scoreLabel"), QString("100"));
+        QVERIFY(p.runUntil([&] { return p.screenName() == "endLevel"; }, 1500));
+
+        // Stored under its own level; the rows before keep theirs.
+        m_bests.insert(level, 100.0);
+        const QVariantMap us = Global::instance()->get_setting("player", "scoreDict").toMap().value("us").toMap();
+        QCOMPARE(us, m_bests);
+
+        // Try again opens the same game afresh; back leaves it for the menu.
+        p.run(300);
+        QVERIFY(p.press(p.find("ButtonTryAgain")));
+        QVERIFY(p.runUntil([&] { return p.screenName() == screenName; }, 1000));
+        QVERIFY(p.runUntil([&] { return !p.askedStateIn(screenName).isEmpty(); }));
+        QCOMPARE(p.text("currRound"), QString("0"));
+        p.run(300);
+        QVERIFY(p.press(p.find("buttonBack")));
+        QVERIFY(p.runUntil([&] { return p.screenName() == "mainMenu"; }, 1000));
+        p.run(300);
+        QQuickItem* easy = findIn(findIn(p.screen(), "mode_" + modeKey), "easyLabel");
+        QVERIFY(easy && easy->property("text").toString().endsWith(" 100%"));
+    }
+
     void cleanupTestCase()
     {
         InterAdHandOver::setDrawSource({});
@@ -328,6 +453,7 @@ private slots:
     }
 
 private:
+    QVariantMap m_bests;  // what the rows so far have stored
     QTemporaryDir m_home;
     std::unique_ptr<TestDriver> m_driver;
     std::unique_ptr<GameSession> m_game;
