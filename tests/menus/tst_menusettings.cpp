@@ -509,6 +509,28 @@ private slots:
         QCOMPARE(f.menus().first()->scale(), 1.0);
     }
 
+    void exploreMenuIsPartOfTheScreen()
+    {
+        MapGame f;
+        f.open("us2dMap");
+        f.driver.advance(200);
+        QPointer<QQuickItem> menu = f.menus().value(0);
+        QVERIFY(menu);
+        QCOMPARE(menu->scale(), 1.0);  // dropped in at opening
+        QVERIFY(!findIn(menu, "hintPanel")->isVisible());
+        f.clickAt(QPointF(f.window.width() - 20, f.window.height() - 20));  // outside presses leave it
+        f.driver.advance(200);
+        QVERIFY(menu->isVisible());
+        f.click(findIn(menu, "dropMenuBack"));
+        f.driver.advance(fs::DropMenuController::kScaleMs + 32);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(menu && !menu->isVisible());  // hidden, not taken from the screen's layout
+        QMetaObject::invokeMethod(menu, "open");
+        f.driver.advance(200);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->scale(), 1.0);
+    }
+
     void otherAppsRowRule_data()
     {
         QTest::addColumn<int>("windowWidth");

@@ -6,7 +6,8 @@ import FiftyStates
 // enableClose a press outside it closes it too (the press still reaches the map). Behaviour
 // lives in DropMenuController.
 //
-//   DropMenu { enableClose: false; hideHintPanel: true }   // part of a screen's own layout
+//   DropMenu { enableClose: false; hideHintPanel: true }   // part of a screen's own layout:
+//                                                          // closing hides it, open() brings it back
 //   DropMenuButton { container: content }                  // or one new menu per press
 Rectangle {
     id: menu
@@ -14,11 +15,20 @@ Rectangle {
     property bool enableClose: false
     property bool hideHintPanel: false
     property bool closing: false
+    // A menu a button made goes when closed; one that is part of a screen's layout only hides
+    // and drops in again on open().
+    property bool destroyOnClose: false
     // Two columns (presets | switches) where the height is short.
     property bool wide: false
     readonly property alias controller: ctl
     signal closed()
 
+    function open() {
+        shrink.stop()
+        closing = false
+        visible = true
+        dropIn.restart()
+    }
     function close() {
         if (closing)
             return
@@ -57,7 +67,15 @@ Rectangle {
     SequentialAnimation {
         id: shrink
         NumberAnimation { target: menu; property: "scale"; to: 0; duration: ctl.scaleMs; easing.type: Easing.OutQuad }
-        ScriptAction { script: { menu.closed(); menu.destroy() } }
+        ScriptAction {
+            script: {
+                menu.closed()
+                if (menu.destroyOnClose)
+                    menu.destroy()
+                else
+                    menu.visible = false
+            }
+        }
     }
 
     // Presses inside the menu but not on a control stay here, off the map.

@@ -19,6 +19,7 @@ Rectangle {
         const fromLeft = corner.x + button.width / 2 < container.width / 2
         const m = menuComponent.createObject(container, {
             enableClose: true,
+            destroyOnClose: true,
             hideHintPanel: hideHintPanel,
             transformOrigin: fromLeft ? Item.TopLeft : Item.TopRight
         })
