@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickWindow>
 
+#include "app/BackKey.h"
 #include "core/GameScreen.h"
 
 namespace fs {
@@ -17,6 +19,8 @@ ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* pa
 {
     g_instance = this;
     Navigation::setInstance(this);
+    if (host && host->window())
+        new BackKey(host->window()->contentItem(), this);
 }
 
 ScreenSwitcher::~ScreenSwitcher()

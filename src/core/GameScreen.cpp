@@ -26,6 +26,14 @@ GameScreen::~GameScreen()
         g_current = nullptr;
 }
 
+void GameScreen::setBackControl(QQuickItem* c)
+{
+    if (m_backControl == c)
+        return;
+    m_backControl = c;
+    emit backControlChanged();
+}
+
 QObject* GameScreen::after(int ms, std::function<void()> fn, QObject* context)
 {
     auto* wait = new WaitAnimation(ms, this);

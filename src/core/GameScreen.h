@@ -1,5 +1,6 @@
 #pragma once
 #include <QJSValue>
+#include <QPointer>
 #include <QQuickItem>
 #include <functional>
 
@@ -14,12 +15,18 @@ class GameScreen : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString screenName READ screenName CONSTANT)
+    // What the platform back key (Escape, Android Back) presses: the screen's back button, or an
+    // open overlay's. Unset: the screen's visible ButtonBack, if any; with none the key does
+    // nothing (the main menu, where leaving the game by a stray key would lose the player).
+    Q_PROPERTY(QQuickItem* backControl READ backControl WRITE setBackControl NOTIFY backControlChanged)
 public:
     explicit GameScreen(QQuickItem* parent = nullptr);
     ~GameScreen() override;
 
     QString screenName() const { return m_name; }
     void setScreenName(const QString& n) { m_name = n; }
+    QQuickItem* backControl() const { return m_backControl; }
+    void setBackControl(QQuickItem* c);
 
     Q_INVOKABLE void addTag(QObject* element, const QString& tag) { m_tags.add(element, tag); }
     Q_INVOKABLE void removeTag(QObject* element, const QString& tag) { m_tags.remove(element, tag); }
@@ -42,8 +49,12 @@ public:
     static GameScreen* current();
     static void setCurrent(GameScreen* s);
 
+signals:
+    void backControlChanged();
+
 private:
     QString m_name;
+    QPointer<QQuickItem> m_backControl;
     TagRegistry m_tags;
 };
 

@@ -16,8 +16,9 @@ Item {
         antialiasing: true  // the shader of the rounded shapes: one less to prepare
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#2f6f8f" }
-            GradientStop { position: 1; color: "#3f8fa8" }
+            // Deep enough for the white caption (at least 4.5:1) at both ends.
+            GradientStop { position: 0; color: "#2a6480" }
+            GradientStop { position: 1; color: "#2f7590" }
         }
     }
     Row {

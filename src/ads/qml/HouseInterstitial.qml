@@ -80,7 +80,7 @@ FocusScope {
             id: closeButton
             objectName: "interstitialClose"
             anchors { right: parent.right; top: parent.top; margins: 8 }
-            width: 40; height: 40; radius: 20
+            width: 44; height: 44; radius: 22  // the smallest tap target
             color: closeArea.pressed ? "#d0ccc2" : "#ebe7dc"
             Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 20; color: "#444444" }
             TapArea {

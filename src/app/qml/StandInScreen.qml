@@ -15,13 +15,18 @@ GameScreen {
         font.pixelSize: 28
         color: "#464646"
     }
-    Button {
-        objectName: "backButton"
-        text: qsTranslate("ui", "back")
-        Accessible.name: qsTranslate("ui", "back")
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 40
-        onClicked: ScreenSwitcher.open("mainMenu")
+    backControl: back
+    // Inside the safe area and above the banner, like every screen's controls.
+    SafeContent {
+        id: content
+        RippleButton {
+            id: back
+            objectName: "backButton"
+            text: qsTranslate("ui", "back")
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 40
+            onActivated: ScreenSwitcher.open("mainMenu")
+        }
     }
 }

@@ -7,6 +7,7 @@ import FiftyStates
 Item {
     id: simple
     property alias text: title.text
+    property alias fontSize: title.font.pixelSize
     property int actDelayMs: 250
     property bool busy: false
     signal activated()
@@ -20,7 +21,7 @@ Item {
     }
 
     implicitWidth: title.implicitWidth + 28
-    implicitHeight: 40
+    implicitHeight: 44  // the smallest tap target
 
     Rectangle {
         id: face

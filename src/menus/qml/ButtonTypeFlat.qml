@@ -16,8 +16,14 @@ Item {
     property bool open: false
     property bool choicesEnabled: open
     property real openness: 0       // 0 closed, 1 open; driven by "press" and "unpress"
-    property int titleBaseSize: 20
-    property int choiceBaseSize: 28
+    // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
+    property real unit: 1
+    readonly property int titleBaseSize: Math.round(20 * unit)
+    readonly property int choiceBaseSize: Math.round(28 * unit)
+    // The most lines any title of the menu needs at the base size: every title takes the font
+    // of that count, so one long translation does not leave its title smaller than its siblings.
+    property int titleLines: titleBaseLines
+    readonly property int titleBaseLines: titleProbe.lineCount
 
     readonly property alias titleLabel: title
     readonly property alias percentLabel: percentLabel
@@ -44,12 +50,13 @@ Item {
     function fitTitle() {
         title.font.family = GameFonts.question
         title.font.pixelSize = titleBaseSize
-        const f = MenuRules.modeTitleFont(title.lineCount)
+        const f = MenuRules.modeTitleFont(titleLines)
         if (f.size > 0) {
             title.font.family = GameFonts[f.asset]
-            title.font.pixelSize = f.size
+            title.font.pixelSize = Math.round(f.size * unit)
         }
     }
+    onTitleLinesChanged: Qt.callLater(fitTitle)
     function fitChoices() {
         const e = easyChoice.label, h = hardChoice.label
         e.font.family = h.font.family = GameFonts.question
@@ -57,7 +64,7 @@ Item {
         const f = MenuRules.choiceLabelsFont(e.lineCount, h.lineCount)
         if (f.size > 0) {
             e.font.family = h.font.family = GameFonts[f.asset]
-            e.font.pixelSize = h.font.pixelSize = f.size
+            e.font.pixelSize = h.font.pixelSize = Math.round(f.size * unit)
         }
     }
     function fitFonts() { fitTitle(); fitChoices() }
@@ -78,10 +85,11 @@ Item {
         readonly property alias rippleLayer: layer
         readonly property alias indicator: busy
         readonly property alias button: area
-        width: parent ? (parent.width - 8) / 2 : 0
+        width: parent ? (parent.width - parent.spacing) / 2 : 0
         height: parent ? parent.height : 0
-        radius: 14
-        color: hard ? "#e9735a" : "#4fae8a"
+        radius: 14 * mode.unit
+        // Dark enough under white type (at least 3:1 for these large labels).
+        color: hard ? "#cc5238" : "#368a6b"
 
         Text {
             id: choiceLabel
@@ -95,7 +103,7 @@ Item {
             lineHeight: 0.9
             // A single word longer than the box (Russian "Сложно") shrinks instead of spilling.
             fontSizeMode: mode.openness > 0 ? Text.Fit : Text.FixedSize
-            minimumPixelSize: 12
+            minimumPixelSize: Math.round(12 * mode.unit)
             font.pixelSize: choice.baseSize
             font.bold: true
             color: "#ffffff"
@@ -111,8 +119,8 @@ Item {
             objectName: choice.hard ? "hardLoading" : "easyLoading"
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 2
-            width: 26; height: 26
+            anchors.margins: 2 * mode.unit
+            width: 26 * mode.unit; height: 26 * mode.unit
             opacity: 0
             running: opacity > 0
             NumberAnimation on opacity { id: fade; running: false; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
@@ -134,18 +142,18 @@ Item {
     Rectangle {
         // soft drop shadow
         anchors.fill: card
-        anchors.topMargin: 4
-        anchors.bottomMargin: -4
+        anchors.topMargin: 4 * mode.unit
+        anchors.bottomMargin: -4 * mode.unit
         radius: card.radius
         color: "#26143240"
     }
     Rectangle {
         id: card
         anchors.fill: parent
-        radius: 18
+        radius: 18 * mode.unit
         color: "#fdfbf6"
         border.color: mode.open ? "#f2b134" : "transparent"
-        border.width: 3
+        border.width: 3 * mode.unit
 
         TapArea {
             id: mainArea
@@ -160,10 +168,10 @@ Item {
         Text {
             id: title
             objectName: "title"
-            x: 10
-            width: parent.width - 20
-            height: (parent.height - 56) * (1 - mode.openness) + 44 * mode.openness
-            y: 8 + 4 * (1 - mode.openness)
+            x: 10 * mode.unit
+            width: parent.width - 2 * x
+            height: (parent.height - 56 * mode.unit) * (1 - mode.openness) + 44 * mode.unit * mode.openness
+            y: (8 + 4 * (1 - mode.openness)) * mode.unit
             text: qsTranslate("ui", mode.levelNameStr)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -176,15 +184,26 @@ Item {
             color: "#2f4f5f"
             onTextChanged: Qt.callLater(mode.fitTitle)
         }
+        Text {
+            // The title at the base size, for its line count.
+            id: titleProbe
+            visible: false
+            width: title.width
+            text: title.text
+            wrapMode: Text.WordWrap
+            font.family: GameFonts.question
+            font.pixelSize: mode.titleBaseSize
+            font.bold: true
+        }
 
         Rectangle {
             id: box
             objectName: "box"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - height - 10 + 14 * mode.openness
-            width: Math.max(78, percentLabel.implicitWidth + 24)
-            height: 36
-            radius: 12
+            y: parent.height - height + (14 * mode.openness - 10) * mode.unit
+            width: Math.max(78 * mode.unit, percentLabel.implicitWidth + 24 * mode.unit)
+            height: 36 * mode.unit
+            radius: 12 * mode.unit
             opacity: 1 - Math.min(1, mode.openness * 1.6)
             visible: opacity > 0
             color: mode.played ? MenuRules.playedTint : "#cfdadd"
@@ -193,19 +212,20 @@ Item {
                 objectName: "percent"
                 anchors.centerIn: parent
                 text: mode.percent + "%"
-                font.pixelSize: 20
+                font.pixelSize: Math.round(20 * mode.unit)
                 font.bold: true
-                color: mode.played ? "#ffffff" : "#5d7480"
+                // Dark on the played green too: white on it read at 2.6:1.
+                color: mode.played ? "#173d2a" : "#4d6b78"
             }
         }
 
         Row {
             id: choices
-            x: 10
-            width: parent.width - 20
-            y: 54 + 18 * (1 - mode.openness)
-            height: parent.height - 54 - 10
-            spacing: 8
+            x: 10 * mode.unit
+            width: parent.width - 2 * x
+            y: (54 + 18 * (1 - mode.openness)) * mode.unit
+            height: parent.height - 64 * mode.unit
+            spacing: 8 * mode.unit
             opacity: Math.max(0, Math.min(1, mode.openness))
             visible: opacity > 0
 

@@ -8,8 +8,11 @@ Item {
     property alias caption: caption.text
     property alias captionLabel: caption
     property alias loadingLabel: loadingLabel
-    property int captionBaseSize: 26
+    // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
+    property real unit: 1
+    readonly property int captionBaseSize: Math.round(26 * unit)
     signal pressedAt(real x, real y)
+    readonly property real starSize: Math.min(64 * unit, face.height * 0.55)
 
     function ripple(x, y) { layer.start(x, y, 350) }
     function showLoading(text) { loadingLabel.text = text; loadingLabel.visible = true }
@@ -19,7 +22,7 @@ Item {
         const f = MenuRules.exploreCaptionFont(caption.lineCount)
         if (f.size > 0) {
             caption.font.family = GameFonts[f.asset]
-            caption.font.pixelSize = f.size
+            caption.font.pixelSize = Math.round(f.size * unit)
         }
     }
     onWidthChanged: Qt.callLater(fitCaption)
@@ -27,19 +30,20 @@ Item {
 
     Rectangle {
         anchors.fill: face
-        anchors.topMargin: 4
-        anchors.bottomMargin: -4
+        anchors.topMargin: 4 * expl.unit
+        anchors.bottomMargin: -4 * expl.unit
         radius: face.radius
         color: "#26143240"
     }
     Rectangle {
         id: face
         anchors.fill: parent
-        radius: 20
+        radius: 20 * expl.unit
+        // Deep enough at both ends for the white caption (at least 4.5:1).
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#2f6f8f" }
-            GradientStop { position: 1; color: "#47a3b8" }
+            GradientStop { position: 0; color: "#2a6480" }
+            GradientStop { position: 1; color: "#34809a" }
         }
         // No clip: the lines and the star sit inside the face, and clipping would cost the
         // first frame extra shader variants.
@@ -56,18 +60,24 @@ Item {
         Text {
             // the star emblem
             anchors.verticalCenter: parent.verticalCenter
-            x: 14
+            x: 14 * expl.unit
             text: "\u2605"
-            font.pixelSize: Math.min(64, face.height * 0.55)
+            font.pixelSize: expl.starSize
             color: "#f2c14e"
         }
     }
     Text {
         id: caption
         objectName: "exploreCaption"
-        anchors { left: parent.left; leftMargin: 14 + Math.min(64, face.height * 0.55) + 10; right: parent.right; rightMargin: 16 }
+        x: (24 * expl.unit) + expl.starSize
+        // When the caption needs two lines it breaks after the place ("UNITED STATES." over
+        // "EXPLORE MAP"), not before a last lone word: the line is as wide as its longer part.
+        readonly property real room: parent.width - x - 16 * expl.unit
+        readonly property var parts: text.split(". ")
+        width: implicitWidth <= room || parts.length !== 2 ? room
+             : Math.min(room, Math.max(firstPart.advanceWidth, secondPart.advanceWidth) + 2)
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: loadingLabel.visible ? -10 : 0
+        anchors.verticalCenterOffset: loadingLabel.visible ? -10 * expl.unit : 0
         horizontalAlignment: Text.AlignLeft
         wrapMode: Text.WordWrap
         maximumLineCount: 3
@@ -78,14 +88,17 @@ Item {
         font.letterSpacing: 0.5
         color: "#ffffff"
         onTextChanged: Qt.callLater(expl.fitCaption)
+        onWidthChanged: Qt.callLater(expl.fitCaption)
+        TextMetrics { id: firstPart; font: caption.font; text: caption.parts[0] + "." }
+        TextMetrics { id: secondPart; font: caption.font; text: caption.parts.length > 1 ? caption.parts[1] : "" }
     }
     Text {
         id: loadingLabel
         objectName: "exploreLoading"
-        anchors { left: caption.left; top: caption.bottom; topMargin: 2 }
+        anchors { left: caption.left; top: caption.bottom; topMargin: 2 * expl.unit }
         visible: false
-        font.pixelSize: 16
-        color: "#e6f4f7"
+        font.pixelSize: Math.round(16 * expl.unit)
+        color: "#ffffff"
     }
     RippleItem {
         id: layer

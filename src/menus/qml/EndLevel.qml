@@ -5,8 +5,10 @@ import FiftyStates
 // both through the advert hand-over.
 GameScreen {
     id: root
-    readonly property bool landscape: content.width > content.height
+    readonly property bool landscape: metrics.landscape
     property bool leaving: false
+    // The back key leads to the menu, as the menu button does.
+    backControl: back
 
     function pick(button) {
         // One way out only: a second button would change the hand-over's target under it.
@@ -31,140 +33,187 @@ GameScreen {
     SafeContent {
         id: content
 
-        Text {
-            id: title
-            objectName: "title"
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16; topMargin: root.landscape ? 12 : 40 }
-            text: qsTranslate("ui", result.titleKey)
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 20
-            font.pixelSize: 38
-            font.bold: true
-            color: "#ffffff"
-            style: Text.Raised
-            styleColor: "#3b7f95"
-        }
+        ScreenLayout { id: metrics; area: content }
 
-        Item {
-            id: middle
-            anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: buttons.top; margins: 16 }
+        // Title, result and the two ways on, as one block in the middle of the screen; on a low
+        // screen the block scrolls rather than cut anything off.
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: Math.max(height, block.height + 2 * block.gap)
+            boundsBehavior: Flickable.StopAtBounds
+            clip: contentHeight > height
+            interactive: contentHeight > height
 
-            Rectangle {
-                id: scorePoints
-                objectName: "scorePoints"
-                anchors.centerIn: parent
-                width: Math.min(parent.width, 380)
-                height: Math.min(parent.height, panel.implicitHeight + 36)
-                radius: 24
-                color: "#fdfbf6"
+            Column {
+                id: block
+                readonly property real gap: Math.round((root.landscape ? 12 : 28) * metrics.scale)
+                x: (scroller.width - width) / 2
+                y: (scroller.contentHeight - height) / 2
+                width: Math.min(metrics.columnWidth, Math.round(560 * metrics.scale))
+                spacing: gap
 
-                function playScore() { scoreAnim.restart() }
-                Component.onCompleted: playScore()
-
-                SequentialAnimation {
-                    id: scoreAnim
-                    objectName: "score"
-                    ScriptAction { script: { star.scale = 0; star.rotation = -90; lines.opacity = 0 } }
-                    ParallelAnimation {
-                        NumberAnimation { target: star; property: "scale"; to: 1; duration: 650; easing.type: Easing.OutBack; easing.overshoot: 2.2 }
-                        NumberAnimation { target: star; property: "rotation"; to: 0; duration: 650; easing.type: Easing.OutCubic }
-                        NumberAnimation { target: lines; property: "opacity"; to: 1; duration: 450; easing.type: Easing.OutQuad }
+                Item {
+                    // The title's light edge: a copy one pixel lower.
+                    width: parent.width
+                    height: title.height
+                    Text {
+                        x: title.x
+                        y: title.y + Math.max(1, Math.round(metrics.scale))
+                        width: title.width
+                        height: title.height
+                        text: title.text
+                        horizontalAlignment: title.horizontalAlignment
+                        wrapMode: title.wrapMode
+                        maximumLineCount: title.maximumLineCount
+                        elide: title.elide
+                        font: title.font
+                        color: "#c8eef6"
+                    }
+                    Text {
+                        id: title
+                        objectName: "title"
+                        width: parent.width
+                        text: qsTranslate("ui", result.titleKey)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        font.pixelSize: Math.round(38 * metrics.scale)
+                        font.bold: true
+                        // Dark on the sky: white read at 1.6:1 on its light top.
+                        color: "#16384a"
                     }
                 }
 
-                Column {
-                    id: panel
-                    anchors.centerIn: parent
-                    width: parent.width - 32
-                    spacing: root.landscape ? 2 : 8
+                Rectangle {
+                    id: scorePoints
+                    objectName: "scorePoints"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(parent.width, Math.round(380 * metrics.scale))
+                    height: panel.implicitHeight + Math.round(36 * metrics.scale)
+                    radius: 24 * metrics.scale
+                    color: "#fdfbf6"
 
-                    Text {
-                        id: star
-                        objectName: "star"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "\u2605"
-                        font.pixelSize: root.landscape ? 56 : 92
-                        color: "#f2b134"
-                        transformOrigin: Item.Center   // the emblem turns about its centre
-                        TapArea {
-                            objectName: "scoreButton"
-                            anchors.fill: parent
-                            accessibleName: scoreLine.text
-                            onTapped: scorePoints.playScore()
+                    function playScore() { scoreAnim.restart() }
+                    Component.onCompleted: playScore()
+
+                    SequentialAnimation {
+                        id: scoreAnim
+                        objectName: "score"
+                        ScriptAction { script: { star.scale = 0; star.rotation = -90; lines.opacity = 0 } }
+                        ParallelAnimation {
+                            NumberAnimation { target: star; property: "scale"; to: 1; duration: 650; easing.type: Easing.OutBack; easing.overshoot: 2.2 }
+                            NumberAnimation { target: star; property: "rotation"; to: 0; duration: 650; easing.type: Easing.OutCubic }
+                            NumberAnimation { target: lines; property: "opacity"; to: 1; duration: 450; easing.type: Easing.OutQuad }
                         }
                     }
+
                     Column {
-                        id: lines
-                        width: parent.width
-                        spacing: root.landscape ? 0 : 6
-                        Rectangle {
-                            objectName: "newBest"
-                            visible: result.newBest
+                        id: panel
+                        anchors.centerIn: parent
+                        width: parent.width - Math.round(32 * metrics.scale)
+                        spacing: Math.round((root.landscape ? 2 : 8) * metrics.scale)
+
+                        Text {
+                            id: star
+                            objectName: "star"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: newBestText.implicitWidth + 28
-                            height: newBestText.implicitHeight + 10
-                            radius: height / 2
-                            color: "#51b579"
-                            Text {
-                                id: newBestText
-                                objectName: "newBestLine"
-                                anchors.centerIn: parent
-                                text: qsTranslate("ui", "new best!")
-                                font.pixelSize: 20
-                                font.bold: true
-                                color: "#ffffff"
+                            text: "\u2605"
+                            font.pixelSize: Math.round((root.landscape ? 56 : 92) * metrics.scale)
+                            color: "#f2b134"
+                            transformOrigin: Item.Center   // the emblem turns about its centre
+                            TapArea {
+                                objectName: "scoreButton"
+                                anchors.fill: parent
+                                accessibleName: scoreLine.text
+                                onTapped: scorePoints.playScore()
                             }
                         }
-                        Text {
-                            id: scoreLine
-                            objectName: "scoreLine"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: result.scoreText
-                            font.pixelSize: root.landscape ? 48 : 64
-                            font.bold: true
-                            color: "#2f4f5f"
-                        }
-                        Text {
-                            id: timeLine
-                            objectName: "timeLine"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: qsTranslate("ui", "time") + "  " + result.timeText
-                            font.pixelSize: 22
-                            color: "#5d7480"
+                        Column {
+                            id: lines
+                            width: parent.width
+                            spacing: Math.round((root.landscape ? 0 : 6) * metrics.scale)
+                            Rectangle {
+                                objectName: "newBest"
+                                visible: result.newBest
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(parent.width, newBestText.implicitWidth + Math.round(28 * metrics.scale))
+                                height: newBestText.implicitHeight + Math.round(10 * metrics.scale)
+                                radius: height / 2
+                                color: "#51b579"
+                                Text {
+                                    id: newBestText
+                                    objectName: "newBestLine"
+                                    anchors.centerIn: parent
+                                    width: Math.min(implicitWidth, parent.width - Math.round(16 * metrics.scale))
+                                    text: qsTranslate("ui", "new best!")
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: Math.round(12 * metrics.scale)
+                                    font.pixelSize: Math.round(20 * metrics.scale)
+                                    font.bold: true
+                                    // Dark on the played green, as on the menu (white read at 2.6:1).
+                                    color: "#173d2a"
+                                }
+                            }
+                            Text {
+                                id: scoreLine
+                                objectName: "scoreLine"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: result.scoreText
+                                font.pixelSize: Math.round((root.landscape ? 48 : 64) * metrics.scale)
+                                font.bold: true
+                                color: "#2f4f5f"
+                            }
+                            Text {
+                                id: timeLine
+                                objectName: "timeLine"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: qsTranslate("ui", "time") + "  " + result.timeText
+                                font.pixelSize: Math.round(22 * metrics.scale)
+                                color: "#4d6b78"
+                            }
                         }
                     }
                 }
-            }
-        }
 
-        Flow {
-            id: buttons
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.landscape ? 12 : 28 }
-            width: Math.min(parent.width - 32, tryAgain.width + back.width + spacing)
-            spacing: 14
-            RippleButton {
-                id: tryAgain
-                objectName: "ButtonTryAgain"
-                width: Math.min(Math.max(implicitWidth, 190), content.width - 32)
-                color: "#4fae8a"
-                text: qsTranslate("ui", "try again")
-                enabled: !root.leaving
-                onActivated: root.pick(tryAgain)
-                Component.onCompleted: root.addTag(this, "butPickScore")
-            }
-            RippleButton {
-                id: back
-                objectName: "ButtonBack"
-                width: Math.min(Math.max(implicitWidth, 190), content.width - 32)
-                color: "#3f8fa8"
-                text: qsTranslate("ui", "menu")
-                enabled: !root.leaving
-                onActivated: root.pick(back)
-                Component.onCompleted: root.addTag(this, "butPickScore")
+                Flow {
+                    id: buttons
+                    readonly property real buttonWidth: Math.round(190 * metrics.scale)
+                    // Side by side when both fit, one over the other otherwise.
+                    readonly property bool stacked: 2 * Math.max(buttonWidth, tryAgain.implicitWidth, back.implicitWidth) + spacing > block.width
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: stacked ? tryAgain.width : tryAgain.width + back.width + spacing
+                    spacing: Math.round(14 * metrics.scale)
+                    RippleButton {
+                        id: tryAgain
+                        objectName: "ButtonTryAgain"
+                        width: buttons.stacked ? block.width : Math.max(implicitWidth, buttons.buttonWidth, back.implicitWidth)
+                        height: Math.round(64 * metrics.scale)
+                        radius: 18 * metrics.scale
+                        label.font.pixelSize: Math.round(24 * metrics.scale)
+                        // Deep enough under white type (at least 3:1 for this large label).
+                        color: "#368a6b"
+                        text: qsTranslate("ui", "try again")
+                        enabled: !root.leaving
+                        onActivated: root.pick(tryAgain)
+                        Component.onCompleted: root.addTag(this, "butPickScore")
+                    }
+                    RippleButton {
+                        id: back
+                        objectName: "ButtonBack"
+                        width: tryAgain.width
+                        height: tryAgain.height
+                        radius: tryAgain.radius
+                        label.font.pixelSize: tryAgain.label.font.pixelSize
+                        color: "#34809a"
+                        text: qsTranslate("ui", "menu")
+                        enabled: !root.leaving
+                        onActivated: root.pick(back)
+                        Component.onCompleted: root.addTag(this, "butPickScore")
+                    }
+                }
             }
         }
     }

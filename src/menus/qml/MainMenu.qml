@@ -5,7 +5,11 @@ import FiftyStates
 // and the other apps. Behaviour lives in MainMenuController; this file is the looks.
 GameScreen {
     id: root
-    readonly property bool landscape: content.width > content.height
+    readonly property bool landscape: metrics.landscape
+    // The platform back key has nothing to leave here; an open overlay offers its own back.
+    backControl: overlay.item && overlay.item.backControl !== undefined ? overlay.item.backControl : null
+
+    ScreenLayout { id: metrics; area: content }
 
     Rectangle {
         anchors.fill: parent
@@ -46,9 +50,9 @@ GameScreen {
 
         Item {
             id: topBar
-            x: 12
-            width: parent.width - 24
-            height: root.landscape ? 48 : 60
+            x: (parent.width - width) / 2
+            width: metrics.columnWidth
+            height: Math.round((root.landscape ? 52 : 60) * metrics.scale)
 
             // The title's light edge: a copy one pixel lower, drawn with the ordinary text
             // shader (a text style would need a shader of its own on the first frame). Dark
@@ -64,10 +68,12 @@ GameScreen {
             }
             Text {
                 id: gameTitle
-                anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: otherApps.left; rightMargin: 8 }
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: otherApps.left; rightMargin: Math.round(12 * metrics.scale) }
                 text: "Fifty States"
                 elide: Text.ElideRight
-                font.pixelSize: 28
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(20 * metrics.scale)
+                font.pixelSize: Math.round(28 * metrics.scale)
                 font.bold: true
                 font.letterSpacing: 0.5
                 color: "#1f4e60"
@@ -75,8 +81,10 @@ GameScreen {
             ButtonSimple {
                 id: otherApps
                 objectName: "other apps"
-                anchors { right: settingsButton.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                anchors { right: settingsButton.left; rightMargin: Math.round(10 * metrics.scale); verticalCenter: parent.verticalCenter }
                 width: Math.min(implicitWidth, topBar.width * 0.45)
+                height: Math.round(44 * metrics.scale)
+                fontSize: Math.round(15 * metrics.scale)
                 text: qsTranslate("ui", "other apps")
                 onActivated: overlay.source = "qrc:/FiftyStates/OtherApps.qml"
                 Component.onCompleted: root.addTag(this, "buttonSimpleMainMenu")
@@ -85,20 +93,19 @@ GameScreen {
                 id: settingsButton
                 objectName: "settingsButton"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                width: 46; height: 46; radius: 23
+                width: Math.round(46 * metrics.scale); height: width; radius: width / 2
                 color: settingsArea.pressed ? "#e6eef0" : "#fdfbf6"
                 border.color: "#d5e4e8"
                 Text {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -1
                     text: "\u2699"
-                    font.pixelSize: 30
+                    font.pixelSize: Math.round(30 * metrics.scale)
                     color: "#2f4f5f"
                 }
                 TapArea {
                     id: settingsArea
                     anchors.fill: parent
-                    anchors.margins: -4
                     focusRadius: width / 2
                     accessibleName: qsTranslate("ui", "settings")
                     onTapped: menu.openSettings()
@@ -119,16 +126,17 @@ GameScreen {
 
             Column {
                 id: grid
-                x: 12
-                width: scroller.width - 24
-                spacing: 12
-                topPadding: 4
+                x: (scroller.width - width) / 2
+                width: metrics.columnWidth
+                spacing: Math.round(12 * metrics.scale)
+                topPadding: Math.round(4 * metrics.scale)
 
                 // The grid's first element: it stays in front of the mode buttons.
                 ButtonTypeFlatExpl {
                     id: explore
                     width: grid.width
-                    height: root.landscape ? 64 : 126
+                    height: Math.round((root.landscape ? 80 : 126) * metrics.scale)
+                    unit: metrics.scale
                     caption: MenuRules.upper(qsTranslate("ui", "united states")) + ". " + MenuRules.upper(qsTranslate("ui", "explore map"))
                     onPressedAt: function(x, y) {
                         if (!menu.pressExplore())
@@ -142,17 +150,38 @@ GameScreen {
                 Grid {
                     id: modes
                     columns: root.landscape ? 3 : 2
-                    spacing: 12
+                    spacing: Math.round(12 * metrics.scale)
+                    // Every title takes the font of the most lines any of them needs.
+                    property int titleLines: 1
+                    function updateTitleLines() {
+                        let n = 1
+                        for (let i = 0; i < modeRepeater.count; ++i) {
+                            const b = modeRepeater.itemAt(i)
+                            if (b)
+                                n = Math.max(n, b.titleBaseLines)
+                        }
+                        titleLines = n
+                    }
                     readonly property real cellWidth: (grid.width - (columns - 1) * spacing) / columns
+                    // Cards grow into free height (up to 1.4 times) rather than leave it empty.
+                    readonly property int rows: Math.ceil(MenuRules.modeCount / columns)
+                    readonly property real baseCellHeight: Math.round((root.landscape ? 116 : 150) * metrics.scale)
+                    readonly property real freeCellHeight: (scroller.height - 24 - grid.topPadding - explore.height
+                                                            - grid.spacing - (rows - 1) * spacing) / rows
+                    readonly property real cellHeight: Math.round(Math.max(baseCellHeight, Math.min(freeCellHeight, baseCellHeight * 1.4)))
 
                     Repeater {
+                        id: modeRepeater
                         model: MenuRules.modeCount
                         ButtonTypeFlat {
                             id: modeButton
                             readonly property var info: menu.mode(index)
                             objectName: "mode_" + info.levelName
                             width: modes.cellWidth
-                            height: root.landscape ? 116 : 150
+                            height: modes.cellHeight
+                            unit: metrics.scale
+                            titleLines: modes.titleLines
+                            onTitleBaseLinesChanged: Qt.callLater(modes.updateTitleLines)
                             levelName: info.levelName
                             levelNameStr: info.title
                             easyScore: info.easy

@@ -1,0 +1,354 @@
+// The screens as a player sees them at phone, tablet and desktop sizes, upright, square and
+// turned: every control inside the window and its safe area, clear of the advert banner and big
+// enough for a finger; every text readable against what is drawn behind it, and whole.
+#include <QAccessible>
+#include <QDir>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <algorithm>
+
+#include "../ads/tst_ads_fake.h"
+#include "QuickFixture.h"
+#include "ads/AdService.h"
+#include "ads/Platform.h"
+#include "core/ScreenLayout.h"
+#include "data/Fonts.h"
+
+namespace {
+const QString kNotBuilt = QStringLiteral("screenNotBuiltYet");  // opens the stand-in screen
+
+bool shown(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() < 0.99)
+            return false;
+    return true;
+}
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The part of the scene an item can be seen in: inside every scrolling view around it.
+QRectF viewport(const QQuickItem* item)
+{
+    QRectF r(-1e6, -1e6, 2e6, 2e6);
+    for (const QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+        if (p->inherits("QQuickFlickable"))
+            r &= sceneRect(p);
+    return r;
+}
+
+template <class Pred>
+void collect(QQuickItem* item, Pred pred, QList<QQuickItem*>& out)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (pred(item))
+        out << item;
+    for (QQuickItem* c : item->childItems())
+        collect(c, pred, out);
+}
+
+// What a finger can press: mouse areas and control buttons that are shown and take presses.
+QList<QQuickItem*> controls(QQuickWindow& w)
+{
+    QList<QQuickItem*> out;
+    collect(w.contentItem(), [](QQuickItem* i) {
+        const bool control = i->inherits("QQuickMouseArea") || i->inherits("QQuickAbstractButton");
+        return control && i->isEnabled() && i->property("enabled").toBool() && shown(i);
+    }, out);
+    return out;
+}
+
+QList<QQuickItem*> texts(QQuickWindow& w, bool withEdges = false)
+{
+    QList<QQuickItem*> out;
+    collect(w.contentItem(), [](QQuickItem* i) {
+        if (!i->inherits("QQuickText") || !shown(i))
+            return false;
+        const QString t = i->property("text").toString();
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    }, out);
+    if (withEdges)
+        return out;
+    // A copy drawn under a text as its edge is part of that text's look, not a text of its own.
+    QList<QQuickItem*> kept;
+    for (QQuickItem* t : out) {
+        const bool edge = std::any_of(out.begin(), out.end(), [t](QQuickItem* o) {
+            return o != t && o->property("text") == t->property("text") && sceneRect(o).intersects(sceneRect(t))
+                && o->parentItem() == t->parentItem() && o->parentItem()->childItems().indexOf(o) > o->parentItem()->childItems().indexOf(t);
+        });
+        if (!edge)
+            kept << t;
+    }
+    return kept;
+}
+
+// Where a text's letters are drawn, in the scene.
+QRectF inkRect(const QQuickItem* t)
+{
+    const qreal cw = std::min(t->property("contentWidth").toReal(), t->width());
+    const qreal ch = std::min(t->property("contentHeight").toReal(), t->height());
+    const int h = t->property("horizontalAlignment").toInt();
+    const int v = t->property("verticalAlignment").toInt();
+    const qreal x = (h & Qt::AlignHCenter) ? (t->width() - cw) / 2 : (h & Qt::AlignRight) ? t->width() - cw : 0;
+    const qreal y = (v & Qt::AlignVCenter) ? (t->height() - ch) / 2 : (v & Qt::AlignBottom) ? t->height() - ch : 0;
+    return t->mapRectToScene(QRectF(x, y, cw, ch));
+}
+
+double luminance(QColor c)
+{
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double contrast(QColor a, QColor b)
+{
+    double la = luminance(a), lb = luminance(b);
+    if (la < lb)
+        std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* hit = findIn(c, name))
+            return hit;
+    return nullptr;
+}
+
+QString describe(const QQuickItem* i)
+{
+    return QStringLiteral("%1 \"%2\" %3").arg(i->objectName(), i->property("text").toString().left(30),
+                                              QDebug::toString(sceneRect(i)));
+}
+
+// The window with a phone's cut-outs: a status bar on top and, turned, a notch at either side.
+struct Device : QuickFixture
+{
+    explicit Device(QSize size) : QuickFixture(size)
+    {
+        fs::platform::setSafeAreaSource([](const QWindow* w) {
+            const QSize px = w->size();
+            const bool turned = px.width() > px.height();
+            return fs::platform::SafeAreaReport{QRect(QPoint(0, 0), px).adjusted(turned ? 32 : 0, 24, turned ? -32 : 0, 0), px};
+        });
+    }
+    ~Device() { fs::platform::setSafeAreaSource({}); }
+
+    // Opens a screen with the house banner up, as the game shows it after the menu.
+    fs::GameScreen* show(const QString& name)
+    {
+        auto* s = open(name);
+        if (!banner()) {
+            fs::AdService::instance()->loadBanner();
+            QCoreApplication::processEvents();
+        }
+        driver.advance(1200);
+        frame();
+        return s;
+    }
+    QQuickItem* banner() const
+    {
+        for (QQuickItem* i : window.contentItem()->childItems())
+            if (i->objectName() == QLatin1String("houseBanner"))
+                return i;
+        return nullptr;
+    }
+    QRect safe() const { return fs::platform::safeArea(&window).safePx; }
+};
+
+const QList<QSize> kSizes{{450, 800}, {800, 450}, {1000, 1000}, {1080, 1920}, {1280, 800}, {1920, 1080}};
+
+void addSizes()
+{
+    QTest::addColumn<QSize>("size");
+    for (QSize s : kSizes)
+        QTest::addRow("%dx%d", s.width(), s.height()) << s;
+}
+
+void checkControls(Device& d, const QString& screen)
+{
+    const QRectF safe = d.safe();
+    QQuickItem* banner = d.banner();
+    QVERIFY2(banner && banner->height() > 0, "the banner is up");
+    const QRectF bannerRect = sceneRect(banner);
+    const auto found = controls(d.window);
+    QVERIFY2(!found.isEmpty(), qPrintable(screen));
+    for (QQuickItem* c : found) {
+        if (banner->isAncestorOf(c))
+            continue;
+        const QRectF r = sceneRect(c);
+        QVERIFY2(r.width() >= fs::layout::kMinTouch - 0.01 && r.height() >= fs::layout::kMinTouch - 0.01,
+                 qPrintable(screen + ": small " + describe(c)));
+        const QRectF seen = r & viewport(c);
+        if (seen.isEmpty())
+            continue;  // scrolled away
+        QVERIFY2(safe.adjusted(-0.5, -0.5, 0.5, 0.5).contains(seen), qPrintable(screen + ": outside the safe area " + describe(c)));
+        QVERIFY2(!seen.intersects(bannerRect), qPrintable(screen + ": under the banner " + describe(c)));
+    }
+}
+
+// Every text whole, inside the window's safe area, and clear of every other text.
+void checkTextsFit(Device& d, const QString& where)
+{
+    const QRectF safe = d.safe();
+    const auto all = texts(d.window);
+    QList<QPair<QQuickItem*, QRectF>> placed;
+    for (QQuickItem* t : all) {
+        QVERIFY2(!t->property("truncated").toBool(), qPrintable(where + ": cut off " + describe(t)));
+        QRectF ink = inkRect(t) & viewport(t);
+        if (ink.isEmpty())
+            continue;
+        if (!d.banner()->isAncestorOf(t))
+            QVERIFY2(safe.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(where + ": outside the safe area " + describe(t)));
+        for (const auto& [other, r] : placed)
+            QVERIFY2(!ink.adjusted(1, 1, -1, -1).intersects(r),
+                     qPrintable(where + ": " + describe(t) + " touches " + describe(other)));
+        placed.append({t, ink});
+    }
+}
+
+// The letters of every text against what is drawn behind them: at least 4.5:1, or 3:1 for
+// large text (24 units, or 19 bold).
+void checkContrast(Device& d, const QString& screen)
+{
+    const auto all = texts(d.window);
+    const auto hidden = texts(d.window, true);
+    for (QQuickItem* t : hidden)
+        t->setOpacity(0);
+    const QImage behind = d.frame().convertToFormat(QImage::Format_RGB32);
+    for (QQuickItem* t : hidden)
+        t->setOpacity(1);
+    const qreal dpr = d.window.devicePixelRatio();
+    for (QQuickItem* t : all) {
+        const QRect ink = QRectF(inkRect(t).topLeft() * dpr, inkRect(t).size() * dpr).toAlignedRect() & behind.rect();
+        if (ink.isEmpty())
+            continue;
+        const QColor color = t->property("color").value<QColor>();
+        std::vector<double> ratios;
+        for (int y = ink.top(); y <= ink.bottom(); y += 2)
+            for (int x = ink.left(); x <= ink.right(); x += 2)
+                ratios.push_back(contrast(color, QColor(behind.pixel(x, y))));
+        std::sort(ratios.begin(), ratios.end());
+        const double worst = ratios[ratios.size() / 20];  // all but the odd pixel of a neighbour's edge
+        const QFont font = t->property("font").value<QFont>();
+        const bool large = font.pixelSize() >= 24 || (font.bold() && font.pixelSize() >= 19);
+        QVERIFY2(worst >= (large ? 3.0 : 4.5),
+                 qPrintable(QStringLiteral("%1: %2 at %3:1").arg(screen, describe(t)).arg(worst, 0, 'f', 2)));
+    }
+}
+
+QStringList languages()
+{
+    QStringList codes;
+    for (const QString& f : QDir(QStringLiteral(FS_SOURCE_DIR "/assets/i18n")).entryList({"ui_menus_*.ts"}))
+        codes << f.mid(9, f.size() - 12);
+    return codes;
+}
+}  // namespace
+
+class TstLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The game's own typeface, as the game sets it: text widths are the player's.
+        if (fs::loadGameFonts().ok)
+            QGuiApplication::setFont(fs::gameFont(QStringLiteral("text"), 16));
+    }
+
+    void screensUseTheRoomAndStayClear_data() { addSizes(); }
+    void screensUseTheRoomAndStayClear()
+    {
+        QFETCH(QSize, size);
+        Device d(size);
+        d.global.set_setting("settings", "lang", "en");
+        d.global.levelNameStr = "states by name";
+        d.global.levelScore = 85;
+        d.global.submitScore = true;
+        for (const QString& screen : {QStringLiteral("mainMenu"), QStringLiteral("endLevel"), kNotBuilt}) {
+            d.show(screen);
+            checkControls(d, screen);
+            checkTextsFit(d, screen);
+            checkContrast(d, screen);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The menu's column grows with the room: on a big screen it is more than a phone's.
+        d.show("mainMenu");
+        QQuickItem* explore = findIn(d.window.contentItem(), "exploreButton");
+        QVERIFY(explore);
+        const qreal column = sceneRect(explore).width();
+        const qreal room = d.safe().width();
+        QVERIFY2(column >= std::min(room - 60, 0.6 * room), qPrintable(QString::number(column)));
+    }
+
+    // Long translations at a phone's, a tablet's and a desktop's size.
+    void everyLanguageFits_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QSize>("size");
+        for (const QString& lang : languages())
+            for (QSize s : {QSize(450, 800), QSize(1080, 1920), QSize(1280, 800)})
+                QTest::addRow("%s %dx%d", qPrintable(lang), s.width(), s.height()) << lang << s;
+    }
+    void everyLanguageFits()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QSize, size);
+        Device d(size);
+        d.global.set_setting("settings", "lang", lang);
+        d.global.levelNameStr = "states by name";
+        d.global.submitScore = true;
+        for (const QString& screen : {QStringLiteral("mainMenu"), QStringLiteral("endLevel")}) {
+            d.show(screen);
+            checkTextsFit(d, lang + " " + screen);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void backKeyDoesWhatTheBackButtonDoes_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("next");
+        for (int key : {int(Qt::Key_Escape), int(Qt::Key_Back)}) {
+            const char* k = key == Qt::Key_Escape ? "Escape" : "Back";
+            QTest::addRow("%s: end of level -> menu", k) << "endLevel" << key << "mainMenu";
+            QTest::addRow("%s: quiz -> menu", k) << "statesByName" << key << "mainMenu";
+            QTest::addRow("%s: stand-in -> menu", k) << kNotBuilt << key << "mainMenu";
+            QTest::addRow("%s: the menu stays", k) << "mainMenu" << key << "mainMenu";
+        }
+    }
+    void backKeyDoesWhatTheBackButtonDoes()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, key);
+        Device d({450, 800});
+        FakeAds ads;  // no interstitial: the hand-over goes straight on
+        d.global.levelDiff = 25;
+        d.global.levelName = "stateNameeasy";
+        d.global.levelNameStr = "states by name";
+        d.show(screen);
+        QSignalSpy changed(d.switcher.get(), &fs::ScreenSwitcher::currentChanged);
+        QTest::keyClick(&d.window, Qt::Key(key));
+        QTest::keyClick(&d.window, Qt::Key(key));  // a second press while leaving changes nothing
+        for (int i = 0; i < 40 && changed.isEmpty(); ++i) {
+            d.driver.advance(50);
+            d.frame();
+            QCoreApplication::processEvents();
+        }
+        QTEST(d.switcher->currentName(), "next");
+        QCOMPARE(changed.count(), screen == "mainMenu" ? 0 : 1);
+    }
+};
+
+QTEST_MAIN(TstLayout)
+#include "tst_layout.moc"
