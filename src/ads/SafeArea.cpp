@@ -35,7 +35,27 @@ SafeContent::SafeContent(QQuickItem* parent) : QQuickItem(parent)
 void SafeContent::componentComplete()
 {
     QQuickItem::componentComplete();
+    followArea();
     recompute();
+}
+
+void SafeContent::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemParentHasChanged && data.item && isComponentComplete()) {
+        followArea();
+        recompute();
+    }
+}
+
+void SafeContent::followArea()
+{
+    disconnect(m_areaWidth);
+    disconnect(m_areaHeight);
+    if (QQuickItem* area = parentItem()) {
+        m_areaWidth = connect(area, &QQuickItem::widthChanged, this, &SafeContent::recompute);
+        m_areaHeight = connect(area, &QQuickItem::heightChanged, this, &SafeContent::recompute);
+    }
 }
 
 QSizeF SafeContent::screenUnits() const

@@ -22,9 +22,11 @@ int bannerUnits(int bannerPx, int windowHeightPx, qreal screenHeightUnits);
 //       }
 //   }
 //
-// The full computation runs when the container is completed (the screen's opening) and on
-// recompute(); a banner-loaded notification applies only the banner inset. The screen area is
-// the parent item (the screen), in screen units.
+// The full computation runs when the container is completed (the screen's opening), on
+// recompute() and at once on every change of the screen area's size (a resize or a rotation,
+// on every screen: a container sized only at opening cut a resized quiz off); a banner-loaded
+// notification applies only the banner inset. The screen area is the parent item (the
+// screen), in screen units.
 class SafeContent : public QQuickItem
 {
     Q_OBJECT
@@ -43,9 +45,12 @@ signals:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     QSizeF screenUnits() const;
+    void followArea();
+    QMetaObject::Connection m_areaWidth, m_areaHeight;
     int m_safeHeight = 0;
 };
 

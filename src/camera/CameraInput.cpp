@@ -272,7 +272,29 @@ void CameraInput::sizeChanged()
             m_aspect = a;
             emit aspectChanged();
         }
+        // Once the screen's layout has followed the new size (its bindings run on the same change).
+        if (m_frameArea && !m_framePending) {
+            m_framePending = true;
+            QMetaObject::invokeMethod(this, &CameraInput::frame, Qt::QueuedConnection);
+        }
     }
+}
+
+void CameraInput::setFrameArea(QQuickItem* area)
+{
+    if (m_frameArea == area)
+        return;
+    m_frameArea = area;
+    emit frameAreaChanged();
+    sizeChanged();
+}
+
+void CameraInput::frame()
+{
+    m_framePending = false;
+    if (!m_camera || !m_frameArea || m_frameArea->width() <= 0 || m_frameArea->height() <= 0)
+        return;
+    fs::frameStates(m_camera.data(), mapRectFromItem(m_frameArea, QRectF(0, 0, m_frameArea->width(), m_frameArea->height())));
 }
 
 }  // namespace fs

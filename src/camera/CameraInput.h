@@ -26,6 +26,9 @@ class CameraInput : public QQuickItem
     Q_PROPERTY(fs::MapCamera* camera READ camera WRITE setCamera NOTIFY cameraChanged)
     Q_PROPERTY(bool applyZoomLimits READ applyZoomLimits WRITE setApplyZoomLimits NOTIFY applyZoomLimitsChanged)
     Q_PROPERTY(double aspect READ aspect NOTIFY aspectChanged)
+    // The part of the view the states are framed in when the view gets a size (at opening and
+    // on every resize); unset: the aspect zoom alone.
+    Q_PROPERTY(QQuickItem* frameArea READ frameArea WRITE setFrameArea NOTIFY frameAreaChanged)
 
 public:
     explicit CameraInput(QQuickItem* parent = nullptr);
@@ -34,6 +37,8 @@ public:
     MapCamera* camera() const { return m_camera; }
     void setCamera(MapCamera* c);
     bool applyZoomLimits() const { return m_applyZoomLimits; }
+    QQuickItem* frameArea() const { return m_frameArea; }
+    void setFrameArea(QQuickItem* area);
     void setApplyZoomLimits(bool on);
     double aspect() const { return m_aspect; }  // width / height at the last size change
 
@@ -46,6 +51,7 @@ public:
 signals:
     void cameraChanged();
     void applyZoomLimitsChanged();
+    void frameAreaChanged();
     void aspectChanged();
     // Every pinch the recognizer delivers, for listeners besides the camera.
     void pinched(QPointF centre, double spread, double relChange);
@@ -61,6 +67,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    void frame();
     int fingerFor(int key);  // lowest free finger index for a touch id (or the mouse)
     void watchGrabs(const QPointingDevice* device);
     void down(int key, QPointF pos);
@@ -71,6 +78,8 @@ private:
     void makeShortcuts();
 
     QPointer<MapCamera> m_camera;
+    QPointer<QQuickItem> m_frameArea;
+    bool m_framePending = false;
     GestureRecognizer m_recognizer;
     QHash<int, int> m_fingerOf;   // touch id (or kMouseKey) -> finger index
     QHash<int, QPointF> m_last;   // finger index -> last position

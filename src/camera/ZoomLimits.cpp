@@ -75,6 +75,24 @@ QRectF stateMapLimitsFor(QSizeF widestView)
     return {c.x() - w / 2, c.y() - h / 2, w, h};
 }
 
+double frameZoom(QSizeF box, QSizeF area)
+{
+    if (!(area.width() > 0) || !(area.height() > 0))
+        return 0.0;
+    return kFrameMargin * std::max(box.width() / area.width(), box.height() / area.height());
+}
+
+void frameStates(MapCamera* camera, QRectF area)
+{
+    const double fit = camera ? frameZoom(kStatesBounds.size(), area.size()) : 0.0;
+    if (!(fit > 0))
+        return;
+    const double z = std::clamp(fit, camera->minZoom(), camera->maxZoom());
+    camera->setZoom(z);
+    const QPointF viewCentre(camera->visibleSize().width() / 2, camera->visibleSize().height() / 2);
+    camera->setPositionClamped(kStatesBounds.center() - (area.center() - viewCentre) * z);
+}
+
 double zoomButtonStep(double longerSidePx)
 {
     return std::max(kMinButtonStep, remap(longerSidePx, 100, 2600, 8, 2));

@@ -50,6 +50,14 @@ QRectF stateMapLimitsFor(QSizeF widestView);
 // directly. Returns the aspect ratio, or 0 and no change for an empty size.
 double applyZoomLimits(MapCamera* camera, QSizeF size, const ZoomCurves& curves = stateMapZoomCurves());
 
+// Frames the fifty states in a part of the view (view coordinates, e.g. the map left free by
+// the top row and the answer buttons): the zoom at which their box fits that part with a small
+// margin, kept within the camera's MIN_ZOOM and MAX_ZOOM, and the box centred in it. On a tall or
+// a wide window this fills the free part instead of leaving a band of sea over the map.
+inline constexpr double kFrameMargin = 1.04;
+double frameZoom(QSizeF box, QSizeF area);
+void frameStates(MapCamera* camera, QRectF area);
+
 // The zoom buttons' step: the window's longer side in pixels remapped from [100, 2600] to
 // [8, 2]. Past about 3433 px the remap turns negative and the buttons would swap roles, so the
 // step is kept at kMinButtonStep or more.

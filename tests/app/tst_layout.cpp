@@ -133,6 +133,8 @@ struct Device : QuickFixture
     explicit Device(QSize size) : QuickFixture(size)
     {
         fs::platform::setSafeAreaSource([](const QWindow* w) {
+            if (!w)
+                return fs::platform::SafeAreaReport{};
             const QSize px = w->size();
             const bool turned = px.width() > px.height();
             return fs::platform::SafeAreaReport{QRect(QPoint(0, 0), px).adjusted(turned ? 32 : 0, 24, turned ? -32 : 0, 0), px};
@@ -272,7 +274,11 @@ private slots:
         d.global.levelNameStr = "states by name";
         d.global.levelScore = 85;
         d.global.submitScore = true;
-        for (const QString& screen : {QStringLiteral("mainMenu"), QStringLiteral("endLevel"), kNotBuilt}) {
+        d.global.levelDiff = 25;
+        d.global.levelName = "stateNameeasy";
+        d.global.set_setting("settings", "zoomBut", true);
+        for (const QString& screen : {QStringLiteral("mainMenu"), QStringLiteral("endLevel"), kNotBuilt,
+                                      QStringLiteral("statesByName")}) {
             d.show(screen);
             checkControls(d, screen);
             checkTextsFit(d, screen);
@@ -287,6 +293,36 @@ private slots:
         const qreal column = sceneRect(explore).width();
         const qreal room = d.safe().width();
         QVERIFY2(column >= std::min(room - 60, 0.6 * room), qPrintable(QString::number(column)));
+    }
+
+    // A quiz turned and resized mid-game keeps its question, time panel, side bar, zoom and back
+    // buttons whole, inside the window and its safe area, and clear of the banner.
+    void quizFollowsEveryResize()
+    {
+        Device d({1920, 1080});
+        d.global.levelDiff = 25;
+        d.global.levelName = "stateNameeasy";
+        d.global.levelNameStr = "states by name";
+        d.global.set_setting("settings", "zoomBut", true);
+        d.show("statesByName");
+        QQuickItem* screen = d.switcher->current();
+        for (QSize size : kSizes) {
+            d.window.resize(size);
+            QCoreApplication::processEvents();
+            d.driver.advance(400);
+            d.frame();
+            QCOMPARE(d.window.contentItem()->size(), QSizeF(size));
+            const QRectF safe = d.safe();
+            const QRectF bannerRect = sceneRect(d.banner());
+            for (const char* name : {"question", "timePanel", "controlBar", "zoomBut", "buttonBack"}) {
+                QQuickItem* part = findIn(screen, name);
+                QVERIFY2(part && shown(part), name);
+                const QRectF r = sceneRect(part);
+                const QString where = QStringLiteral("%1x%2 %3 %4").arg(size.width()).arg(size.height()).arg(name, QDebug::toString(r));
+                QVERIFY2(safe.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r), qPrintable(where + " outside the safe area"));
+                QVERIFY2(!r.intersects(bannerRect), qPrintable(where + " under the banner"));
+            }
+        }
     }
 
     // Long translations at a phone's, a tablet's and a desktop's size.

@@ -51,6 +51,7 @@ QuizChromeBase {
         objectName: "cameraInput"
         anchors.fill: parent
         camera: cam
+        frameArea: mapFrame
     }
 
     GameSound { id: yesSound; source: "qrc:/assets/sounds/yes.wav" }
@@ -129,14 +130,14 @@ QuizChromeBase {
                         font.pixelSize: 17
                         color: "#4d6b78"
                     }
-                    Text { text: "/"; font.family: GameFonts.text; font.pixelSize: 17; color: "#7d949e" }
+                    Text { text: "/"; font.family: GameFonts.text; font.pixelSize: 17; color: "#4d6b78" }
                     Text {
                         id: allRound
                         objectName: "allRound"
                         text: root.screen.core.allRound
                         font.family: GameFonts.text
                         font.pixelSize: 17
-                        color: "#7d949e"
+                        color: "#4d6b78"  // 4.5:1 on the panel (a lighter grey read at 2.9:1)
                     }
                 }
             }
@@ -281,6 +282,17 @@ QuizChromeBase {
                                   flagAnchor.visible ? flagAnchor.y + flagAnchor.height : 0)) + 6
             width: parent.width - 8
             height: Math.max(0, (answerArea.visible ? answerArea.y : parent.height) - y - 4)
+        }
+
+        // The map left free by the top row and the answer buttons: the states are framed in it
+        // at the start and after every resize.
+        Item {
+            id: mapFrame
+            objectName: "mapFrame"
+            x: root.margin
+            y: hintArea.y
+            width: parent.width - 2 * root.margin
+            height: Math.max(0, (answerArea.visible ? answerArea.y : parent.height - root.margin) - y)
         }
 
         // Hint pop-ups open here, over everything else.
