@@ -18,7 +18,9 @@ const QList<AnimSpec>& animSpecs()
     static const QList<AnimSpec> specs = {
         {"green", 400, {{0, Qt::white}, {1, QColor(96, 200, 100)}}},
         {"red", 600, {{0, Qt::white}, {0.5, QColor(249, 53, 44)}, {1, Qt::white}}},
-        {"hintColor", 1200, {{0, Qt::white}, {0.5, QColor(255, 255, 255)}, {1, Qt::white}}},
+        // A vivid violet at its peak: none of the map's styles, the right green or the wrong red
+        // comes near it, so the pulse is plain to see on a phone (white barely changed the map).
+        {"hintColor", 1200, {{0, Qt::white}, {0.5, QColor(170, 40, 255)}, {1, Qt::white}}},
         {"green2", 600, {{0, Qt::white}, {0.5, QColor(96, 200, 100)}, {1, Qt::white}}},
         {"red2", 600, {{0, Qt::white}, {0.5, QColor(249, 53, 44)}, {1, Qt::white}}},
     };

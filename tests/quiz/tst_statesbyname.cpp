@@ -167,6 +167,26 @@ private slots:
         QCOMPARE(q.core()->wrongClickNum, 1);
     }
 
+    void colourHintIsPlainToSee()
+    {
+        // The third wrong answer pulses the named state; at the pulse's height it must stand out
+        // from the state's own colour on a phone (a pulse to white was easy to miss).
+        Quiz q;
+        const QString named = q.core()->countryMain;
+        const QColor own = q.screen->polygon(named)->modColor();
+        for (int i = 0; i < 3; ++i) {
+            q.tap(q.someWrong());
+            q.run(250);  // past the tap lock
+        }
+        q.run(250 + 600);  // the 0.5 s wait, then half the 1.2 s pulse
+        QCOMPARE(q.screen->polygon(named)->currentAnimation(), QString("hintColor"));
+        const QColor peak = q.tint(named);
+        auto lum = [](QColor c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
+        const double hueGap = std::abs(peak.hueF() - own.hueF());
+        QVERIFY2(std::abs(lum(peak) - lum(own)) > 0.3 && std::min(hueGap, 1 - hueGap) > 0.2,
+                 qPrintable(peak.name() + " against " + own.name()));
+    }
+
     void tapOnTheSeaIsNoAnswer()
     {
         Quiz q;
@@ -236,6 +256,10 @@ private slots:
         auto* flick = q.find("flagBarFlick");
         QVERIFY(q.bar()->scrollMax() > 0);
         QCOMPARE(flick->property("contentY").toReal(), q.bar()->scrollMax());
+        // Scrolled down, nothing of a flag shows above the list, in the panel's rounded top.
+        auto* clip = q.find("flagBarClip");
+        const qreal listTop = q.bar()->mapToScene(QPointF(0, q.bar()->property("pad").toReal())).y();
+        QVERIFY(clip->mapRectToScene(clip->boundingRect()).top() >= listTop - 0.5);
         // Once the flight is over the player scrolls freely.
         q.run(200);
         flick->setProperty("contentY", 0.0);

@@ -24,18 +24,22 @@ FlagBarItem {
     }
 
     // Wider than the bar so open strips (to the left) are not cut; it takes no input, so the map
-    // stays reachable beside the bar. Scrolled slots end at the panel's edges.
+    // stays reachable beside the bar. The pads above and below the list stay open for a swollen
+    // first or last slot in its place; once scrolled away from an end, slots end at the list's
+    // edge there, clear of the panel's rounded corners (no sliver of a flag above the top).
     Item {
         objectName: "flagBarClip"
         anchors.fill: parent
         anchors.leftMargin: -360
+        anchors.topMargin: flick.atYBeginning ? 0 : bar.pad
+        anchors.bottomMargin: flick.atYEnd ? 0 : bar.pad
         clip: true
 
         Flickable {
             id: flick
             objectName: "flagBarFlick"
             x: 360
-            y: bar.pad
+            y: bar.pad - parent.anchors.topMargin
             width: bar.width
             height: Math.max(0, bar.height - 2 * bar.pad)
             contentWidth: width
