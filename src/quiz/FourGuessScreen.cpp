@@ -11,47 +11,20 @@ namespace fs {
 namespace {
 const QString kGuessFlag = QStringLiteral("guessFlag");
 
-template <class T>
-QList<QObject*> live(const QList<QPointer<T>>& list)
-{
-    QList<QObject*> out;
-    for (const QPointer<T>& p : list)
-        if (p)
-            out << p.data();
-    return out;
-}
 }  // namespace
 
-FourGuessScreen::FourGuessScreen(QQuickItem* parent) : QuizScreen("guessFour", parent) {}
-
-QList<QObject*> FourGuessScreen::guessLines() const
+FourGuessScreen::FourGuessScreen(QQuickItem* parent)
+    : QuizScreen("guessFour", parent), m_lines(new GuessItems(this)), m_flags(new GuessItems(this))
 {
-    return live(m_lines);
-}
-
-QList<QObject*> FourGuessScreen::guessFlags() const
-{
-    return live(m_flags);
 }
 
 QList<GuessFlag*> FourGuessScreen::flags() const
 {
     QList<GuessFlag*> out;
-    for (const QPointer<GuessFlag>& f : m_flags)
-        if (f)
-            out << f.data();
+    for (QObject* o : m_flags->items())
+        if (auto* f = qobject_cast<GuessFlag*>(o))
+            out << f;
     return out;
-}
-
-template <class T>
-void FourGuessScreen::track(QList<QPointer<T>>& list, T* item)
-{
-    list << item;
-    addTag(item, kGuessFlag);
-    connect(item, &QObject::destroyed, this, [this, &list] {
-        list.removeIf([](const QPointer<T>& p) { return p.isNull(); });
-        emit guessChanged();
-    });
 }
 
 void FourGuessScreen::showQuestion(const QString& state)
@@ -83,17 +56,18 @@ void FourGuessScreen::drawLinesToFlag(const QStringList& names)
         const int i = bySlot[slot];
         const QPointF c = centres[i];
         auto* line = new GuessLine(c, c + quiz::guessSlot(slot).lineEnd, this);
-        track(m_lines, line);
+        addTag(line, kGuessFlag);
+        m_lines->append(line);
         line->appear();
 
         const QString file = QStringLiteral(":/assets/flags/usFlag/%1.png").arg(record(names[i])->postal.toLower());
         const QSize px = QImageReader(file).size();
         const double aspect = px.height() > 0 ? double(px.width()) / px.height() : 0;
         auto* flag = new GuessFlag(names[i], slot, c, QUrl(QStringLiteral("qrc") + file), aspect, this);
-        track(m_flags, flag);
+        addTag(flag, kGuessFlag);
+        m_flags->append(flag);
         flag->appear();
     }
-    emit guessChanged();
 }
 
 GuessFlag* FourGuessScreen::flagAt(QPointF screenPoint) const

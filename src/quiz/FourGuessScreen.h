@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "quiz/GuessFlag.h"
+#include "quiz/GuessItems.h"
 #include "quiz/QuizScreen.h"
 
 namespace fs {
@@ -12,15 +13,15 @@ namespace fs {
 // camera like any map tap and are answered by the flag hit test (ray2Dpoint); no state is ever
 // picked. No flags are collected.
 //
-// FourGuessState.qml draws `guessLines` and `guessFlags` in layers on the chrome's map
+// FourGuessState.qml draws `lineModel` and `flagModel` in layers on the chrome's map
 // (GuessLayer.qml): on the map's first repeat, where the hit test looks for them, and once more
 // on the repeat to the right.
 class FourGuessScreen : public QuizScreen
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QObject*> guessLines READ guessLines NOTIFY guessChanged)
-    Q_PROPERTY(QList<QObject*> guessFlags READ guessFlags NOTIFY guessChanged)
+    Q_PROPERTY(QAbstractItemModel* lineModel READ lineModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* flagModel READ flagModel CONSTANT)
     // Where the repeat to the right is drawn.
     Q_PROPERTY(qreal mapPeriod READ mapPeriod CONSTANT)
 public:
@@ -30,8 +31,9 @@ public:
     explicit FourGuessScreen(QQuickItem* parent = nullptr);
 
     qreal mapPeriod() const { return StateMapItem::kPeriod; }
-    QList<QObject*> guessLines() const;
-    QList<QObject*> guessFlags() const;
+    QAbstractItemModel* lineModel() const { return m_lines; }
+    QAbstractItemModel* flagModel() const { return m_flags; }
+    QList<QObject*> guessLines() const { return m_lines->items(); }
     QList<GuessFlag*> flags() const;
 
     // Places the candidates' lines and flags, by their slots.
@@ -59,19 +61,13 @@ public:
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
     bool answersOnMap() const override { return false; }
 
-signals:
-    void guessChanged();
-
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    template <class T>
-    void track(QList<QPointer<T>>& list, T* item);
-
     QStringList m_allNames;
-    QList<QPointer<GuessLine>> m_lines;
-    QList<QPointer<GuessFlag>> m_flags;
+    GuessItems* m_lines;
+    GuessItems* m_flags;
     bool m_resizeQueued = false;
 };
 

@@ -15,10 +15,10 @@ Item {
     Item {
         id: lines
         Repeater {
-            model: guess.screen ? guess.screen.guessLines : []
+            model: guess.screen ? guess.screen.lineModel : null
             Item {
-                required property var modelData
-                readonly property GuessLine line: modelData
+                required property GuessLine item
+                readonly property GuessLine line: item
                 opacity: line.opacity
                 Rectangle {
                     // The line: white edged, so it shows on every map colour.
@@ -50,11 +50,11 @@ Item {
     Item {
         id: flags
         Repeater {
-            model: guess.screen ? guess.screen.guessFlags : []
+            model: guess.screen ? guess.screen.flagModel : null
             Item {
                 id: flagItem
-                required property var modelData
-                readonly property GuessFlag flag: modelData
+                required property GuessFlag item
+                readonly property GuessFlag flag: item
                 x: flag.position.x
                 y: flag.position.y
                 width: flag.boxSize.width
