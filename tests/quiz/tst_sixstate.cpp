@@ -220,6 +220,7 @@ private slots:
     {
         Six s(25, {450, 800}, true);
         // Ask Rhode Island (a small state) first, answer it, then offer it again among the names.
+        s.core()->countryArrayShuffle.removeAll("Rhode Island");
         s.core()->countryArrayShuffle.prepend("Rhode Island");
         s.core()->createCard();
         s.tap(s.offering("Rhode Island"));
