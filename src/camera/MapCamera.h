@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "camera/ZoomRange.h"
 #include "map/MapView.h"
 
 namespace fs {
@@ -136,8 +137,8 @@ private:
 
     QPointF m_position;
     double m_zoom = 1.0;
-    double m_minZoom = 0.4;
-    double m_maxZoom = 6.2;
+    double m_minZoom = kMinZoom;
+    double m_maxZoom = kMaxZoom;
     int m_zoomGesture = 1;
     int m_movementGesture = 1;
     double m_panSmooth = -5.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/MapColors.h"
 #include "core/Modes.h"
 
 namespace fs {
@@ -72,11 +73,7 @@ const SettingsTable& defaultSettings()
                                {QStringLiteral("showStName"), true, K::Boolean},
                                {QStringLiteral("shadow"), true, K::Boolean},
                                {QStringLiteral("color256"), false, K::Boolean},
-                               {QStringLiteral("mapStyle"),
-                                QVariantList{QStringLiteral("#ebd497"), QStringLiteral("#bbcfd7"),
-                                             QStringLiteral("#80c2d2"), QStringLiteral("#ffffff"),
-                                             QStringLiteral("#464646")},
-                                K::ColorList},
+                               {QStringLiteral("mapStyle"), QVariant(defaultMapStyle()).toList(), K::ColorList},
                                {QStringLiteral("bannerResize"), false, K::Boolean},
                            }});
         t.sections.append({QStringLiteral("player"),

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+#include "camera/ZoomRange.h"
+
 namespace fs {
 struct StateRecord;
 struct CityRecord;
@@ -63,7 +65,7 @@ inline constexpr const char* kCapitalDot = "#5b5b5b";
 
 // Camera flight to a focused place: the target lies this many map units right of the place,
 // so the place ends up left of the view's centre with room for the banner.
-inline double focusOffset(double zoom) { return remap(zoom, 0.4, 6.2, 50, 900); }
+inline double focusOffset(double zoom) { return remap(zoom, kMinZoom, kMaxZoom, 50, 900); }
 inline constexpr int kFlightMs = 1000;
 
 // Banner following its anchor: the anchor's screen point less the safe-area corner (whole

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Global.h"
+#include "core/MapColors.h"
 #include "map/StatePolygon.h"
 #include "core/Tags.h"
 
@@ -11,7 +12,7 @@ namespace fs {
 
 QStringList StyleSettings::defaultMapStyle()
 {
-    return {"#ebd497", "#bbcfd7", "#80c2d2", "#ffffff", "#464646"};
+    return fs::defaultMapStyle();
 }
 
 StyleSettings StyleSettings::defaults()

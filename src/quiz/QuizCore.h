@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "core/Answer.h"
+#include "core/MapColors.h"
 
 namespace fs {
 class CameraFlight;
@@ -112,7 +113,7 @@ public:
     void seedFromClock();
     bool flightRunning() const;
     // The colour the green animation starts from (the layout's fill colour).
-    QColor colorFill = QColor(QStringLiteral("#ebd497"));
+    QColor colorFill = QColor(QString::fromLatin1(kDefaultMapStyle[0]));
 
     // The game's fields, reset when the screen opens.
     QStringList countryArrayBase;

@@ -7,12 +7,19 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "camera/ZoomRange.h"
+
 // The quiz's rules stated with numbers, free of any view so tests reach them directly.
 namespace fs::quiz {
 
 // Deck: shuffles `base` in place (uniformly), clamps `levDiff` to the number of states and returns
 // the first `levDiff` names in their shuffled order.
 QStringList buildDeck(QStringList& base, int& levDiff, QRandomGenerator& rng);
+
+// The wrong choices beside a named state (six names, four flags): `named` first, then the first
+// n - 1 others of a uniform shuffle of `all`, the n then shuffled again. Fewer when `all` holds
+// fewer distinct others.
+QStringList candidates(const QString& named, const QStringList& all, int n, QRandomGenerator& rng);
 
 // Rounds to the nearest whole number, halves away from zero (12.5 -> 13, -12.5 -> -13).
 int roundHalfAway(double v);
@@ -38,7 +45,7 @@ inline double remap(double v, double a, double b, double c, double d)
 
 // Horizontal offset of the camera target right of a state opened from the side bar, so the
 // state ends up left of the centre whatever the zoom.
-inline double flagDetailShift(double zoom) { return remap(zoom, 0.4, 6.2, 50, 900); }
+inline double flagDetailShift(double zoom) { return remap(zoom, kMinZoom, kMaxZoom, 50, 900); }
 
 // A font choice for a label that wrapped to `lines` lines. size 0 keeps the label's own font.
 struct FontFit
