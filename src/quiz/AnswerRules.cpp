@@ -1,5 +1,7 @@
 #include "quiz/AnswerRules.h"
 
+#include "quiz/QuizRules.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -69,15 +71,7 @@ double foldTapX(double tapX, double rightEdgeX, double windowWidth, double perio
     return tapX;
 }
 
-namespace {
-void shuffle(QStringList& list, QRandomGenerator& rng)
-{
-    for (qsizetype i = list.size() - 1; i > 0; --i)
-        list.swapItemsAt(i, qsizetype(rng.bounded(quint64(i + 1))));
-}
-}  // namespace
-
-QStringList drawChoices(const QString& named, QStringList all, int n, QRandomGenerator& rng)
+QStringList candidates(const QString& named, QStringList all, int n, QRandomGenerator& rng)
 {
     QStringList out{named};
     shuffle(all, rng);

@@ -96,6 +96,6 @@ inline constexpr int kFadeOutMs = 300;    // cubic, ease-out, then removed
 
 // `named` plus n - 1 other names of `all`: `all` is shuffled, walked from its start skipping
 // `named`, and the n names are shuffled. Fewer when `all` runs out.
-QStringList drawChoices(const QString& named, QStringList all, int n, QRandomGenerator& rng);
+QStringList candidates(const QString& named, QStringList all, int n, QRandomGenerator& rng);
 
 }  // namespace fs::quiz

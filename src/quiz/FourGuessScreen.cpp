@@ -36,7 +36,7 @@ void FourGuessScreen::showQuestion(const QString& state)
         else if (auto* l = qobject_cast<GuessLine*>(o))
             l->fadeOut();
     }
-    drawLinesToFlag(quiz::drawChoices(state, m_allNames, quiz::kGuessCount, core()->rng()));
+    drawLinesToFlag(quiz::candidates(state, m_allNames, quiz::kGuessCount, core()->rng()));
     createNameLabel(state);
 }
 

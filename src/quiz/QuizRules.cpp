@@ -5,14 +5,12 @@
 
 namespace fs::quiz {
 
-namespace {
 void shuffle(QStringList& list, QRandomGenerator& rng)
 {
     // Fisher-Yates from the back: every order equally likely.
     for (qsizetype i = list.size() - 1; i > 0; --i)
         list.swapItemsAt(i, qsizetype(rng.bounded(quint64(i + 1))));
 }
-}  // namespace
 
 QStringList buildDeck(QStringList& base, int& levDiff, QRandomGenerator& rng)
 {
@@ -20,21 +18,6 @@ QStringList buildDeck(QStringList& base, int& levDiff, QRandomGenerator& rng)
     if (levDiff > base.size())
         levDiff = int(base.size());
     return base.mid(0, qMax(0, levDiff));
-}
-
-QStringList candidates(const QString& named, const QStringList& all, int n, QRandomGenerator& rng)
-{
-    QStringList out{named};
-    QStringList pool = all;
-    shuffle(pool, rng);
-    for (const QString& s : std::as_const(pool)) {
-        if (out.size() >= n)
-            break;
-        if (!out.contains(s))
-            out << s;
-    }
-    shuffle(out, rng);
-    return out;
 }
 
 int roundHalfAway(double v)

@@ -12,14 +12,12 @@
 // The quiz's rules stated with numbers, free of any view so tests reach them directly.
 namespace fs::quiz {
 
+// Uniform shuffle in place (the deck, the candidates).
+void shuffle(QStringList& list, QRandomGenerator& rng);
+
 // Deck: shuffles `base` in place (uniformly), clamps `levDiff` to the number of states and returns
 // the first `levDiff` names in their shuffled order.
 QStringList buildDeck(QStringList& base, int& levDiff, QRandomGenerator& rng);
-
-// The wrong choices beside a named state (six names, four flags): `named` first, then the first
-// n - 1 others of a uniform shuffle of `all`, the n then shuffled again. Fewer when `all` holds
-// fewer distinct others.
-QStringList candidates(const QString& named, const QStringList& all, int n, QRandomGenerator& rng);
 
 // Rounds to the nearest whole number, halves away from zero (12.5 -> 13, -12.5 -> -13).
 int roundHalfAway(double v);

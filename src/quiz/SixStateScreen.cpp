@@ -59,7 +59,7 @@ void SixStateScreen::showQuestion(const QString& state)
     if (!record(state))
         return;
     flyToState(state);
-    createGuessTable(quiz::drawChoices(state, m_allNames, kChoices, core()->rng()));
+    createGuessTable(quiz::candidates(state, m_allNames, kChoices, core()->rng()));
     colorCurrentCountry();
 }
 

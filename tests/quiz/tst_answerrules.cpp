@@ -28,7 +28,7 @@ private slots:
         for (quint32 seed = 1; seed <= 2000; ++seed) {
             QRandomGenerator rng(seed);
             const QString named = all[seed % all.size()];
-            const QStringList c = drawChoices(named, all, n, rng);
+            const QStringList c = candidates(named, all, n, rng);
             QCOMPARE(c.size(), n);
             QCOMPARE(QSet<QString>(c.begin(), c.end()).size(), n);
             QVERIFY(c.contains(named));
@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(seenWrong.size(), 50);
         // A short list gives what it has, without repeats.
         QRandomGenerator rng(7);
-        QCOMPARE(drawChoices("Ohio", {"Ohio", "Iowa", "Iowa"}, 6, rng).size(), 2);
+        QCOMPARE(candidates("Ohio", {"Ohio", "Iowa", "Iowa"}, 6, rng).size(), 2);
     }
 
     void answerGridFollowsTheWindowShape_data()

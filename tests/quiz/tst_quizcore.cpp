@@ -193,41 +193,6 @@ private slots:
         QVERIFY(g.hooks.asked != kStates.mid(0, questions));  // shuffled (1 in 50! to fail)
     }
 
-    // The six names and the four flags: the named state among n distinct states of the table,
-    // at any place, whichever the seed; all the others when there are fewer than n.
-    void candidatesAreDistinctAndHoldTheNamedState_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("pool");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("six names") << 6 << 50 << 6;
-        QTest::newRow("four flags") << 4 << 50 << 4;
-        QTest::newRow("fewer states than asked") << 6 << 4 << 4;
-    }
-    void candidatesAreDistinctAndHoldTheNamedState()
-    {
-        QFETCH(int, n);
-        QFETCH(int, pool);
-        QFETCH(int, expected);
-        const QStringList all = kStates.mid(0, pool);
-        const QString named = all.at(pool / 2);
-        QSet<int> namedAt;
-        QSet<QString> offered;
-        for (quint32 seed = 1; seed <= 400; ++seed) {
-            QRandomGenerator rng(seed);
-            const QStringList c = fs::quiz::candidates(named, all, n, rng);
-            QCOMPARE(c.size(), expected);
-            QCOMPARE(QSet<QString>(c.begin(), c.end()).size(), expected);
-            QVERIFY(c.contains(named));
-            for (const QString& s : c)
-                QVERIFY(all.contains(s));
-            namedAt.insert(int(c.indexOf(named)));
-            offered.unite(QSet<QString>(c.begin(), c.end()));
-        }
-        QCOMPARE(namedAt.size(), expected);  // shuffled: every place seen
-        QCOMPARE(offered.size(), pool);      // every other state is drawn sometimes
-    }
-
     void rightAnswerRunsItsStepsInOrder()
     {
         Game g;
