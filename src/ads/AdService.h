@@ -1,4 +1,7 @@
 #pragma once
+// Layer ads: the advert service interface and local provider, the safe area and the
+// interstitial hand-over. Calls core only; the app installs the provider.
+
 #include <QObject>
 
 namespace fs {

@@ -1,4 +1,7 @@
 #pragma once
+// Layer app: main(), the window, the screen switcher (core's navigation) and the advert
+// provider's factory. The only layer that may call every other.
+
 #include <QPointer>
 #include <QQuickWindow>
 #include <functional>

@@ -1,4 +1,8 @@
 #pragma once
+// Layer camera: MapCamera, its input adapter and gesture recognizer, the camera flight, zoom
+// limits and buttons, and MapScreen, the base of every map screen. Calls core, data and map;
+// it tells screens about taps and input with signals, never by calling them.
+
 #include <QHash>
 #include <QObject>
 #include <QPointF>

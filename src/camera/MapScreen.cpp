@@ -190,6 +190,19 @@ StateBase* MapScreen::stateBase(const QString& state) const
     return m_map ? m_map->mapPlane()->base(state) : nullptr;
 }
 
+StateBase* MapScreen::cloneBase(const StateBase* base, QObject* parent)
+{
+    if (!base)
+        return nullptr;
+    StateBase* copy = base->clone(parent);
+    copyTags(base, copy);
+    const QList<StatePolygon*> from = base->polygons();
+    const QList<StatePolygon*> to = copy->polygons();
+    for (qsizetype i = 0; i < from.size() && i < to.size(); ++i)
+        copyTags(from[i], to[i]);
+    return copy;
+}
+
 StatePolygon* MapScreen::polygon(const QString& state) const
 {
     const QList<StatePolygon*> ps = polygons(state);

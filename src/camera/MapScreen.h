@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE fs::StateBase* stateBase(const QString& state) const;
     Q_INVOKABLE fs::StatePolygon* polygon(const QString& state) const;  // the base's first polygon
     QList<StatePolygon*> polygons(const QString& state) const;
+    // A complete copy of a state's base: its polygons in their colours of the moment, and the
+    // base and every polygon in the groups of the original (a copied state restyles as one).
+    StateBase* cloneBase(const StateBase* base, QObject* parent);
     const ColorIdImage& idImage() const { return m_idImage; }
     ColorStyle& colorStyle() { return m_style; }
 

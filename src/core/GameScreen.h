@@ -32,6 +32,14 @@ public:
     Q_INVOKABLE void removeTag(QObject* element, const QString& tag) { m_tags.remove(element, tag); }
     Q_INVOKABLE bool hasTag(QObject* element, const QString& tag) const { return m_tags.has(element, tag); }
     Q_INVOKABLE QList<QObject*> tagged(const QString& tag) const { return m_tags.members(tag); }
+    // The tags of one element (in no particular order).
+    Q_INVOKABLE QStringList tagsOf(QObject* element) const { return m_tags.tagsOf(element); }
+    // Gives `to` every tag `from` has (a copy of an element joins its groups).
+    void copyTags(const QObject* from, QObject* to)
+    {
+        for (const QString& t : m_tags.tagsOf(from))
+            m_tags.add(to, t);
+    }
     Q_INVOKABLE void destroyTagged(const QString& tag) { m_tags.destroyAll(tag); }
 
     // Waits on the animation clock. The callback runs on the interface thread; a callback whose

@@ -1,4 +1,9 @@
 #pragma once
+// Layer core: the settings store and run parameters (Global), the encrypted settings file, the
+// translation switch, the game clock, screens' tags and waits (GameScreen), the navigation
+// interface, the table of modes and the names every layer shares. Calls nothing of the game's
+// own: every other layer may call it.
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariant>

@@ -1,4 +1,6 @@
 #pragma once
+// Layer explore: the explore map screen, its lists, search, banners, markers and article lookup.
+// Calls core, data, map and camera; opens screens through core's navigation.
 // The explore layer: the free map `us2dMap` with its five list options, colourings, lists and
 // search, detail banners with the article link, flag markers, city icons and the big flag. It
 // builds on the map and camera layers and core; nothing below includes it.

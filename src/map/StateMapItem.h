@@ -1,4 +1,8 @@
 #pragma once
+// Layer map: the map item (tinted textured polygons in repeating layers), colour styles,
+// colour-ID picking, markers and the map pictures. Calls core and data; it sees the camera only
+// through MapView.
+
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>

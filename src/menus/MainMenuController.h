@@ -1,4 +1,7 @@
 #pragma once
+// Layer menus: the main menu, settings, language chooser, end of level, drop menu, other apps
+// and the button family. Calls core, data and ads; opens screens through core's navigation.
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>

@@ -32,12 +32,7 @@ ExclusionMap::ExclusionMap(MapScreen* screen) : QObject(screen), m_screen(screen
 StateBase* ExclusionMap::copyBase(StateBase* base, QObject* layer)
 {
     // A complete copy: the polygons keep their tags, as a state's own would.
-    StateBase* copy = base->clone(nullptr);
-    const QList<StatePolygon*> from = base->polygons();
-    const QList<StatePolygon*> to = copy->polygons();
-    for (qsizetype i = 0; i < from.size() && i < to.size(); ++i)
-        if (m_screen->hasTag(from[i], tags::states))
-            m_screen->addTag(to[i], tags::states);
+    StateBase* copy = m_screen->cloneBase(base, nullptr);
     if (auto* l = qobject_cast<PolygonLayer*>(layer))
         l->addBase(copy);
     return copy;

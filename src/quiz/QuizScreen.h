@@ -1,4 +1,7 @@
 #pragma once
+// Layer quiz: QuizCore, the quiz screen base and its modes, the shared chrome, collected flags
+// and hint pop-ups. Calls core, data, map and camera; opens screens through core's navigation.
+
 #include <QPointer>
 #include <QQmlComponent>
 

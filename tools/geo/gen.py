@@ -11,6 +11,7 @@ import sys
 from shapely.geometry import Point, Polygon
 from shapely.ops import polylabel
 
+import backmap
 import pack
 import raster
 from shapes import HERE, enclosing_polygon, parts, read_csv, read_fixed, state_shapes
@@ -162,12 +163,23 @@ def write_cities(crecs, path):
         f.write('\n'.join(out) + '\n')
 
 
+def write_pictures(recs, shapes, outdir, only=()):
+    # The picture writers, side by side: the back map draws through raster, never the reverse.
+    want = lambda k: not only or k in only
+    if want('texture'):
+        raster.save(raster.texture(recs), os.path.join(outdir, 'mapTexture.png'))
+    if want('colorid'):
+        raster.save(raster.color_id(recs), os.path.join(outdir, 'colorID8b.png'))
+    if any(want(k) for k in ('backmap', 'shadow', 'outer', 'outershadow')):
+        backmap.write(recs, shapes, outdir, want)
+
+
 def main():
     recs, crecs, shapes = build_tables()
     write_states(recs, os.path.join(ROOT, 'src', 'data', 'StateData.inc'))
     write_cities(crecs, os.path.join(ROOT, 'src', 'data', 'CityData.inc'))
     only = sys.argv[1:]
-    raster.write_all(recs, shapes, os.path.join(ROOT, 'assets', 'map'), only)
+    write_pictures(recs, shapes, os.path.join(ROOT, 'assets', 'map'), only)
 
 
 if __name__ == '__main__':

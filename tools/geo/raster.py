@@ -103,14 +103,3 @@ def color_id(recs):
 def save(img, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     img.save(path, optimize=True)
-
-
-def write_all(recs, shapes, outdir, only=()):
-    want = lambda k: not only or k in only
-    if want('texture'):
-        save(texture(recs), os.path.join(outdir, 'mapTexture.png'))
-    if want('colorid'):
-        save(color_id(recs), os.path.join(outdir, 'colorID8b.png'))
-    if any(want(k) for k in ('backmap', 'shadow', 'outer', 'outershadow')):
-        import backmap
-        backmap.write(recs, shapes, outdir, want)

@@ -10,12 +10,11 @@ Rectangle {
     id: back
     objectName: "buttonBack"
     property var action: function() { MenuRules.back() }
-    property bool busy: false
+    readonly property bool busy: lock.locked
 
     function press(x, y) {
-        if (busy)
+        if (!lock.take())
             return
-        busy = true
         ripple.start(x, y, 250, 300, 330)
         act.start(100)
     }
@@ -58,8 +57,9 @@ Rectangle {
         accessibleName: qsTranslate("ui", "back")
         onTapped: function(x, y) { back.press(x - 6, y - 6) }
     }
+    PressLock { id: lock }
     Delay {
         id: act
-        onTriggered: { back.busy = false; back.action() }
+        onTriggered: { lock.release(); back.action() }
     }
 }

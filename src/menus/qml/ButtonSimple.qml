@@ -9,13 +9,12 @@ Item {
     property alias text: title.text
     property alias fontSize: title.font.pixelSize
     property int actDelayMs: 250
-    property bool busy: false
+    readonly property bool busy: lock.locked
     signal activated()
 
     function press(x, y) {
-        if (busy)
+        if (!lock.take())
             return
-        busy = true
         pressLayer.start(x, y, 250, -1, 450)
         act.start(actDelayMs)
     }
@@ -35,7 +34,7 @@ Item {
         anchors.fill: parent
         cornerRadius: face.radius
         color: "#ebebeb"
-        onRemoved: simple.busy = false
+        onRemoved: lock.release()
     }
     Text {
         id: title
@@ -54,5 +53,6 @@ Item {
         accessibleName: title.text
         onTapped: function(x, y) { simple.press(x, y) }
     }
+    PressLock { id: lock }
     Delay { id: act; onTriggered: simple.activated() }
 }

@@ -25,7 +25,7 @@ Rectangle {
     property int removeAtMs: 330
     property int actDelayMs: 100
     property int disableMs: -1
-    property bool busy: false
+    readonly property bool busy: lock.locked
     // What a screen reader says; the caption unless the button shows something else.
     property string accessibleName: label.text
 
@@ -35,10 +35,8 @@ Rectangle {
     function press(x, y) {
         if (!enabled || busy)
             return
-        if (disableMs >= 0) {
-            busy = true
-            reenable.start(disableMs)
-        }
+        if (disableMs >= 0)
+            lock.take(disableMs)
         ripple.start(x, y, growMs, collapseAtMs, removeAtMs)
         pressedAt(x, y)
         act.start(actDelayMs)
@@ -77,5 +75,5 @@ Rectangle {
         onTapped: function(x, y) { button.press(x, y) }
     }
     Delay { id: act; onTriggered: button.activated() }
-    Delay { id: reenable; onTriggered: button.busy = false }
+    PressLock { id: lock }
 }
