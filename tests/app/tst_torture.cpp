@@ -1,0 +1,167 @@
+// What real devices do to the game: killed in the middle of saving, started in odd locales
+// and in windows far from any phone's shape.
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "TestDriver.h"
+#include "app/RunGame.h"
+#include "app/ScreenSwitcher.h"
+#include "core/Device.h"
+#include "core/Global.h"
+#include "core/SettingsFile.h"
+#include "core/Translation.h"
+
+using namespace fs;
+
+namespace {
+
+// The state a save of the stream numbered n wrote, or -1 when the file does not hold one whole.
+int streamState(const Global& g)
+{
+    const int n = g.get_setting("stateName", "ST_open").toInt();
+    const QStringList langs{"de", "fr", "ja", "ar", "tr"};
+    const bool whole = g.get_setting("settings", "sound").toInt() == n % 101
+                       && g.get_setting("settings", "lang").toString() == langs[n % langs.size()]
+                       && g.get_setting("player", "scoreDict").toMap().value("us").toMap().value("stateNameeasy").toInt()
+                              == n % 101;
+    return whole ? n : -1;
+}
+
+// A frame drawn the way the window system would ask for it.
+QImage drawnFrame(QQuickWindow* w, TestDriver& driver, int ms)
+{
+    for (int t = 0; t < ms; t += 16) {
+        driver.advance(16, 16);
+        w->update();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(w, &request);
+    }
+    return w->grabWindow();
+}
+
+// Any warning is a fault, except that the test machine has no sound card.
+const QRegularExpression kAnyWarningButNoAudio(QStringLiteral("^(?!No audio device detected|PulseAudioService)"));
+
+}  // namespace
+
+class TstTorture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+        QCoreApplication::setApplicationName(QStringLiteral("Fifty States"));
+        QCoreApplication::setOrganizationName(QStringLiteral("FiftyStates"));
+    }
+
+    // SIGKILL at random moments of a stream of saves, on either side of the new file's rename:
+    // afterwards the file is whole, it holds the last state the stream finished or the one it
+    // was writing, and the game starts on it. Rows run in order on the same file.
+    void killedWhileSaving_data()
+    {
+        QTest::addColumn<QString>("side");  // the line the kill follows: "w" written, not renamed
+        QTest::addColumn<int>("lines");     // how many such lines to let pass first
+        QRandomGenerator rng(QRandomGenerator::global()->generate());
+        for (int row = 0; row < 8; ++row) {
+            const QString side = row % 2 ? "s" : "w";
+            const int lines = 1 + int(rng.bounded(25u));
+            QTest::addRow("%d: after %d %s", row, lines, qPrintable(side)) << side << lines;
+        }
+    }
+
+    void killedWhileSaving()
+    {
+        QFETCH(QString, side);
+        QFETCH(int, lines);
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral(FS_HELPER_DIR "/helper_savestream"));
+        QVERIFY(p.waitForStarted());
+        int last = -1;
+        for (int seen = 0; seen < lines;) {
+            if (!p.canReadLine())
+                QVERIFY2(p.waitForReadyRead(10000), "the save stream stopped");
+            while (p.canReadLine() && seen < lines) {
+                const QList<QByteArray> w = p.readLine().trimmed().split(' ');
+                last = w.value(1).toInt();
+                if (w.value(0) == side.toLatin1())
+                    ++seen;
+            }
+        }
+        ::kill(pid_t(p.processId()), SIGKILL);
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+
+        Global g;
+        QCOMPARE(g.load_settings(), int(Global::LOAD_SUCCESS));
+        const int n = streamState(g);
+        QVERIFY2(n >= last - 1 && n <= last + 1, qPrintable(QString("file %1, stream at %2").arg(n).arg(last)));
+
+        // The game starts on it.
+        TestDriver driver;
+        GameSession game;
+        QVERIFY(game.isRunning());
+        QCOMPARE(game.switcher()->currentName(), QString("mainMenu"));
+        QCOMPARE(streamState(*game.global()), n);
+    }
+
+    // The game starts and draws its menu and a quiz map in every odd place: a Turkish dotted i,
+    // right-to-left Arabic, Japanese, a language nobody speaks and none at all, in windows from
+    // a stamp to an 8K screen.
+    void oddLocalesAndWindows_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("tr_TR, phone") << "tr_TR" << QSize(450, 800);
+        QTest::newRow("ar, landscape") << "ar" << QSize(1920, 1080);
+        QTest::newRow("ja, tall") << "ja_JP" << QSize(1080, 1920);
+        QTest::newRow("missing locale, tablet") << "xx_YY" << QSize(1280, 800);
+        QTest::newRow("C locale, 200x200") << "C" << QSize(200, 200);
+        QTest::newRow("tr_TR, 8K") << "tr_TR" << QSize(7680, 4320);
+        QTest::newRow("ar, 200x4320") << "ar_EG" << QSize(200, 4320);
+    }
+
+    void oddLocalesAndWindows()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QSize, size);
+        QFile::remove(SettingsFile::defaultPath());
+        QTest::failOnWarning(kAnyWarningButNoAudio);
+        Device::setLocaleForTest(locale);
+        {
+            TestDriver driver;
+            GameSession game;
+            QVERIFY(game.isRunning());
+            QQuickWindow* w = game.window();
+            w->resize(size);
+            for (const QString screen : {"mainMenu", "statesByName"}) {
+                game.switcher()->openNow(screen);
+                const QImage frame = drawnFrame(w, driver, 600);
+                QCOMPARE(frame.size(), size * w->effectiveDevicePixelRatio());
+                // Drawn: more than one colour on the screen.
+                const QRgb first = frame.pixel(0, 0);
+                bool varied = false;
+                for (int y = 0; y < frame.height() && !varied; y += 7)
+                    for (int x = 0; x < frame.width() && !varied; x += 7)
+                        varied = frame.pixel(x, y) != first;
+                QVERIFY2(varied, qPrintable(screen));
+            }
+            QCOMPARE(Translation::instance()->locale(), locale);
+        }
+        Device::setLocaleForTest({});
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_MAIN(TstTorture)
+#include "tst_torture.moc"
