@@ -11,7 +11,9 @@ MouseArea {
     property int accessibleRole: Accessible.Button
     property real focusRadius: 12
 
-    activeFocusOnTab: enabled && visible
+    // Kept while it holds the focus: Qt refuses (with a warning) to drop it from the tab chain
+    // then, and takes the focus away itself once the area is hidden or disabled.
+    activeFocusOnTab: (enabled && visible) || activeFocus
     cursorShape: Qt.PointingHandCursor
     onClicked: function(mouse) { area.tapped(mouse.x, mouse.y) }
     Keys.onPressed: function(event) {
