@@ -32,7 +32,8 @@ void check(bool ok, const char* what)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    QImageReader::setAllocationLimit(64);  // MB; a header claiming a huge picture is refused
+    // MB; a header claiming a huge picture is refused, and small pictures keep the runs fast.
+    QImageReader::setAllocationLimit(2);
     return 0;
 }
 
