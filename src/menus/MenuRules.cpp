@@ -7,7 +7,11 @@
 #include "core/ScreenOps.h"
 #include "core/Translation.h"
 
+#include <QFont>
 #include <QLocale>
+#include <QQuickItem>
+
+#include "data/Fonts.h"
 
 namespace fs::menus {
 
@@ -60,9 +64,48 @@ FontPick choiceLabelsFont(int easyLines, int hardLines)
     return {};
 }
 
+void fitLabels(const QList<QQuickItem*>& labels, int baseSize, double scale,
+               const std::function<FontPick(const QList<int>&)>& pick)
+{
+    auto setFont = [](QQuickItem* l, const QString& role, int size) {
+        QFont f = l->property("font").value<QFont>();  // keeps weight and the rest
+        f.setFamily(gameFont(role, size).family());
+        f.setPixelSize(size);
+        l->setProperty("font", f);
+    };
+    QList<int> lines;
+    for (QQuickItem* l : labels) {
+        if (!l)
+            return;
+        setFont(l, QStringLiteral("question"), baseSize);
+        lines << l->property("lineCount").toInt();
+    }
+    const FontPick p = pick(lines);
+    if (p.size <= 0)
+        return;
+    for (QQuickItem* l : labels)
+        setFont(l, p.asset, int(std::lround(p.size * scale)));
+}
+
 }  // namespace fs::menus
 
 namespace fs::menus {
+
+void MenuRules::fitModeTitle(QQuickItem* title, int baseSize, int lines, double scale) const
+{
+    fitLabels({title}, baseSize, scale, [lines](const QList<int>&) { return menus::modeTitleFont(lines); });
+}
+
+void MenuRules::fitChoiceLabels(QQuickItem* easy, QQuickItem* hard, int baseSize, double scale) const
+{
+    fitLabels({easy, hard}, baseSize, scale,
+              [](const QList<int>& n) { return menus::choiceLabelsFont(n.value(0), n.value(1)); });
+}
+
+void MenuRules::fitExploreCaption(QQuickItem* caption, int baseSize, double scale) const
+{
+    fitLabels({caption}, baseSize, scale, [](const QList<int>& n) { return menus::exploreCaptionFont(n.value(0)); });
+}
 
 void MenuRules::back() const
 {

@@ -3,7 +3,11 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QVariantMap>
+#include <QList>
 #include <array>
+#include <functional>
+
+class QQuickItem;
 
 #include "core/Modes.h"
 
@@ -42,6 +46,13 @@ FontPick exploreCaptionFont(int lines);
 // Both choice labels of one mode button change together.
 FontPick choiceLabelsFont(int easyLines, int hardLines);
 
+// Fits labels by their line count, the one way every button of the family does it: each
+// label back to the question font at `baseSize`, its lines counted, and then the pick that the
+// counts call for (asset, and size grown by the screen's scale) given to all of them together;
+// an empty pick keeps them.
+void fitLabels(const QList<QQuickItem*>& labels, int baseSize, double scale,
+               const std::function<FontPick(const QList<int>&)>& pick);
+
 // The rules above for the views.
 class MenuRules : public QObject
 {
@@ -71,6 +82,11 @@ public:
     {
         return toMap(menus::choiceLabelsFont(easyLines, hardLines));
     }
+    // The fits themselves, at the end of the frame the texts were set or resized in. A mode
+    // title is fitted by the line count its row shares (`lines`), so siblings match.
+    Q_INVOKABLE void fitModeTitle(QQuickItem* title, int baseSize, int lines, double scale) const;
+    Q_INVOKABLE void fitChoiceLabels(QQuickItem* easy, QQuickItem* hard, int baseSize, double scale) const;
+    Q_INVOKABLE void fitExploreCaption(QQuickItem* caption, int baseSize, double scale) const;
 
 private:
     static QVariantMap toMap(const FontPick& f) { return {{"asset", f.asset}, {"size", f.size}}; }

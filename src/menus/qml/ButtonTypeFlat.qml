@@ -47,26 +47,9 @@ Item {
     onOpenChanged: play(open ? "press" : "unpress")
 
     // Font fitting by line count, at the end of the frame the texts were set in.
-    function fitTitle() {
-        title.font.family = GameFonts.question
-        title.font.pixelSize = titleBaseSize
-        const f = MenuRules.modeTitleFont(titleLines)
-        if (f.size > 0) {
-            title.font.family = GameFonts[f.asset]
-            title.font.pixelSize = Math.round(f.size * unit)
-        }
-    }
+    function fitTitle() { MenuRules.fitModeTitle(title, titleBaseSize, titleLines, unit) }
     onTitleLinesChanged: Qt.callLater(fitTitle)
-    function fitChoices() {
-        const e = easyChoice.label, h = hardChoice.label
-        e.font.family = h.font.family = GameFonts.question
-        e.font.pixelSize = h.font.pixelSize = choiceBaseSize
-        const f = MenuRules.choiceLabelsFont(e.lineCount, h.lineCount)
-        if (f.size > 0) {
-            e.font.family = h.font.family = GameFonts[f.asset]
-            e.font.pixelSize = h.font.pixelSize = Math.round(f.size * unit)
-        }
-    }
+    function fitChoices() { MenuRules.fitChoiceLabels(easyChoice.label, hardChoice.label, choiceBaseSize, unit) }
     function fitFonts() { fitTitle(); fitChoices() }
     onWidthChanged: Qt.callLater(fitFonts)
     Component.onCompleted: Qt.callLater(fitFonts)

@@ -16,15 +16,7 @@ Item {
 
     function ripple(x, y) { layer.start(x, y, 350) }
     function showLoading(text) { loadingLabel.text = text; loadingLabel.visible = true }
-    function fitCaption() {
-        caption.font.family = GameFonts.question
-        caption.font.pixelSize = captionBaseSize
-        const f = MenuRules.exploreCaptionFont(caption.lineCount)
-        if (f.size > 0) {
-            caption.font.family = GameFonts[f.asset]
-            caption.font.pixelSize = Math.round(f.size * unit)
-        }
-    }
+    function fitCaption() { MenuRules.fitExploreCaption(caption, captionBaseSize, unit) }
     onWidthChanged: Qt.callLater(fitCaption)
     Component.onCompleted: Qt.callLater(fitCaption)
 
