@@ -94,6 +94,7 @@ public:
     QString highlighted() const { return m_highlighted; }
     bool flightRunning() const;
     const UsCityClass& cities() const { return m_cities; }
+    ListPanel* listPanel() const { return m_panel; }
 
     QVariantList stateRows() const { return m_stateRows; }
     QVariantList populationRows() const { return m_popRows; }

@@ -15,7 +15,7 @@ ListPanel {
         objectName: "backTextureList"
         anchors.fill: parent
         visible: !panel.sideTab
-        color: "#f4fdfbf6"
+        color: "#fdfbf6"
         border.color: "#26000000"
         radius: 18
     }
@@ -24,7 +24,7 @@ ListPanel {
         objectName: "backTextureSide"
         anchors.fill: parent
         visible: panel.sideTab
-        color: "#f4eef5f7"
+        color: "#eef5f7"
         border.color: "#26000000"
         radius: 18
     }

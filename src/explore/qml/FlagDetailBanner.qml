@@ -22,7 +22,7 @@ DetailBanner {
         x: 36
         y: -height / 2
         width: root.cardWidth
-        height: infoPlate.y + infoPlate.height
+        height: infoPlate.y + infoPlate.height + 10
 
         Image {
             id: shadow
@@ -82,8 +82,9 @@ DetailBanner {
         }
         Rectangle {
             id: namePlate
-            y: 188
-            width: card.width
+            x: 10; y: 188
+            width: card.width - 20
+            radius: 14
             height: Math.max(76, title.height + 20)
             color: "#2f4f5f"
             transform: Scale { id: nameScale }
@@ -106,10 +107,10 @@ DetailBanner {
         }
         Rectangle {
             id: infoPlate
-            y: namePlate.y + namePlate.height
-            width: card.width
+            x: 10; y: namePlate.y + namePlate.height + 6
+            width: card.width - 20
             height: Math.max(64, capital.height + 24)
-            radius: 0
+            radius: 14
             color: "#e3eef1"
             transform: Scale { id: infoScale }
             Text {

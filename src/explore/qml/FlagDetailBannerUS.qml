@@ -22,7 +22,7 @@ DetailBanner {
         x: 36
         y: -height / 2
         width: 440
-        height: infoPlate.y + infoPlate.height
+        height: infoPlate.y + infoPlate.height + 10
 
         Image {
             id: shadow
@@ -42,8 +42,9 @@ DetailBanner {
         }
         Rectangle {
             id: namePlate
-            y: 14
-            width: card.width
+            x: 10; y: 10
+            width: card.width - 20
+            radius: 14
             height: Math.max(96, title.height + 24)
             color: "#2f4f5f"
             transform: Scale { id: nameScale }
@@ -74,11 +75,11 @@ DetailBanner {
         }
         Rectangle {
             id: infoPlate
-            y: namePlate.y + namePlate.height
-            width: card.width
+            x: 10; y: namePlate.y + namePlate.height + 6
+            width: card.width - 20
             height: Math.max(70, valueRow.height + 28)
             color: "#e3eef1"
-            radius: 0
+            radius: 14
             transform: Scale { id: infoScale }
             Row {
                 id: valueRow

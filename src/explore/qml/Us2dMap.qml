@@ -20,8 +20,9 @@ ExploreScreen {
     handOverElement: showInterAd
     // A tapped state's red grows out of a bright flash.
     colorFill: "#fffbe6"
-    // Few people: pale yellow; many: deep red. Small area: pale green; large: deep teal.
-    colorPopulationt: [{ at: 0, color: "#fff4c4" }, { at: 0.35, color: "#fdb863" }, { at: 0.7, color: "#e8603c" }, { at: 1, color: "#9e1c2c" }]
+    // Few people: pale lilac; many: deep indigo. Small area: pale green; large: deep teal. Both
+    // stay clear of the red of a highlighted state.
+    colorPopulationt: [{ at: 0, color: "#f1eef6" }, { at: 0.3, color: "#a6bddb" }, { at: 0.65, color: "#4a7fc0" }, { at: 1, color: "#3b2c8c" }]
     colorTerritory: [{ at: 0, color: "#eef7d9" }, { at: 0.3, color: "#9fd49a" }, { at: 0.65, color: "#3c9e8c" }, { at: 1, color: "#1d4f6e" }]
 
     readonly property real margin: 10
@@ -155,18 +156,21 @@ ExploreScreen {
             anchors { left: parent.left; bottom: parent.bottom; margins: root.margin + 6 }
         }
 
-        // Where the in-map drop menu goes (the settings layer's DropMenu, when it is there).
-        Loader {
+        // The map's looks: a palette button under the back button, and the screen's own drop
+        // menu, which drops in at opening and stays until its close button.
+        DropMenuButton {
+            id: dropButton
+            container: content
+            hideHintPanel: true
+            anchors { left: back.left; top: back.bottom; topMargin: 10 }
+        }
+        DropMenu {
             id: dropMenu
-            objectName: "dropMenuHost"
-            anchors { left: parent.left; top: back.bottom; margins: root.margin }
-            source: root.screenPart("DropMenu.qml")
-            onLoaded: {
-                if (item.hasOwnProperty("hideHintPanel"))
-                    item.hideHintPanel = true
-                if (item.hasOwnProperty("enableClose"))
-                    item.enableClose = 0
-            }
+            enableClose: false
+            hideHintPanel: true
+            x: dropButton.x + dropButton.width + 10
+            y: dropButton.y
+            transformOrigin: Item.TopLeft
         }
 
         ExploreListPanel {

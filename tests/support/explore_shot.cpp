@@ -1,0 +1,83 @@
+// Developer tool, not a test: the explore map in its looks worth judging, one PNG each.
+//   fs-explore-shot <width>x<height> <out dir> [--lang CODE]
+// Saves <out dir>/<what>_<width>x<height>.png for every option, an open state banner, an open
+// value banner, the list panel with a search, and the big flag.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <functional>
+
+#include "QuickFixture.h"
+#include "camera/MapCamera.h"
+#include "core/Translation.h"
+#include "data/Fonts.h"
+#include "explore/ExploreScreen.h"
+#include "explore/ListPanel.h"
+
+using namespace fs;
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
+    QCommandLineParser p;
+    p.addPositionalArgument("size", "WxH");
+    p.addPositionalArgument("out", "folder");
+    p.addOption({"lang", "language code", "code"});
+    p.process(app);
+    const QStringList a = p.positionalArguments();
+    if (a.size() != 2)
+        p.showHelp(2);
+    const QStringList wh = a[0].split('x');
+    const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+    QDir().mkpath(a[1]);
+    if (fs::loadGameFonts().ok)
+        QGuiApplication::setFont(fs::gameFont(QStringLiteral("text"), 16));
+
+    const auto zoomOn = [](ExploreScreen* s, const char* state, double zoom) {
+        const StateRecord* r = s->record(QString::fromLatin1(state));
+        s->camera()->setZoom(zoom);
+        s->camera()->setPosition(QPointF(r->ctrx, std::abs(r->ctry)));
+    };
+    const QList<std::pair<QString, std::function<void(ExploreScreen*)>>> shots{
+        {"states", [](ExploreScreen*) {}},
+        {"cities", [&](ExploreScreen* s) { s->_on_OptionButtListFlag_item_selected("cities"); zoomOn(s, "Ohio", 2.2); }},
+        {"flags", [&](ExploreScreen* s) { s->_on_OptionButtListFlag_item_selected("flags"); zoomOn(s, "Kansas", 3); }},
+        {"population", [](ExploreScreen* s) { s->_on_OptionButtListFlag_item_selected("population"); }},
+        {"territory", [](ExploreScreen* s) { s->_on_OptionButtListFlag_item_selected("territory"); }},
+        {"stateBanner", [&](ExploreScreen* s) { zoomOn(s, "Colorado", 1.6); s->colorClickedCountry("Colorado"); }},
+        {"valueBanner", [&](ExploreScreen* s) {
+             s->_on_OptionButtListFlag_item_selected("population");
+             zoomOn(s, "California", 1.6);
+             s->pressRow("population", "California");
+         }},
+        {"listSearch", [](ExploreScreen* s) {
+             s->listPanel()->open();
+             s->listPanel()->showSearch();
+             s->setSearchText("new");
+         }},
+        {"bigFlag", [](ExploreScreen* s) { s->showBigStateFlag("ca", "California"); }},
+    };
+    for (const auto& [name, act] : shots) {
+        QuickFixture f(size);
+        if (p.isSet("lang")) {
+            f.global.set_setting("settings", "lang", p.value("lang"));
+            fs::Translation::instance()->setLocale(p.value("lang"));
+        }
+        auto* s = qobject_cast<ExploreScreen*>(f.open("us2dMap"));
+        if (!s)
+            return 1;
+        f.driver.advance(200);
+        // The drop menu shows at opening; the player closes it to see the map.
+        if (name != QLatin1String("states"))
+            if (QObject* menu = s->findChild<QObject*>(QStringLiteral("dropMenu")))
+                QMetaObject::invokeMethod(menu, "close");
+        f.driver.advance(200);
+        act(s);
+        f.driver.advance(1500);
+        const QString file = QStringLiteral("%1/%2_%3x%4.png").arg(a[1], name).arg(size.width()).arg(size.height());
+        if (!f.frame().save(file))
+            return 1;
+    }
+    return 0;
+}
