@@ -102,6 +102,9 @@ Rectangle {
                     objectName: "styleLabel"
                     anchors { left: parent.left; right: closeButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     text: qsTranslate("ui", "flat style")
+                    // Long words ("Однотонный стиль") shrink before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 13
                     elide: Text.ElideRight
                     font.family: GameFonts.question
                     font.pixelSize: 20
@@ -185,6 +188,8 @@ Rectangle {
                 Text {
                     anchors { left: dots.right; leftMargin: 12; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                     text: qsTranslate("ui", "many colours")
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
                     elide: Text.ElideRight
                     font.family: GameFonts.question
                     font.pixelSize: 18
