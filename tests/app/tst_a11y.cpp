@@ -7,15 +7,6 @@
 namespace {
 struct Reader : QuickFixture
 {
-    bool runUntil(const std::function<bool()>& done, int limitMs = 5000)
-    {
-        for (int t = 0; t < limitMs && !done(); t += 16) {
-            driver.advance(16);
-            frame();  // the hand-over goes on once a frame is drawn
-            QCoreApplication::processEvents();  // screen switches are queued
-        }
-        return done();
-    }
     QString screen() const { return switcher->currentName(); }
     double zoom() const
     {
@@ -36,7 +27,7 @@ struct Reader : QuickFixture
     bool arriveAt(const QString& target)
     {
         return runUntil([&] {
-            if (auto* ad = a11y::item(window.contentItem(), "houseInterstitial"))
+            if (auto* ad = itemNamed(window.contentItem(), "houseInterstitial"))
                 a11y::press(window, ad, "Close");
             return screen() == target;
         });

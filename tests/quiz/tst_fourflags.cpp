@@ -4,7 +4,6 @@
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
 #include "map/StateMapItem.h"
-#include "menus/MainMenuController.h"
 #include "quiz/AnswerRules.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
@@ -17,37 +16,13 @@ using namespace fs;
 
 namespace {
 
-// Delegates sit in the visual tree of the map, not among its QObject children.
-QQuickItem* findItem(QQuickItem* in, const QString& name)
-{
-    if (in->objectName() == name)
-        return in;
-    for (QQuickItem* c : in->childItems())
-        if (QQuickItem* found = findItem(c, name))
-            return found;
-    return nullptr;
-}
-
 struct Four
 {
     explicit Four(int levelDiff = 25, QSize size = {1920, 1080}, bool showHint = false, bool fromMenu = false) : f(size)
     {
         f.global.set_setting("settings", "showHint", showHint);
-        if (fromMenu) {
-            f.open("mainMenu");
-            auto* menu = f.switcher->current()->findChild<MainMenuController*>();
-            QVERIFY(menu);
-            menu->pressMode(5);
-            QVERIFY(menu->chooseDifficulty(5, levelDiff == 50));
-            f.driver.advance(200);
-            QCoreApplication::processEvents();
-            screen = qobject_cast<FourGuessScreen*>(f.switcher->current());
-        } else {
-            f.global.levelDiff = levelDiff;
-            f.global.levelName = levelDiff == 50 ? "guessFourhard" : "guessFoureasy";
-            f.global.levelNameStr = "four flags";
-            screen = qobject_cast<FourGuessScreen*>(f.open("fourGuessState"));
-        }
+        screen = qobject_cast<FourGuessScreen*>(f.openQuiz("guessFour", levelDiff, fromMenu));
+        QVERIFY(screen);
         run(50);
     }
     QuizCore* core() const { return screen->core(); }
@@ -85,7 +60,7 @@ struct Four
     void pressAccessibly(GuessFlag* g)
     {
         f.frame();
-        QQuickItem* item = findItem(screen->map(), QString("guessFlag_%1").arg(g->slot()));
+        QQuickItem* item = QuickFixture::itemNamed(screen->map(), QString("guessFlag_%1").arg(g->slot()));
         QVERIFY(item);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(item);
         QVERIFY(i && i->actionInterface());

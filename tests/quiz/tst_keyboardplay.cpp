@@ -33,12 +33,6 @@ struct Quiz
         }
         QCoreApplication::processEvents();
     }
-    bool runUntil(const std::function<bool()>& done, int limitMs = 5000)
-    {
-        for (int t = 0; t < limitMs && !done(); t += 16)
-            run(16);
-        return done();
-    }
     QString asked() const { return screen->core()->countryMain; }
     QString text(const char* name) const { return screen->findChild<QObject*>(name)->property("text").toString(); }
     void type(const QString& s)
@@ -90,11 +84,11 @@ private slots:
             q.enter();
             q.run(50);
         }
-        QVERIFY(q.runUntil([&] { return q.f.switcher->currentName() == "endLevel"; }));
+        QVERIFY(q.f.runUntil([&] { return q.f.switcher->currentName() == "endLevel"; }));
         q.run(2500);
         QVERIFY2(a11y::press(q.f.window, "Menu"), qPrintable(a11y::names(q.f.window).join(" | ")));
-        QVERIFY(q.runUntil([&] {
-            if (auto* ad = a11y::item(q.f.window.contentItem(), "houseInterstitial"))
+        QVERIFY(q.f.runUntil([&] {
+            if (auto* ad = QuickFixture::itemNamed(q.f.window.contentItem(), "houseInterstitial"))
                 a11y::press(q.f.window, ad, "Close");
             return q.f.switcher->currentName() == "mainMenu";
         }));

@@ -5,7 +5,6 @@
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
 #include "map/StateMapItem.h"
-#include "menus/MainMenuController.h"
 #include "quiz/AnswerButton.h"
 #include "quiz/AnswerRules.h"
 #include "quiz/CollectedFlag.h"
@@ -23,22 +22,8 @@ struct Six
     explicit Six(int levelDiff = 25, QSize size = {450, 800}, bool showHint = false, bool fromMenu = false) : f(size)
     {
         f.global.set_setting("settings", "showHint", showHint);
-        if (fromMenu) {
-            // As the player opens it: the mode's button, then easy or hard.
-            f.open("mainMenu");
-            auto* menu = f.switcher->current()->findChild<MainMenuController*>();
-            QVERIFY(menu);
-            menu->pressMode(4);
-            QVERIFY(menu->chooseDifficulty(4, levelDiff == 50));
-            f.driver.advance(200);
-            QCoreApplication::processEvents();
-            screen = qobject_cast<SixStateScreen*>(f.switcher->current());
-        } else {
-            f.global.levelDiff = levelDiff;
-            f.global.levelName = levelDiff == 50 ? "sixStatehard" : "sixStateeasy";
-            f.global.levelNameStr = "six states";
-            screen = qobject_cast<SixStateScreen*>(f.open("sixState"));
-        }
+        screen = qobject_cast<SixStateScreen*>(f.openQuiz("sixState", levelDiff, fromMenu));
+        QVERIFY(screen);
         run(50);
     }
     QuizCore* core() const { return screen->core(); }

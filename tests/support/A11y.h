@@ -60,17 +60,6 @@ inline bool press(QQuickWindow& window, const QString& name, QAccessible::Role r
 {
     return press(QAccessible::queryAccessibleInterface(&window), name, role);
 }
-// An item of the window by name, through the visual tree (overlays have no QObject parent).
-inline QQuickItem* item(QQuickItem* root, const QString& objectName)
-{
-    if (!root || root->objectName() == objectName)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* hit = item(c, objectName))
-            return hit;
-    return nullptr;
-}
-
 // The named button among the elements an item shows (an overlay's own close button).
 inline bool press(QQuickWindow& window, QQuickItem* within, const QString& name, QAccessible::Role role = QAccessible::Button)
 {

@@ -3,13 +3,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/AdFactory.h"
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
 #include "core/Global.h"
+#include "core/Modes.h"
 #include "core/Translation.h"
+#include "menus/MainMenuController.h"
 #include "TestDriver.h"
 
 // A real window with the screen switcher, the way the game runs it, for scene tests.
@@ -31,6 +34,56 @@ struct QuickFixture
         auto* s = switcher->openNow(name);
         frame();
         return s;
+    }
+
+    // A quiz of the table of modes at a difficulty (25 or 50), opened directly or, as a player
+    // opens it, through the menu's mode button and its easy or hard choice. Null on failure.
+    fs::GameScreen* openQuiz(const char* modeKey, int levelDiff, bool fromMenu = false)
+    {
+        const fs::QuizMode* mode = fs::modeByKey(QString::fromLatin1(modeKey));
+        if (!mode)
+            return nullptr;
+        const bool hard = levelDiff == fs::kHardStates;
+        if (!fromMenu) {
+            global.levelDiff = levelDiff;
+            global.levelName = QString::fromLatin1(modeKey) + (hard ? "hard" : "easy");
+            global.levelNameStr = QString::fromLatin1(mode->title);
+            return open(QString::fromLatin1(mode->screen));
+        }
+        open(QStringLiteral("mainMenu"));
+        auto* menu = switcher->current()->findChild<fs::MainMenuController*>();
+        const int row = int(mode - fs::kQuizModes.data());
+        if (!menu)
+            return nullptr;
+        menu->pressMode(row);
+        if (!menu->chooseDifficulty(row, hard))
+            return nullptr;
+        driver.advance(200);
+        QCoreApplication::processEvents();
+        return switcher->current();
+    }
+
+    // Time passes as in the game until `done`: frames drawn (a hand-over goes on once one is)
+    // and queued calls run (screen switches are queued). False if it never came.
+    bool runUntil(const std::function<bool()>& done, int limitMs = 5000)
+    {
+        for (int t = 0; t < limitMs && !done(); t += 16) {
+            driver.advance(16);
+            frame();
+            QCoreApplication::processEvents();
+        }
+        return done();
+    }
+
+    // An item by name through the visual tree: overlays and delegates have no QObject parent.
+    static QQuickItem* itemNamed(QQuickItem* root, const QString& name)
+    {
+        if (!root || root->objectName() == name)
+            return root;
+        for (QQuickItem* c : root->childItems())
+            if (QQuickItem* hit = itemNamed(c, name))
+                return hit;
+        return nullptr;
     }
 
     // Draws one frame now.
