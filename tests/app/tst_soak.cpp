@@ -8,12 +8,15 @@
 //
 // FS_SOAK_EVENTS sets the length (default 150, a few seconds; the benchmark runs 10000, which
 // bounds the growth after the first 1000) and FS_SOAK_SEED the seed (default: new each run,
-// printed, so a failure can be replayed). With FS_SOAK_EVENTS set, the RSS curve is printed.
+// printed, so a failure can be replayed). With FS_SOAK_EVENTS set, the RSS curve is printed and
+// Qt Test's 5-minute limit per test function grows with the run (QTEST_FUNCTION_TIMEOUT, when
+// set, still wins).
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 
@@ -202,5 +205,17 @@ private:
     int m_opened = 0;
 };
 
-QTEST_MAIN(TstSoak)
+int main(int argc, char** argv)
+{
+    // 150 ms per event is far more than a slow machine needs; set before Qt Test reads it.
+    if (qEnvironmentVariableIsSet("FS_SOAK_EVENTS") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 ms = std::max<qint64>(300000, qint64(qEnvironmentVariableIntValue("FS_SOAK_EVENTS")) * 150);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
+    }
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TstSoak tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_soak.moc"
