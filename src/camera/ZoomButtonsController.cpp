@@ -68,17 +68,18 @@ void ZoomButtonsController::itemChange(ItemChange change, const ItemChangeData& 
         readWindowOnce();
 }
 
+void ZoomButtonsController::pinchOnce(double change)
+{
+    if (m_input)
+        m_input->injectPinch(QPointF(m_input->width() / 2, m_input->height() / 2), kSpread, change);
+}
+
 void ZoomButtonsController::startSeries(double change)
 {
     readWindowOnce();
     if (!m_input || change == 0)
         return;
-    auto* series = new PinchSeries(
-        [this, change] {
-            if (m_input)
-                m_input->injectPinch(QPointF(m_input->width() / 2, m_input->height() / 2), kSpread, change);
-        },
-        this);
+    auto* series = new PinchSeries([this, change] { pinchOnce(change); }, this);
     connect(series, &QAbstractAnimation::finished, this, [this, series] {
         series->deleteLater();
         --m_running;

@@ -33,6 +33,9 @@ public:
 
     Q_INVOKABLE void zoomIn() { startSeries(+m_step); }
     Q_INVOKABLE void zoomOut() { startSeries(-m_step); }
+    // One pinch now at the centre of the map area, spread 200, relative change `change` (positive
+    // zooms in): what each frame of a series sends, for screens that zoom in single steps.
+    Q_INVOKABLE void pinchOnce(double change);
 
 signals:
     void inputChanged();

@@ -68,6 +68,14 @@ inline constexpr const char* kCapitalDot = "#5b5b5b";
 inline double focusOffset(double zoom) { return remap(zoom, kMinZoom, kMaxZoom, 50, 900); }
 inline constexpr int kFlightMs = 1000;
 
+// The zoom buttons zoom in single pinches of this relative change (spread 200): x0.833 in,
+// x1.25 out per press.
+inline constexpr double kZoomStepChange = 40;
+
+// A row tap blocks map taps and further rows this long (a map tap blocks for 0.2 s), so a
+// double tap on a row does not restart the flight; in "cities" and "flags" rows are not blocked.
+inline constexpr int kRowTapBlockMs = 400;
+
 // Banner following its anchor: the anchor's screen point less the safe-area corner (whole
 // units, cut toward zero); more than 250 left of the container, it moves to the next repeat,
 // one on-screen map period `span` to the right.

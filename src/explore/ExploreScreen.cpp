@@ -8,6 +8,7 @@
 
 #include "camera/CameraFlight.h"
 #include "camera/MapCamera.h"
+#include "camera/ZoomButtonsController.h"
 #include "core/Navigation.h"
 #include "core/Tags.h"
 #include "core/Global.h"
@@ -165,6 +166,13 @@ void ExploreScreen::fitRow(QQuickItem* label) const
 
 void ExploreScreen::pressRow(const QString& list, const QString& key)
 {
+    // Rows share the map's tap block, except where the block stands for the whole option: in
+    // "cities" and "flags" map taps are off, but rows are the way to a place.
+    const bool blockStands = m_option == kCities || m_option == kFlags;
+    if (m_canNotClick && !blockStands)
+        return;
+    if (!blockStands)
+        startTapBlock(explore::kRowTapBlockMs);
     const QString picked = list + u'/' + key;
     if (picked != m_pickedRow) {
         m_pickedRow = picked;
@@ -311,8 +319,7 @@ void ExploreScreen::_on_OptionButtListFlag_item_selected(const QString& option)
         map()->mapLayer(QStringLiteral("flagState"))->setVisible(flag);
     }
     setCanNotClick(city || flag);
-    if (m_tapWait)
-        m_tapWait->deleteLater();  // the block of a map tap ends with the option's own rule
+    delete m_tapWait.data();  // the block of a tap ends with the option's own rule
     if (gradient)
         option == kPopulation ? colorPopulationMap() : colorTerritoryMap();
     else
@@ -441,13 +448,19 @@ void ExploreScreen::clickOnMap()
 {
     if (m_canNotClick || !camera())
         return;
+    startTapBlock(kTapBlockMs);
+    // No fold into the first period: only the copy at map x 0..6800 answers.
+    getColorID(camera()->pointerMap());
+}
+
+void ExploreScreen::startTapBlock(int ms)
+{
     setCanNotClick(true);
-    m_tapWait = after(kTapBlockMs, [this] {
+    delete m_tapWait.data();
+    m_tapWait = after(ms, [this] {
         if (m_option == kStates || m_option == kPopulation || m_option == kTerritory)
             setCanNotClick(false);
     });
-    // No fold into the first period: only the copy at map x 0..6800 answers.
-    getColorID(camera()->pointerMap());
 }
 
 void ExploreScreen::stateClicked(const QString& state)
@@ -469,6 +482,18 @@ void ExploreScreen::colorClickedCountry(const QString& state, int)
     else if (m_option == kTerritory)
         flagDetailTerritory(state, QStringLiteral("map"));
     capitalIcon(state);
+}
+
+void ExploreScreen::_on_ButtonZoomIn_pressed()
+{
+    if (auto* ctl = m_zoomBut ? m_zoomBut->property("controller").value<ZoomButtonsController*>() : nullptr)
+        ctl->pinchOnce(explore::kZoomStepChange);
+}
+
+void ExploreScreen::_on_ButtonZoomOut_pressed()
+{
+    if (auto* ctl = m_zoomBut ? m_zoomBut->property("controller").value<ZoomButtonsController*>() : nullptr)
+        ctl->pinchOnce(-explore::kZoomStepChange);
 }
 
 void ExploreScreen::clearTween()

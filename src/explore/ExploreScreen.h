@@ -122,6 +122,9 @@ public:
     Q_INVOKABLE void clickOnMap() override;
     // ClearTweenOp: any camera input stops the flight where it is.
     Q_INVOKABLE void clearTween() override;
+    // The zoom buttons: one pinch each at the centre of the view.
+    Q_INVOKABLE void _on_ButtonZoomIn_pressed();
+    Q_INVOKABLE void _on_ButtonZoomOut_pressed();
     // ShowInterAdOp: leave for the main menu through the hand-over.
     Q_INVOKABLE void showInterAd() override;
 
@@ -186,6 +189,8 @@ private:
     void restoreHighlight();
     void forgetHighlight();
     void setCanNotClick(bool on);
+    // Map taps (and rows) are ignored for ms; afterwards they count again where the option allows.
+    void startTapBlock(int ms);
     void setBarGrowth(double g);
     void buildRows();
     void buildLabels();

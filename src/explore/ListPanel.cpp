@@ -34,7 +34,10 @@ void ListPanel::open()
     if (m_openButton)
         m_openButton->setEnabled(false);
     setVisible(true);
-    moveTo(x() - width(), kOpenMs);
+    // From its closed place just beyond the right edge; a panel already open (a screen reader
+    // still reaches the open button under it) stays where it is instead of moving on left.
+    const double closedX = parentItem() ? parentItem()->width() : x();
+    moveTo(closedX - width(), kOpenMs);
     wait(kRecordMs, [this] {
         m_swipe.openX = x();
         m_swipe.width = width();

@@ -304,6 +304,10 @@ private slots:
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->x(), panel->listPos());
         QCOMPARE(panel->x() + panel->width(), panel->parentItem()->width());
+        // Pressed again while open (a screen reader reaches the button under the panel): it stays.
+        panel->open();
+        f->driver.advance(400);
+        QCOMPARE(panel->x() + panel->width(), panel->parentItem()->width());
         panel->showSearch();
         f->driver.advance(400);
         QVERIFY(bar->isVisible());
@@ -349,6 +353,71 @@ private slots:
         f->driver.advance(250);
         QVERIFY(item("openListButton")->isEnabled());
         QVERIFY(!s->pickedRow().startsWith("states/"));  // the swipe pressed no row
+    }
+
+    // A row tap blocks map taps and rows for 0.4 s, except in "cities" and "flags", where map
+    // taps are off for good and rows must keep working.
+    void rowTapBlock_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("blocks");
+        QTest::newRow("states") << "states" << "states" << "Ohio" << "Utah" << true;
+        QTest::newRow("population") << "population" << "population" << "Texas" << "Iowa" << true;
+        QTest::newRow("territory") << "territory" << "territory" << "Texas" << "Iowa" << true;
+        QTest::newRow("cities") << "cities" << "cities" << "Albany" << "Boston" << false;
+        QTest::newRow("flags") << "flags" << "states" << "Ohio" << "Utah" << false;
+    }
+    void rowTapBlock()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, list);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, blocks);
+        s->_on_OptionButtListFlag_item_selected(option);
+        f->driver.advance(50);
+        s->pressRow(list, first);
+        f->driver.advance(100);
+        s->pressRow(list, second);
+        QCOMPARE(s->pickedRow(), list + '/' + (blocks ? first : second));
+        QVERIFY(s->canNotClick());
+        f->driver.advance(250);  // 0.35 s after the first row
+        QVERIFY(s->canNotClick());
+        f->driver.advance(70);
+        QCOMPARE(s->canNotClick(), !blocks);
+        s->pressRow(list, second);
+        QCOMPARE(s->pickedRow(), list + '/' + second);
+    }
+
+    // The zoom buttons: one pinch at the view's centre per press, within the camera's limits.
+    void zoomButtonStep_data()
+    {
+        QTest::addColumn<bool>("in");
+        QTest::addColumn<double>("from");  // 0: MIN_ZOOM, -1: MAX_ZOOM
+        QTest::addColumn<double>("to");
+        QTest::newRow("in") << true << 2.4 << 2.0;    // x 200 / 240
+        QTest::newRow("out") << false << 2.0 << 2.5;  // x 200 / 160
+        QTest::newRow("in at the closest") << true << 0.0 << 0.0;
+        QTest::newRow("out at the widest") << false << -1.0 << -1.0;
+    }
+    void zoomButtonStep()
+    {
+        QFETCH(bool, in);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        MapCamera* cam = s->camera();
+        const auto zoomOf = [&](double z) { return z == 0 ? cam->minZoom() : z < 0 ? cam->maxZoom() : z; };
+        cam->setZoom(zoomOf(from));
+        cam->setPosition(QPointF(1539, 1529));
+        const QPointF centre = cam->position();
+        in ? s->_on_ButtonZoomIn_pressed() : s->_on_ButtonZoomOut_pressed();
+        QCOMPARE(cam->zoom(), zoomOf(to));
+        QCOMPARE(cam->position(), centre);
+        f->driver.advance(400);  // a single step, no series behind it
+        QCOMPARE(cam->zoom(), zoomOf(to));
     }
 
     void markersAndBigFlag()

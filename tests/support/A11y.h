@@ -45,6 +45,23 @@ inline QStringList names(QQuickWindow& window, QAccessible::Role role = QAccessi
     return out;
 }
 
+// Every shown element of a role among those an item holds, in the tree's order.
+inline QStringList names(QQuickWindow& window, QQuickItem* within, QAccessible::Role role = QAccessible::Button)
+{
+    QStringList out;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node || node->state().invisible)
+            return;
+        auto* item = qobject_cast<QQuickItem*>(node->object());
+        if (item && within->isAncestorOf(item) && node->role() == role)
+            out << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window));
+    return out;
+}
+
 // The reader's press on the named button (within an element, or anywhere in the window); false
 // when there is no such button or it offers no press action.
 inline bool press(QAccessibleInterface* within, const QString& name, QAccessible::Role role = QAccessible::Button)

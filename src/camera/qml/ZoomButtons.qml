@@ -8,6 +8,15 @@ Item {
     id: root
     property CameraInput input
     readonly property alias controller: ctl
+    // false: a press only emits its signal, and the screen zooms its own way (in single steps).
+    property bool series: true
+    signal zoomInPressed()
+    signal zoomOutPressed()
+    function press(inward) {
+        if (root.series)
+            inward ? ctl.zoomIn() : ctl.zoomOut()
+        inward ? root.zoomInPressed() : root.zoomOutPressed()
+    }
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
 
@@ -45,15 +54,15 @@ Item {
             objectName: "zoomInButton"
             text: "+"
             Accessible.name: qsTr("Zoom in")
-            Accessible.onPressAction: ctl.zoomIn()
-            onPressed: ctl.zoomIn()
+            Accessible.onPressAction: root.press(true)
+            onPressed: root.press(true)
         }
         ZoomButton {
             objectName: "zoomOutButton"
             text: "\u2212"
             Accessible.name: qsTr("Zoom out")
-            Accessible.onPressAction: ctl.zoomOut()
-            onPressed: ctl.zoomOut()
+            Accessible.onPressAction: root.press(false)
+            onPressed: root.press(false)
         }
     }
 }

@@ -153,6 +153,9 @@ ExploreScreen {
             id: zoomBut
             objectName: "zoomBut"
             input: input
+            series: false
+            onZoomInPressed: root._on_ButtonZoomIn_pressed()
+            onZoomOutPressed: root._on_ButtonZoomOut_pressed()
             anchors { left: parent.left; bottom: parent.bottom; margins: root.margin + 6 }
         }
 
