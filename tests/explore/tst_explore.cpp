@@ -66,20 +66,52 @@ class TstExplore : public QObject
         return (last ? stops.last() : stops.first()).toMap().value("color").value<QColor>();
     }
 
+    // The screen as it opened; every case starts from there.
+    QPointF m_position;
+    double m_zoom = 0;
+    bool m_fresh = true;  // the first case sees the screen just opened
+
 private slots:
-    void init()
+    // One screen for all cases (building one takes far longer than any case): each case starts
+    // from the screen's opening state, restored by init().
+    void initTestCase()
     {
         f = std::make_unique<QuickFixture>(QSize(1280, 800));
         s = qobject_cast<ExploreScreen*>(f->open("us2dMap"));
         QVERIFY(s);
         f->driver.advance(100);
+        m_position = s->camera()->position();
+        m_zoom = s->camera()->zoom();
     }
-    void cleanup()
+    void cleanupTestCase()
     {
         f.reset();
         s = nullptr;
     }
+    void init()
+    {
+        if (std::exchange(m_fresh, false))
+            return;
+        s->clearTween();
+        s->clearFlagDetail();
+        for (BigFlag* big : s->findChildren<BigFlag*>())
+            big->close();
+        auto* panel = s->listPanel();
+        panel->hideSearch();
+        panel->setVisible(false);
+        panel->relayout(panel->parentItem()->width());
+        s->_on_OptionButtListFlag_item_selected("states");
+        s->camera()->setZoom(m_zoom);
+        s->camera()->setPosition(m_position);
+        // Whatever still runs from the case before (pop-ins, bars, the search's slide) ends,
+        // in a few long frames.
+        f->driver.advance(1500, 500);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!s->canNotClick());
+        QVERIFY(!s->flightRunning());
+    }
 
+    // First: the screen as it opens, before any reset.
     void opensOnStates()
     {
         QCOMPARE(s->optionState(), "states");
@@ -337,6 +369,7 @@ private slots:
         panel->open();
         f->driver.advance(400);
         const double open = panel->listPos();
+        const QString picked = s->pickedRow();
         const QPoint start = panel->mapToScene(QPointF(40, panel->height() / 2)).toPoint();
         const QPoint end = start + QPoint(int(panel->width() * part), 0);
         QTest::mousePress(&f->window, Qt::LeftButton, {}, start);
@@ -352,7 +385,7 @@ private slots:
         QVERIFY(!item("openListButton")->isEnabled());
         f->driver.advance(250);
         QVERIFY(item("openListButton")->isEnabled());
-        QVERIFY(!s->pickedRow().startsWith("states/"));  // the swipe pressed no row
+        QCOMPARE(s->pickedRow(), picked);  // the swipe pressed no row
     }
 
     // A row tap blocks map taps and rows for 0.4 s, except in "cities" and "flags", where map

@@ -107,75 +107,30 @@ struct Player : QuickFixture
 
 }  // namespace
 
+// One stop of the walk: an option and what it shows.
+struct Stop
+{
+    QString option, title;
+    QString rows;              // the list shown
+    QString layer;             // the one marker or name layer shown, if any
+    QString firstRow, lastRow;
+    QString row;               // the row pressed
+    QString banner;            // what its banner says ("" for none)
+    bool mapTaps;
+};
+
 class TstExplorePlay : public QObject
 {
     Q_OBJECT
-private slots:
-    void menuThroughEveryOptionAndBack_data()
-    {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("rows");       // the list shown
-        QTest::addColumn<QString>("layer");      // the one marker or name layer shown, if any
-        QTest::addColumn<QString>("firstRow");
-        QTest::addColumn<QString>("lastRow");
-        QTest::addColumn<QString>("row");        // the row pressed
-        QTest::addColumn<QString>("banner");     // what its banner says ("" for none)
-        QTest::addColumn<bool>("mapTaps");
-        QTest::newRow("states") << "states" << "States" << "stateRows" << "capital" << "Alabama" << "Wyoming" << "Ohio"
-                                << "Columbus" << true;
-        QTest::newRow("cities") << "cities" << "Cities" << "cityRows" << "city" << "Albany, NY" << "Worcester, MA"
-                                << "Washington, D.C." << "D.C." << false;
-        QTest::newRow("flags") << "flags" << "Flags" << "stateRows" << "flagState" << "Alabama" << "Wyoming" << "Utah" << ""
-                               << false;
-        QTest::newRow("population") << "population" << "Population" << "populationRows" << ""
-                                    << "California, 39,237,836" << "Wyoming, 578,803" << "Texas, 29,527,941"
-                                    << "29,527,941" << true;
-        QTest::newRow("territory") << "territory" << "Area" << "areaRows" << "" << "Alaska, 1,723,337 km²"
-                                   << "Rhode Island, 4,001 km²" << "Texas, 695,662 km²" << "695,662" << true;
-    }
+    QList<QUrl> opened;
 
-    void menuThroughEveryOptionAndBack()
+    // In one option, chosen through the list's title button and chooser.
+    void visit(Player& p, const Stop& stop, const QString& titleBefore, LocalWiki& wiki)
     {
-        QFETCH(QString, option);
-        QFETCH(QString, title);
-        QFETCH(QString, rows);
-        QFETCH(QString, layer);
-        QFETCH(QString, firstRow);
-        QFETCH(QString, lastRow);
-        QFETCH(QString, row);
-        QFETCH(QString, banner);
-        QFETCH(bool, mapTaps);
-        LocalWiki wiki;
-        QList<QUrl> opened;
-        UrlOpener::setSinkForTest([&](const QUrl& u) { opened << u; });
-        auto restore = qScopeGuard([] { UrlOpener::setSinkForTest({}); });
-
-        Player p;
-        p.global.set_setting("settings", "zoomBut", true);
-        p.open("mainMenu");
-        p.driver.advance(800);
-        QVERIFY2(p.press("UNITED STATES. EXPLORE MAP"), qPrintable(a11y::names(p.window).join(" | ")));
-        QVERIFY(p.arriveAt("us2dMap"));
-        p.driver.advance(600);
+        const auto& [option, title, rows, layer, firstRow, lastRow, row, banner, mapTaps] = stop;
         ExploreScreen* s = p.screen();
         QQuickItem* panel = p.named("listFlagControl");
-        QVERIFY(s && panel);
-
-        // The screen's own drop menu is open: a preset recolours the map, its close button hides it.
-        QQuickItem* menu = p.named("dropMenu");
-        QVERIFY(menu && menu->isVisible());
-        QVERIFY(p.pressIn(menu, "Colour preset 3"));
-        QCOMPARE(s->polygon("Ohio")->tint(), QColor("#fed98e"));
-        QVERIFY(p.pressIn(menu, "Close"));
-        p.driver.advance(200);
-        QVERIFY(!menu->isVisible());
-
-        // The list, in the option of this row, through the title button and the chooser.
-        QVERIFY(p.press("Open list"));
-        p.driver.advance(400);
-        QVERIFY(panel->isVisible());
-        QVERIFY2(p.pressIn(panel, "Choose list: States"), qPrintable(p.shown(panel)));
+        QVERIFY2(p.pressIn(panel, "Choose list: " + titleBefore), qPrintable(p.shown(panel)));
         QQuickItem* chooser = p.named("buttonsOptions");
         QVERIFY(chooser->isVisible());
         QVERIFY2(p.pressIn(chooser, title), qPrintable(p.shown(chooser)));
@@ -194,16 +149,16 @@ private slots:
         for (const char* l : {"capital", "city", "flagState"})
             QCOMPARE(s->map()->mapLayer(l)->isVisible(), layer == l);
         QCOMPARE(s->canNotClick(), !mapTaps);
-        const auto stop = [&](bool last) {
+        const auto gradientEnd = [&](bool last) {
             const QVariantList stops = option == "population" ? s->populationStops() : s->territoryStops();
             return (last ? stops.last() : stops.first()).toMap().value("color").value<QColor>();
         };
         if (option == "population") {
-            QCOMPARE(s->polygon("Wyoming")->tint(), stop(false));
-            QCOMPARE(s->polygon("California")->tint(), stop(true));
+            QCOMPARE(s->polygon("Wyoming")->tint(), gradientEnd(false));
+            QCOMPARE(s->polygon("California")->tint(), gradientEnd(true));
         } else if (option == "territory") {
-            QCOMPARE(s->polygon("Rhode Island")->tint(), stop(false));
-            QCOMPARE(s->polygon("Alaska")->tint(), stop(true));
+            QCOMPARE(s->polygon("Rhode Island")->tint(), gradientEnd(false));
+            QCOMPARE(s->polygon("Alaska")->tint(), gradientEnd(true));
         } else {
             QCOMPARE(s->polygon("Alaska")->tint(), QColor("#fed98e"));
         }
@@ -272,7 +227,7 @@ private slots:
             p.driver.advance(200);
             QQuickItem* again = nullptr;
             for (QQuickItem* m : s->findChildren<QQuickItem*>("dropMenu"))
-                if (m->isVisible() && m != menu)
+                if (m->isVisible() && m->property("enableClose").toBool())
                     again = m;
             QVERIFY(again);
             QVERIFY(p.pressIn(again, "Colour preset 1"));
@@ -295,6 +250,56 @@ private slots:
         if (DetailBanner* b = p.banner()) {
             QVERIFY(p.pressIn(b, "Close"));
             QVERIFY(!p.banner());
+        }
+
+    }
+
+private slots:
+    void menuThroughEveryOptionAndBack()
+    {
+        LocalWiki wiki;
+        UrlOpener::setSinkForTest([&](const QUrl& u) { opened << u; });
+        auto restore = qScopeGuard([] { UrlOpener::setSinkForTest({}); });
+
+        Player p;
+        p.global.set_setting("settings", "zoomBut", true);
+        p.open("mainMenu");
+        p.driver.advance(800);
+        QVERIFY2(p.press("UNITED STATES. EXPLORE MAP"), qPrintable(a11y::names(p.window).join(" | ")));
+        QVERIFY(p.arriveAt("us2dMap"));
+        p.driver.advance(600);
+        ExploreScreen* s = p.screen();
+        QQuickItem* panel = p.named("listFlagControl");
+        QVERIFY(s && panel);
+
+        // The screen's own drop menu is open: a preset recolours the map, its close button hides it.
+        QQuickItem* menu = p.named("dropMenu");
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(p.pressIn(menu, "Colour preset 3"));
+        QCOMPARE(s->polygon("Ohio")->tint(), QColor("#fed98e"));
+        QVERIFY(p.pressIn(menu, "Close"));
+        p.driver.advance(200);
+        QVERIFY(!menu->isVisible());
+
+        QVERIFY(p.press("Open list"));
+        p.driver.advance(400);
+        QVERIFY(panel->isVisible());
+
+        const QList<Stop> walk{
+            {"cities", "Cities", "cityRows", "city", "Albany, NY", "Worcester, MA", "Washington, D.C.", "D.C.", false},
+            {"flags", "Flags", "stateRows", "flagState", "Alabama", "Wyoming", "Utah", "", false},
+            {"population", "Population", "populationRows", "", "California, 39,237,836", "Wyoming, 578,803",
+             "Texas, 29,527,941", "29,527,941", true},
+            {"territory", "Area", "areaRows", "", "Alaska, 1,723,337 km²", "Rhode Island, 4,001 km²",
+             "Texas, 695,662 km²", "695,662", true},
+            {"states", "States", "stateRows", "capital", "Alabama", "Wyoming", "Ohio", "Columbus", true},
+        };
+        QString title = "States";
+        for (const Stop& stop : walk) {
+            visit(p, stop, title, wiki);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable("in the option " + stop.option));
+            title = stop.title;
         }
 
         // The zoom buttons, one pinch of 40 over a spread of 200 each.
