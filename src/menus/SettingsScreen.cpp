@@ -1,5 +1,7 @@
 #include "menus/SettingsScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QQuickWindow>
 
 #include "ads/Platform.h"
@@ -198,7 +200,10 @@ void SettingsScreen::fitResetLabel()
     QQuickItem* label = m_resetLabel;
     if (!label)
         return;
-    menus::fitDown(menus::kResetFitStart, menus::kResetFitStep, menus::kResetFitFloor, [label](int size) {
+    // The sizes are a phone's, grown by the view's layout scale (its `unit`).
+    const qreal unit = std::max(1.0, property("unit").toReal());
+    auto grown = [unit](int size) { return int(std::lround(size * unit)); };
+    menus::fitDown(grown(menus::kResetFitStart), menus::kResetFitStep, grown(menus::kResetFitFloor), [label](int size) {
         label->setProperty("font", gameFont(QStringLiteral("resizeFit"), size));
         return !label->property("truncated").toBool();
     });

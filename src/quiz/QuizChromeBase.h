@@ -45,6 +45,9 @@ class QuizChromeBase : public QQuickItem
     Q_PROPERTY(QQuickItem* dropMenuArea MEMBER m_dropMenuArea NOTIFY partsChanged)
     // The colour the green of a right answer starts from.
     Q_PROPERTY(QColor colorFill MEMBER m_colorFill NOTIFY partsChanged)
+    // How much larger than on a phone the chrome is drawn (ScreenLayout.scale): the quiz fits
+    // its question and captions at this scale.
+    Q_PROPERTY(qreal unit MEMBER m_unit NOTIFY unitChanged)
 public:
     explicit QuizChromeBase(QQuickItem* parent = nullptr);
 
@@ -58,10 +61,12 @@ public:
     QPointer<QQmlComponent> m_hintComponent;
     QPointer<QObject> m_animPl, m_yes, m_no, m_handOver;
     QColor m_colorFill;
+    qreal m_unit = 1;
 
 signals:
     void screenChanged();
     void partsChanged();
+    void unitChanged();
 
 protected:
     // Fills the screen, and follows its size at once (not through anchors, which settle only

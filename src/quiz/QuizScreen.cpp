@@ -65,6 +65,12 @@ void QuizScreen::adoptChrome()
     auto* c = findChild<QuizChromeBase*>(QString(), Qt::FindDirectChildrenOnly);
     if (!c)
         return;
+    m_chrome = c;
+    connect(c, &QuizChromeBase::unitChanged, this, [this] {
+        // Once the new scale has laid the chrome out.
+        deferred([this] { fitQuestion(); }, this);
+        emit unitChanged();
+    });
     setMap(c->m_map);
     setCamera(c->m_camera);
     m_overlay = c->m_overlay;
@@ -113,17 +119,28 @@ void QuizScreen::createNameLabel(const QString& key, const char* context)
     if (!m_labName)
         return;
     m_labName->setProperty("text", QCoreApplication::translate(context, key.toUtf8().constData()));
-    QPointer<QQuickItem> label = m_labName;
     QPointer<QObject> anim = m_animPl;
-    deferred([label, anim] {
-        if (!label)
-            return;
-        quiz::applyFontFit(label, quiz::questionFont(1));
-        const int lines = quiz::lineCount(label);
-        if (lines >= 2)
-            quiz::applyFontFit(label, quiz::questionFont(lines));
+    deferred([this, anim] {
+        fitQuestion();
         invoke(anim, "restart");
     }, this);
+}
+
+qreal QuizScreen::unit() const
+{
+    return m_chrome ? m_chrome->m_unit : 1.0;
+}
+
+void QuizScreen::fitQuestion()
+{
+    QQuickItem* label = m_labName;
+    if (!label)
+        return;
+    quiz::applyFontFit(label, quiz::questionFont(1), unit());
+    const int lines = quiz::lineCount(label);
+    if (lines >= 2)
+        quiz::applyFontFit(label, quiz::questionFont(lines), unit());
+    quiz::centreInk(label);
 }
 
 // --- colouring --------------------------------------------------------------------------------
@@ -324,6 +341,7 @@ void QuizScreen::showHintFlag(const QString& state)
     pop->setParentItem(m_hintLayer);
     pop->setParent(m_hintLayer);
     pop->setPosition(at);
+    pop->setScale(HintFlagItem::kScale * unit());
     const QRectF layer = m_hintLayer->boundingRect();
     const QRectF free = m_hintArea ? m_hintLayer->mapRectFromItem(m_hintArea, m_hintArea->boundingRect()).intersected(layer) : layer;
     pop->setPlacement(free, hintKeepClear());

@@ -63,6 +63,11 @@ public:
     // Shows a translation key in the question label, fits it at the end of the frame and plays
     // "nameIn".
     void createNameLabel(const QString& key, const char* context = "states");
+    // The question at the size its line count asks for, grown by the layout scale, its letters
+    // in the middle of the pill.
+    void fitQuestion();
+    // How much larger than on a phone the chrome is drawn.
+    qreal unit() const;
     // Adds a collected flag for the state (from actionPoint) to the side bar.
     CollectedFlagItem* moveFlag(const QString& state);
     // The overlay point at which a map point is seen now, and the one where a state is seen.
@@ -118,6 +123,8 @@ public:
 signals:
     void highlightChanged();
     void typingChanged();
+    // The layout scale changed: texts fitted at the old one are fitted again.
+    void unitChanged();
 
 protected:
     void componentComplete() override;
@@ -130,6 +137,7 @@ private:
     QuizCore* m_core;
     const QuizMode* m_mode;
     UsFlagSheetClass m_flagSheet;
+    QPointer<QuizChromeBase> m_chrome;
     QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut, m_flagAnchor, m_answerArea;
     QPointer<FlagBarItem> m_bar;
     TypeToPick* m_typing = nullptr;  // a child: goes with the screen

@@ -7,6 +7,7 @@
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
 #include "quiz/LabelFit.h"
+#include "quiz/StateClue.h"
 
 namespace fs {
 
@@ -23,7 +24,10 @@ void collectButtons(QQuickItem* in, QList<QQuickItem*>& out)
 }
 }  // namespace
 
-SixStateScreen::SixStateScreen(QQuickItem* parent) : QuizScreen("sixState", parent) {}
+SixStateScreen::SixStateScreen(QQuickItem* parent) : QuizScreen("sixState", parent)
+{
+    connect(this, &QuizScreen::unitChanged, this, [this] { deferred([this] { fitCaptions(); }, this); });
+}
 
 QList<AnswerButton*> SixStateScreen::buttons() const
 {
@@ -61,6 +65,11 @@ void SixStateScreen::showQuestion(const QString& state)
     flyToState(state);
     createGuessTable(quiz::candidates(state, m_allNames, kChoices, core()->rng()));
     colorCurrentCountry();
+    const QString clue = quiz::stateClue(state, states());
+    if (clue != m_clue) {
+        m_clue = clue;
+        emit clueChanged();
+    }
 }
 
 void SixStateScreen::createGuessTable(const QStringList& names)
@@ -85,10 +94,11 @@ void SixStateScreen::fitCaptions()
     for (AnswerButton* b : buttons()) {
         if (!b->label())
             continue;
-        quiz::applyFontFit(b->label(), quiz::answerButtonFont(1));
+        quiz::applyFontFit(b->label(), quiz::answerButtonFont(1), unit());
         const int lines = quiz::lineCount(b->label());
         if (lines >= 2)
-            quiz::applyFontFit(b->label(), quiz::answerButtonFont(lines));
+            quiz::applyFontFit(b->label(), quiz::answerButtonFont(lines), unit());
+        quiz::centreInk(b->label());
     }
 }
 

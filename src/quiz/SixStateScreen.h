@@ -21,6 +21,8 @@ class SixStateScreen : public QuizScreen
     Q_PROPERTY(int gridColumns READ gridColumns NOTIFY gridChanged)
     Q_PROPERTY(int gridYOffset READ gridYOffset NOTIFY gridChanged)
     Q_PROPERTY(int minButtonHeight READ minButtonHeight NOTIFY gridChanged)
+    // Where the asked state lies, in words: what a screen reader says for the pulse on the map.
+    Q_PROPERTY(QString clue READ clue NOTIFY clueChanged)
 public:
     static constexpr int kChoices = 6;
 
@@ -33,6 +35,7 @@ public:
     int gridYOffset() const { return m_layout.yOffset; }
     int minButtonHeight() const { return m_layout.minButtonHeight; }
     QList<AnswerButton*> buttons() const;
+    QString clue() const { return m_clue; }
 
     // Labels and wires the buttons for this question's names, fitting their captions at the
     // end of the frame.
@@ -57,6 +60,7 @@ public:
 
 signals:
     void gridChanged();
+    void clueChanged();
 
 protected:
     void onMapReady() override;
@@ -65,6 +69,7 @@ protected:
 
 private:
     QStringList m_allNames;
+    QString m_clue;
     QList<QMetaObject::Connection> m_wires;
     quiz::AnswerGrid m_layout;
     bool m_layoutQueued = false;

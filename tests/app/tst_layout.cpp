@@ -56,7 +56,10 @@ QList<QQuickItem*> controls(QQuickWindow& w)
 {
     QList<QQuickItem*> out;
     collect(w.contentItem(), [](QQuickItem* i) {
-        const bool control = i->inherits("QQuickMouseArea") || i->inherits("QQuickAbstractButton");
+        // A mouse area that takes no button is for keys and readers only (the finger's target
+        // is then the screen's own hit test).
+        const bool control = (i->inherits("QQuickMouseArea") && i->property("acceptedButtons").toInt() != 0)
+                             || i->inherits("QQuickAbstractButton");
         return control && i->isEnabled() && i->property("enabled").toBool() && shown(i);
     }, out);
     return out;
@@ -89,12 +92,16 @@ QList<QQuickItem*> texts(QQuickWindow& w, bool withEdges = false)
 // Where a text's letters are drawn, in the scene.
 QRectF inkRect(const QQuickItem* t)
 {
-    const qreal cw = std::min(t->property("contentWidth").toReal(), t->width());
-    const qreal ch = std::min(t->property("contentHeight").toReal(), t->height());
+    // The letters are laid out inside the padding.
+    const qreal left = t->property("leftPadding").toReal(), top = t->property("topPadding").toReal();
+    const qreal w = t->width() - left - t->property("rightPadding").toReal();
+    const qreal hgt = t->height() - top - t->property("bottomPadding").toReal();
+    const qreal cw = std::min(t->property("contentWidth").toReal(), w);
+    const qreal ch = std::min(t->property("contentHeight").toReal(), hgt);
     const int h = t->property("horizontalAlignment").toInt();
     const int v = t->property("verticalAlignment").toInt();
-    const qreal x = (h & Qt::AlignHCenter) ? (t->width() - cw) / 2 : (h & Qt::AlignRight) ? t->width() - cw : 0;
-    const qreal y = (v & Qt::AlignVCenter) ? (t->height() - ch) / 2 : (v & Qt::AlignBottom) ? t->height() - ch : 0;
+    const qreal x = left + ((h & Qt::AlignHCenter) ? (w - cw) / 2 : (h & Qt::AlignRight) ? w - cw : 0);
+    const qreal y = top + ((v & Qt::AlignVCenter) ? (hgt - ch) / 2 : (v & Qt::AlignBottom) ? hgt - ch : 0);
     return t->mapRectToScene(QRectF(x, y, cw, ch));
 }
 
@@ -278,7 +285,8 @@ private slots:
         d.global.levelName = "stateNameeasy";
         d.global.set_setting("settings", "zoomBut", true);
         for (const QString& screen : {QStringLiteral("mainMenu"), QStringLiteral("endLevel"), kNotBuilt,
-                                      QStringLiteral("statesByName")}) {
+                                      QStringLiteral("menuSettings"), QStringLiteral("statesByName"),
+                                      QStringLiteral("sixState"), QStringLiteral("fourGuessState")}) {
             d.show(screen);
             checkControls(d, screen);
             checkTextsFit(d, screen);
@@ -314,6 +322,12 @@ private slots:
             QCOMPARE(d.window.contentItem()->size(), QSizeF(size));
             const QRectF safe = d.safe();
             const QRectF bannerRect = sceneRect(d.banner());
+            // The top row is drawn as on a phone and grows with the screen like every screen.
+            const qreal unit = fs::layout::scaleFor(d.switcher->current()->findChild<QQuickItem*>("mapFrame")->parentItem()->size());
+            QCOMPARE(findIn(screen, "buttonBack")->width(), std::round(56 * unit));
+            QQuickItem* question = findIn(screen, "labName");
+            if (question->property("lineCount").toInt() == 1)
+                QCOMPARE(question->property("font").value<QFont>().pixelSize(), qRound(40 * unit));
             for (const char* name : {"question", "timePanel", "controlBar", "zoomBut", "buttonBack"}) {
                 QQuickItem* part = findIn(screen, name);
                 QVERIFY2(part && shown(part), name);

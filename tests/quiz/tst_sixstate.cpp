@@ -12,6 +12,8 @@
 #include "quiz/HintFlag.h"
 #include "quiz/QuizCore.h"
 #include "quiz/SixStateScreen.h"
+#include "quiz/StateClue.h"
+#include "core/ScreenLayout.h"
 
 using namespace fs;
 
@@ -258,9 +260,87 @@ private slots:
         s.run(16);
         QVERIFY(s.seen(s.named()).y() < overlay->mapFromItem(grid, QPointF(0, 0)).y());
         QCOMPARE(rowsAndColumns(s.screen->buttons()), qMakePair(2, 3));
-        QCOMPARE(gridBottom(), overlay->height() - 10);
-        QCOMPARE(s.screen->buttons().first()->height(), 50.0);
+        // Drawn as on a turned phone, grown by the layout scale.
+        const qreal unit = layout::scaleFor(overlay->size());
+        QCOMPARE(unit, 2.0);
+        QCOMPARE(gridBottom(), overlay->height() - 10 * unit);
+        QCOMPARE(s.screen->buttons().first()->height(), 50.0 * unit);
+        QCOMPARE(s.screen->buttons().first()->label()->property("font").value<QFont>().pixelSize(), qRound(30 * unit));
         shot(s, "landscape");
+    }
+
+    // What a screen reader says of the pulsing state: its part of the country and the states
+    // around it, true to the map, and never the same for two states, so a player who cannot see
+    // the pulse can tell the right one of any six names.
+    void theClueTellsWhereAStateLies_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QStringList>("near");
+        using R = quiz::MapRegion;
+        QTest::newRow("Florida") << "Florida" << int(R::SouthEast) << QStringList{"Georgia", "Alabama", "South Carolina"};
+        QTest::newRow("Washington") << "Washington" << int(R::NorthWest) << QStringList{"Oregon", "Idaho", "Montana"};
+        QTest::newRow("Maine") << "Maine" << int(R::NorthEast) << QStringList{"New Hampshire", "Vermont", "Massachusetts"};
+        QTest::newRow("Kansas") << "Kansas" << int(R::Middle) << QStringList{"Oklahoma", "Nebraska", "Missouri"};
+        QTest::newRow("Texas") << "Texas" << int(R::South) << QStringList{"Oklahoma", "Louisiana", "New Mexico"};
+        QTest::newRow("Arizona") << "Arizona" << int(R::SouthWest) << QStringList{"New Mexico", "Utah", "Nevada"};
+        QTest::newRow("Alaska") << "Alaska" << int(R::FarNorthWest) << QStringList{};
+        QTest::newRow("Hawaii") << "Hawaii" << int(R::Pacific) << QStringList{};
+    }
+    void theClueTellsWhereAStateLies()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, region);
+        QFETCH(QStringList, near);
+        const UsStateClass table;
+        QCOMPARE(int(quiz::regionOf(state, table)), region);
+        QCOMPARE(quiz::nearestStates(state, table), near);
+    }
+    void theCluesTellEveryStateApart()
+    {
+        const UsStateClass table;
+        for (const char* lang : {"en", "de", "ja"}) {
+            Translation::instance()->setLocale(lang);
+            QHash<QString, QString> seen;
+            for (const StateRecord& r : table.txtJson()) {
+                const QString clue = quiz::stateClue(r.name, table);
+                QVERIFY2(clue.size() > 10, qPrintable(r.name));
+                QVERIFY2(!seen.contains(clue), qPrintable(QString("%1: %2 and %3").arg(lang, r.name, seen.value(clue))));
+                seen.insert(clue, r.name);
+            }
+        }
+        Translation::instance()->setLocale("en");
+        QVERIFY(quiz::stateClue("Atlantis", table).isEmpty());
+    }
+
+    // In the running quiz the reader's prompt carries the asked state's clue, question after
+    // question; no text on the screen shows it.
+    void theReaderHearsWhereTheAskedStateLies()
+    {
+        Six s;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s.f.window);
+        std::function<QAccessibleInterface*(QAccessibleInterface*)> prompt = [&](QAccessibleInterface* n) -> QAccessibleInterface* {
+            if (n->role() == QAccessible::StaticText && n->text(QAccessible::Name) == "which state flashes orange on the map?")
+                return n;
+            for (int i = 0; i < n->childCount(); ++i)
+                if (QAccessibleInterface* hit = prompt(n->child(i)))
+                    return hit;
+            return nullptr;
+        };
+        for (int q = 0; q < 3; ++q) {
+            QAccessibleInterface* p = prompt(window);
+            QVERIFY(p);
+            const QString clue = p->text(QAccessible::Description);
+            QCOMPARE(clue, quiz::stateClue(s.named(), s.screen->states()));
+            QList<QQuickItem*> all{s.f.window.contentItem()};
+            for (int i = 0; i < all.size(); ++i) {
+                all << all[i]->childItems();
+                if (all[i]->inherits("QQuickText") && all[i]->isVisible())
+                    QVERIFY2(!all[i]->property("text").toString().contains(clue), "the clue is for the reader only");
+            }
+            s.tap(s.offering(s.named()));
+            s.wait(1000);
+        }
     }
 
     void anOpenCollectedFlagStaysOpenAcrossTheNextFlight()

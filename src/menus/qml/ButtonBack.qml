@@ -19,9 +19,11 @@ Rectangle {
         act.start(100)
     }
 
-    width: 56
-    height: 56
-    radius: 28
+    // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
+    property real unit: 1
+    width: Math.round(56 * unit)
+    height: width
+    radius: width / 2
     color: "#fdfbf6"
     border.color: "#d5e4e8"
     border.width: 1
@@ -29,10 +31,12 @@ Rectangle {
     Canvas {
         // A left arrow, drawn so it is crisp at every scale.
         anchors.centerIn: parent
-        width: 26; height: 26
+        width: Math.round(26 * back.unit); height: width
+        onWidthChanged: requestPaint()
         onPaint: {
             const c = getContext("2d")
             c.reset()
+            c.scale(width / 26, height / 26)
             c.strokeStyle = "#2f4f5f"
             c.lineWidth = 3.5
             c.lineCap = "round"

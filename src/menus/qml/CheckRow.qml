@@ -8,14 +8,16 @@ import FiftyStates
 CheckBox {
     id: check
     property int fontSize: 20
-    implicitHeight: 52
+    // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
+    property real unit: 1
+    implicitHeight: Math.round(52 * unit)
     leftPadding: 12
     rightPadding: 12
     Accessible.name: text
     indicator: Rectangle {
         x: check.leftPadding
         anchors.verticalCenter: parent.verticalCenter
-        width: 34; height: 34; radius: 9
+        width: Math.round(34 * check.unit); height: width; radius: 9 * check.unit
         color: check.checked ? "#3f8fa8" : "#ffffff"
         border.color: "#3f8fa8"
         border.width: 3
@@ -23,13 +25,13 @@ CheckBox {
             anchors.centerIn: parent
             visible: check.checked
             text: "\u2713"
-            font.pixelSize: 24
+            font.pixelSize: Math.round(24 * check.unit)
             font.bold: true
             color: "#ffffff"
         }
     }
     contentItem: Text {
-        leftPadding: 34 + 14
+        leftPadding: Math.round((34 + 14) * check.unit)
         verticalAlignment: Text.AlignVCenter
         text: check.text
         wrapMode: Text.WordWrap

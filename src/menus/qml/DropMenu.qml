@@ -20,6 +20,8 @@ Rectangle {
     property bool destroyOnClose: false
     // Two columns (presets | switches) where the height is short.
     property bool wide: false
+    // Drawn as on a phone and shown grown by `unit` (ScreenLayout.scale): the drop-in ends there.
+    property real unit: 1
     readonly property alias controller: ctl
     signal closed()
 
@@ -60,7 +62,7 @@ Rectangle {
 
     NumberAnimation {
         id: dropIn
-        target: menu; property: "scale"; from: 0; to: 1
+        target: menu; property: "scale"; from: 0; to: menu.unit
         duration: ctl.scaleMs; easing.type: Easing.OutQuad
         running: true
     }

@@ -21,18 +21,26 @@ Rectangle {
             enableClose: true,
             destroyOnClose: true,
             hideHintPanel: hideHintPanel,
+            unit: unit,
             transformOrigin: fromLeft ? Item.TopLeft : Item.TopRight
         })
-        m.wide = container.height < 560 && container.width >= m.presetsWidth * 2 + 60
-        const x = fromLeft ? corner.x : corner.x + button.width - m.width
-        m.x = Math.max(8, Math.min(x, container.width - m.width - 8))
-        m.y = Math.max(8, Math.min(corner.y + 8, container.height - m.height - 8))
+        // Laid out as on a phone, in the container's size at the phone's scale.
+        m.wide = container.height / unit < 560 && container.width / unit >= m.presetsWidth * 2 + 60
+        // The menu is seen `unit` times its size, grown from its corner at (x, y) or (x + width, y).
+        const seenW = m.width * unit, seenH = m.height * unit
+        const left = fromLeft ? corner.x : corner.x + button.width - seenW
+        const seenX = Math.max(8, Math.min(left, container.width - seenW - 8))
+        m.x = fromLeft ? seenX : seenX + seenW - m.width
+        const seenY = Math.max(8, Math.min(corner.y + 8, container.height - seenH - 8))
+        m.y = seenY
         menu = m
     }
 
-    width: 56
-    height: 56
-    radius: 28
+    // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
+    property real unit: 1
+    width: Math.round(56 * unit)
+    height: width
+    radius: width / 2
     color: area.pressed ? "#e6eef0" : "#fdfbf6"
     border.color: "#d5e4e8"
 
@@ -42,6 +50,7 @@ Rectangle {
     Rectangle {
         anchors.centerIn: parent
         width: 32; height: 32; radius: 16
+        scale: button.unit
         color: "#ebd497"
         border.color: "#b89c55"
         border.width: 2

@@ -15,6 +15,9 @@ Item {
         return null
     }
     function close() { if (screen) screen.closeChooser() }
+    // Drawn as on a phone, grown with the screen.
+    readonly property real unit: metrics.scale
+    ScreenLayout { id: metrics; area: chooser }
 
     LanguageChoice { id: choice; onDone: chooser.close() }
     OutsidePress { box: box; onPressed: chooser.close() }
@@ -24,22 +27,23 @@ Item {
         objectName: "chooserBox"
         anchors.centerIn: parent
         // One column on a phone, up to three where the window is wide.
-        readonly property int columns: Math.max(1, Math.min(3, Math.floor((chooser.width - 32) / 300)))
-        width: columns === 1 ? Math.min(chooser.width - 32, 440) : columns * 300 + 16
+        readonly property real cell: 300 * chooser.unit
+        readonly property int columns: Math.max(1, Math.min(3, Math.floor((chooser.width - 32) / cell)))
+        width: columns === 1 ? Math.min(chooser.width - 32, 440 * chooser.unit) : columns * cell + 16
         height: Math.min(chooser.height - 32, header.height + rows.contentHeight + 16)
-        radius: 22
+        radius: 22 * chooser.unit
         color: "#fdfbf6"
 
         Text {
             id: header
             width: parent.width
-            height: 58
+            height: Math.round(58 * chooser.unit)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("ui", "language")
             elide: Text.ElideRight
             font.family: GameFonts.question
-            font.pixelSize: 24
+            font.pixelSize: Math.round(24 * chooser.unit)
             font.bold: true
             color: "#1f4e60"
         }
@@ -66,7 +70,7 @@ Item {
                         id: row
                         objectName: modelData.flag
                         width: (rows.width - (box.columns - 1) * column.spacing) / box.columns
-                        height: 60
+                        height: Math.round(60 * chooser.unit)
                         readonly property bool picked: choice.picked === index
                         Component.onCompleted: if (chooser.screen) chooser.screen.addTag(row, "buttonList")
                         onPickedChanged: if (chooser.screen) {
@@ -79,13 +83,13 @@ Item {
                         Rectangle {
                             objectName: "background"
                             anchors.fill: parent
-                            radius: 14
+                            radius: 14 * chooser.unit
                             color: area.pressed ? "#e6eef0" : "#f1f6f7"
                         }
                         Rectangle {
                             objectName: "highlight"
                             anchors.fill: parent
-                            radius: 14
+                            radius: 14 * chooser.unit
                             visible: row.picked
                             color: "#cfe8ee"
                             border.color: "#3f8fa8"
@@ -93,19 +97,19 @@ Item {
                         }
                         Image {
                             id: flag
-                            x: 12
+                            x: Math.round(12 * chooser.unit)
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 58; height: 40
+                            width: Math.round(58 * chooser.unit); height: Math.round(40 * chooser.unit)
                             source: FlagAtlas.langSheet
                             sourceClipRect: FlagAtlas.langFrame(modelData.flag)
                             smooth: true
                         }
                         Text {
-                            anchors { left: flag.right; leftMargin: 16; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                            anchors { left: flag.right; leftMargin: Math.round(16 * chooser.unit); right: parent.right; rightMargin: Math.round(12 * chooser.unit); verticalCenter: parent.verticalCenter }
                             text: modelData.name
                             elide: Text.ElideRight
                             font.family: GameFonts.question
-                            font.pixelSize: 21
+                            font.pixelSize: Math.round(21 * chooser.unit)
                             font.bold: true
                             color: "#2f4f5f"
                         }

@@ -7,10 +7,12 @@ import FiftyStates
 SettingsScreen {
     id: root
     objectName: "menuSettings"
-    readonly property bool landscape: content.width > content.height
-    // Two columns only where one would not fit the height; larger screens get larger rows.
-    readonly property int columns: landscape && content.height < 560 ? 2 : 1
-    readonly property real unit: Math.max(1, Math.min(1.5, Math.min(content.width, content.height) / 760))
+    readonly property bool landscape: metrics.landscape
+    // Drawn as on a phone and grown with the screen: a turned phone has no height for one column.
+    readonly property int columns: landscape ? 2 : 1
+    readonly property real unit: metrics.scale
+    onUnitChanged: Qt.callLater(root.fitResetLabel)
+    ScreenLayout { id: metrics; area: content }
     readonly property real rowHeight: Math.round(76 * unit)
     resetLabel: resetText
     sample: sampleSound
@@ -60,7 +62,8 @@ SettingsScreen {
 
         ButtonBack {
             id: back
-            anchors { left: parent.left; top: parent.top; margins: 10 }
+            unit: root.unit
+            anchors { left: parent.left; top: parent.top; margins: Math.round(10 * root.unit) }
             action: function() { root.back() }
         }
         Text {
@@ -71,7 +74,7 @@ SettingsScreen {
             text: qsTranslate("ui", "settings")
             elide: Text.ElideRight
             font.family: GameFonts.question
-            font.pixelSize: 30
+            font.pixelSize: Math.round(30 * root.unit)
             font.bold: true
             color: "#1f4e60"
         }
@@ -92,7 +95,7 @@ SettingsScreen {
                 // A little above the middle when it fits, from the top when it scrolls.
                 y: Math.max(0, (scroller.height - height - 24) * 0.4)
                 columns: root.columns
-                columnSpacing: 16
+                columnSpacing: Math.round(16 * root.unit)
                 rowSpacing: Math.round(14 * root.unit)
 
                 // Sound: the slider, its progress picture and the icon.
@@ -223,7 +226,8 @@ SettingsScreen {
                     CheckRow {
                         objectName: "zoomButtonsCheck"
                         anchors.fill: parent
-                        leftPadding: 26
+                        unit: root.unit
+                        leftPadding: Math.round(26 * root.unit)
                         fontSize: Math.round(20 * root.unit)
                         checked: root.zoomButtons
                         text: qsTranslate("ui", "zoom buttons")

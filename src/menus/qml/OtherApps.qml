@@ -8,7 +8,13 @@ Item {
     objectName: "otherApps"
     anchors.fill: parent
     // One box's width, with its margin; the layout is a whole number of them wide.
-    readonly property real boxWidth: Math.min(360, scroller.width - 16)
+    // Grown with the screen, but never so wide that three stop sharing a row where three
+    // phone-sized boxes would.
+    readonly property real boxWidth: Math.min(360 * unit, scroller.width - 16, Math.max(360, (scroller.width - 16) / 3))
+    // Drawn as on a phone, grown with the screen; a box's insides grow with the box.
+    readonly property real unit: metrics.scale
+    readonly property real boxUnit: Math.max(1, boxWidth / 360)
+    ScreenLayout { id: metrics; area: overlay }
     property bool spacerShown: false
 
     function close() {
@@ -36,7 +42,8 @@ Item {
     ButtonBack {
         id: back
         objectName: "otherAppsBack"
-        anchors { left: parent.left; top: parent.top; margins: 10 }
+        unit: overlay.unit
+        anchors { left: parent.left; top: parent.top; margins: Math.round(10 * overlay.unit) }
         action: function() { overlay.close() }
     }
     Text {
@@ -45,7 +52,7 @@ Item {
         text: qsTranslate("ui", "other apps")
         elide: Text.ElideRight
         font.family: GameFonts.question
-        font.pixelSize: 30
+        font.pixelSize: Math.round(30 * overlay.unit)
         font.bold: true
         color: "#1f4e60"
     }
@@ -73,57 +80,57 @@ Item {
                 Item {
                     objectName: "appBox" + index
                     width: overlay.boxWidth
-                    height: 212
+                    height: Math.round(212 * overlay.boxUnit)
                     Rectangle {
                         anchors.fill: parent
-                        anchors.margins: 8
-                        radius: 20
+                        anchors.margins: Math.round(8 * overlay.boxUnit)
+                        radius: 20 * overlay.boxUnit
                         color: "#fdfbf6"
                         border.color: "#d5e4e8"
                         Rectangle {
                             id: icon
-                            x: 16; y: 16
-                            width: 56; height: 56; radius: 14
+                            x: Math.round(16 * overlay.boxUnit); y: x
+                            width: Math.round(56 * overlay.boxUnit); height: width; radius: 14 * overlay.boxUnit
                             color: ["#e0604f", "#f2b134", "#55b37e"][index % 3]
                             Text {
                                 anchors.centerIn: parent
                                 text: modelData.name.charAt(0)
                                 font.family: GameFonts.question
-                                font.pixelSize: 34
+                                font.pixelSize: Math.round(34 * overlay.boxUnit)
                                 font.bold: true
                                 color: "#ffffff"
                             }
                         }
                         Text {
-                            anchors { left: icon.right; leftMargin: 14; right: parent.right; rightMargin: 14; verticalCenter: icon.verticalCenter }
+                            anchors { left: icon.right; leftMargin: Math.round(14 * overlay.boxUnit); right: parent.right; rightMargin: Math.round(14 * overlay.boxUnit); verticalCenter: icon.verticalCenter }
                             text: modelData.name
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             font.family: GameFonts.question
-                            font.pixelSize: 21
+                            font.pixelSize: Math.round(21 * overlay.boxUnit)
                             font.bold: true
                             color: "#2f4f5f"
                         }
                         Text {
-                            anchors { left: parent.left; right: parent.right; top: icon.bottom; margins: 16; topMargin: 10; bottom: link.top; bottomMargin: 6 }
+                            anchors { left: parent.left; right: parent.right; top: icon.bottom; margins: Math.round(16 * overlay.boxUnit); topMargin: Math.round(10 * overlay.boxUnit); bottom: link.top; bottomMargin: Math.round(6 * overlay.boxUnit) }
                             text: qsTranslate("ui", modelData.about)
                             wrapMode: Text.WordWrap
                             elide: Text.ElideRight
                             fontSizeMode: Text.VerticalFit
-                            minimumPixelSize: 12
+                            minimumPixelSize: Math.round(12 * overlay.boxUnit)
                             font.family: GameFonts.text
-                            font.pixelSize: 17
+                            font.pixelSize: Math.round(17 * overlay.boxUnit)
                             color: "#5d7480"
                         }
                         RippleButton {
                             id: link
                             objectName: "appLink" + index
-                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
-                            height: 46
-                            radius: 14
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Math.round(14 * overlay.boxUnit) }
+                            height: Math.round(46 * overlay.boxUnit)
+                            radius: 14 * overlay.boxUnit
                             text: qsTranslate("ui", "get it")
-                            label.font.pixelSize: 19
+                            label.font.pixelSize: Math.round(19 * overlay.boxUnit)
                             accessibleName: qsTranslate("ui", "get it") + ": " + modelData.name
                             onActivated: apps.openApp(index)
                         }
@@ -134,7 +141,7 @@ Item {
             Item {
                 objectName: "appSpacer"
                 width: overlay.boxWidth
-                height: 212
+                height: Math.round(212 * overlay.boxUnit)
                 visible: overlay.spacerShown
             }
         }

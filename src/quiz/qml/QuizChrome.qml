@@ -34,7 +34,10 @@ QuizChromeBase {
     readonly property bool hasSideBar: !screen || screen.hasSideBar
 
     readonly property bool landscape: content.width > content.height
-    readonly property real margin: 10
+    // The top row is drawn as on a phone and grows with the screen, like every other screen.
+    ScreenLayout { id: metrics; area: content }
+    unit: metrics.scale
+    readonly property real margin: Math.round(10 * unit)
 
     MapCamera {
         id: cam
@@ -63,6 +66,7 @@ QuizChromeBase {
 
         ButtonBack {
             id: back
+            unit: root.unit
             anchors { left: parent.left; top: parent.top; margins: root.margin }
         }
         // The drop menu's button goes here, beside the back button.
@@ -73,7 +77,7 @@ QuizChromeBase {
             anchors { left: back.right; leftMargin: root.margin; top: back.top }
             width: childrenRect.width
             height: back.height
-            DropMenuButton { container: content }
+            DropMenuButton { container: content; unit: root.unit }
         }
         // Everything on the left of the top row.
         readonly property real leftRowWidth: dropMenuArea.visible && dropMenuArea.width > 0
@@ -84,9 +88,9 @@ QuizChromeBase {
             id: timePanel
             objectName: "timePanel"
             anchors { right: parent.right; top: parent.top; margins: root.margin }
-            width: Math.max(bar.width, panelColumn.implicitWidth + 20)
-            height: panelColumn.implicitHeight + 12
-            radius: 14
+            width: Math.max(bar.width, panelColumn.implicitWidth + Math.round(20 * root.unit))
+            height: panelColumn.implicitHeight + Math.round(12 * root.unit)
+            radius: 14 * root.unit
             color: "#e6fdfbf6"
             border.color: "#26000000"
             border.width: 1
@@ -104,7 +108,7 @@ QuizChromeBase {
                         text: root.screen.core.scoreLabel
                         font.family: GameFonts.question
                         font.bold: true
-                        font.pixelSize: 26
+                        font.pixelSize: Math.round(26 * root.unit)
                         color: "#2f4f5f"
                     }
                     Text {
@@ -112,13 +116,13 @@ QuizChromeBase {
                         anchors.baseline: scoreLabel.baseline
                         font.family: GameFonts.question
                         font.bold: true
-                        font.pixelSize: 16
+                        font.pixelSize: Math.round(16 * root.unit)
                         color: "#2f4f5f"
                     }
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 3
+                    spacing: Math.round(3 * root.unit)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: qsTranslate("ui", "progress") + " " + currRound.text + " / " + allRound.text
                     Text {
@@ -127,16 +131,16 @@ QuizChromeBase {
                         text: root.screen.core.currRound
                         font.family: GameFonts.text
                         font.bold: true
-                        font.pixelSize: 17
+                        font.pixelSize: Math.round(17 * root.unit)
                         color: "#4d6b78"
                     }
-                    Text { text: "/"; font.family: GameFonts.text; font.pixelSize: 17; color: "#4d6b78" }
+                    Text { text: "/"; font.family: GameFonts.text; font.pixelSize: Math.round(17 * root.unit); color: "#4d6b78" }
                     Text {
                         id: allRound
                         objectName: "allRound"
                         text: root.screen.core.allRound
                         font.family: GameFonts.text
-                        font.pixelSize: 17
+                        font.pixelSize: Math.round(17 * root.unit)
                         color: "#4d6b78"  // 4.5:1 on the panel (a lighter grey read at 2.9:1)
                     }
                 }
@@ -152,11 +156,12 @@ QuizChromeBase {
                 ? content.width - 2 * (Math.max(content.leftRowWidth, timePanel.width) + 2 * root.margin)
                 : content.width - 2 * root.margin
             anchors.horizontalCenter: parent.horizontalCenter
-            y: root.landscape ? root.margin : timePanel.y + timePanel.height + 8
-            width: Math.min(room, Math.max(labName.implicitWidth, 120) + 40)
+            y: root.landscape ? root.margin : timePanel.y + timePanel.height + Math.round(8 * root.unit)
+            readonly property real padX: Math.round(20 * root.unit)
+            width: Math.min(room, Math.max(labName.implicitWidth, 120 * root.unit) + 2 * padX)
             // Whole pixels, so the side bar below it sits on the pixel grid.
-            height: Math.ceil(labName.height + 14)
-            radius: 18
+            height: Math.ceil(labName.height + 14 * root.unit)
+            radius: 18 * root.unit
             color: "#f2fdfbf6"
             border.color: "#26000000"
             border.width: 1
@@ -166,12 +171,12 @@ QuizChromeBase {
                 id: labName
                 objectName: "labName"
                 anchors.centerIn: parent
-                width: question.room - 40
+                width: question.room - 2 * question.padX
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.family: GameFonts.question
                 font.bold: true
-                font.pixelSize: 40
+                font.pixelSize: Math.round(40 * root.unit)
                 color: "#2f3f46"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -195,7 +200,7 @@ QuizChromeBase {
             objectName: "controlBarSize"
             anchors {
                 right: parent.right; rightMargin: root.margin
-                top: root.landscape || !question.visible ? timePanel.bottom : question.bottom; topMargin: 10
+                top: root.landscape || !question.visible ? timePanel.bottom : question.bottom; topMargin: root.margin
                 bottom: answerArea.visible ? answerArea.top : parent.bottom; bottomMargin: root.margin
             }
             width: bar.width
@@ -215,6 +220,9 @@ QuizChromeBase {
             id: zoomBut
             objectName: "zoomBut"
             input: input
+            // Grown with the top row from the corner it is anchored in.
+            scale: root.unit
+            transformOrigin: Item.BottomLeft
             anchors {
                 left: parent.left; margins: root.margin + 6
                 bottom: answerArea.visible ? answerArea.top : parent.bottom
@@ -238,7 +246,7 @@ QuizChromeBase {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.ceil(Math.max(back.y + back.height, timePanel.y + timePanel.height,
                                   question.visible ? question.y + question.height : 0)) + 8
-            width: Math.min(260, content.width * 0.4)
+            width: Math.min(260 * root.unit, content.width * 0.4)
             height: width * 0.6
         }
 
@@ -265,7 +273,7 @@ QuizChromeBase {
                     ? typed.typing.matchShown + "  \u23CE" : typed.typing.typed + " ?"
                 font.family: GameFonts.question
                 font.bold: true
-                font.pixelSize: 24
+                font.pixelSize: Math.round(24 * root.unit)
                 color: "#ffffff"
             }
             Accessible.role: Accessible.StaticText

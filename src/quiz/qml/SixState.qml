@@ -14,38 +14,41 @@ SixStateScreen {
     Item {
         parent: chrome.answerArea
         width: parent ? parent.width : 0
-        height: grid.height - root.gridYOffset
+        height: grid.height - root.gridYOffset * chrome.unit
 
         Grid {
             id: grid
             objectName: "answerGrid"
             readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
             // Wide windows keep the buttons to a comfortable reading width, centred.
-            width: Math.min(parent.width, 1100)
+            width: Math.min(parent.width, 1100 * chrome.unit)
             x: (parent.width - width) / 2
             columns: root.gridColumns
-            columnSpacing: 8
-            rowSpacing: 8
+            columnSpacing: Math.round(8 * chrome.unit)
+            rowSpacing: columnSpacing
             Accessible.role: Accessible.Grouping
             Accessible.name: qsTranslate("ui", "answer buttons")
+            Accessible.description: root.clue
 
             Repeater {
                 model: 6
                 ButtonSmall {
                     objectName: "answer" + index
                     width: grid.cellWidth
-                    height: root.minButtonHeight
+                    height: Math.round(root.minButtonHeight * chrome.unit)
                 }
             }
         }
     }
 
-    // What a screen reader says the question is: the state is only shown on the map.
+    // What a screen reader says the question is: the state is shown only on the map, so the
+    // reader tells where it lies instead (drawn nowhere, so sighted play is unchanged).
     Item {
         objectName: "prompt"
         parent: chrome.overlay
         width: 1; height: 1
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTranslate("ui", "which state flashes orange on the map?")
+        Accessible.description: root.clue
     }
 }
