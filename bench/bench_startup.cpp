@@ -2,7 +2,7 @@
 // the game's main(), fs::GameSession: fonts, Global, settings file, volume, window, first
 // screen), as a ratio to an empty Qt Quick window measured in the same run. Each is a fresh
 // child process, several times (7, or the count given as argument), alternating; medians. Runs
-// offscreen, or on a real display under xvfb-run.
+// offscreen, or on a real display under xvfb-run. "--shot out.png" saves the game's first frame instead.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,11 +23,14 @@
 namespace {
 
 // Prints once the window has shown its first frame, then leaves.
-void reportFirstFrame(QQuickWindow* window)
+// With a file name, saves that frame first (the scene is still the one just drawn).
+void reportFirstFrame(QQuickWindow* window, const QString& shot = {})
 {
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shot] {
         fputs("first-frame\n", stdout);
         fflush(stdout);
+        if (!shot.isEmpty() && !window->grabWindow().save(shot))
+            fprintf(stderr, "could not save %s\n", qPrintable(shot));
         QCoreApplication::exit(0);
     }, Qt::SingleShotConnection);
 }
@@ -62,7 +65,7 @@ int childShell(int argc, char* argv[])
     if (!session.isRunning())
         return 1;
     QQuickWindow* window = session.window();
-    reportFirstFrame(window);
+    reportFirstFrame(window, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     reportRendering(window, step);
     return app.exec();
 }
@@ -126,12 +129,16 @@ double median(std::vector<double> v)
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
+    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
         return qstrcmp(argv[2], "shell") == 0 ? childShell(argc, argv) : childEmpty(argc, argv);
 
     QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());  // the children's, not the player's
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    // The children's settings and window place, not the player's.
+    qputenv("XDG_DATA_HOME", (data.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toUtf8());
+    // "--shot out.png": one start of the game that saves its first frame, to compare looks.
+    const QString shot = argc == 3 && qstrcmp(argv[1], "--shot") == 0 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const int runs = argc == 2 ? std::max(1, atoi(argv[1])) : 7;
     QCoreApplication app(argc, argv);
     {
         // A settings file from an earlier run, as on every start but the first.
@@ -141,6 +148,9 @@ int main(int argc, char* argv[])
         g.set_setting("player", "scoreDict", QVariantMap{{"us", QVariantMap{{"stateNameeasy", 84.0}}}});
         g.save_settings();
     }
+
+    if (!shot.isEmpty())
+        return QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("shell"), shot});
 
     runChild(QStringLiteral("empty"));  // warm the file caches for both
     runChild(QStringLiteral("shell"));

@@ -50,6 +50,9 @@ GameSession::GameSession(Milestone milestone)
     m_placement = std::make_unique<WindowPlacement>(
         m_window, m_global->get_setting(QStringLiteral("settings"), QStringLiteral("orientation")).toInt());
     m_window->show();
+    // The content item takes the window's size only when the platform's resize event arrives:
+    // the first screen would be laid out at zero size, then again at the real one.
+    m_window->contentItem()->setSize(m_window->size());
     reached("window_built");
 
     // Every text in the game's own typeface; CJK falls back to the system's fonts.
@@ -58,6 +61,10 @@ GameSession::GameSession(Milestone milestone)
 
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
     m_switcher->openNow(QStringLiteral("mainMenu"));
+    // What the menu queued for later (the advert service's start, the banner and the room it
+    // takes, the labels' fitting) runs now, before the event loop draws: the first frame shows
+    // the menu as it stays, and nothing is laid out twice.
+    QCoreApplication::sendPostedEvents();
     reached("main_menu_built");
 }
 

@@ -441,7 +441,10 @@ private slots:
         QVERIFY(p.press(p.find("buttonBack")));
         QVERIFY(p.runUntil([&] { return p.screenName() == "mainMenu"; }, 1000));
         p.run(300);
-        QQuickItem* easy = findIn(findIn(p.screen(), "mode_" + modeKey), "easyLabel");
+        QQuickItem* card = findIn(p.screen(), "mode_" + modeKey);
+        QVERIFY(p.press(findIn(card, "mainButton")));  // its choices show the results
+        p.run(400);
+        QQuickItem* easy = findIn(card, "easyLabel");
         QVERIFY(easy && easy->property("text").toString().endsWith(" 100%"));
     }
 

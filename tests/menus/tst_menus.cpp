@@ -188,6 +188,9 @@ private slots:
         f.global.set_setting("player", "scoreDict",
                              QVariantMap{{"us", QVariantMap{{"stateNameeasy", 100.0}, {"stateNamehard", 0.0}, {"blastStateeasy", 85.0}}}});
         f.open("mainMenu");
+        QVERIFY(!part(f, "stateName", "easyLabel"));  // the choices are made when the card opens
+        click(f, part(f, "stateName", "mainButton"));
+        f.driver.advance(300);
         QCOMPARE(text(part(f, "stateName", "easyLabel")), QString("Easy 100%"));
         QCOMPARE(text(part(f, "stateName", "hardLabel")), QString("Hard 0%"));
         QCOMPARE(text(part(f, "stateName", "percent")), QString("50%"));
@@ -236,6 +239,8 @@ private slots:
         Game f("de");
         f.open("mainMenu");
         QCOMPARE(text(part(f, "stateName", "title")), QString("Staaten nach Namen"));
+        click(f, part(f, "stateName", "mainButton"));
+        f.driver.advance(300);
         QCOMPARE(text(part(f, "stateName", "easyLabel")), QString("Leicht 0%"));
         QCOMPARE(text(find(f, "exploreCaption")), QString("VEREINIGTE STAATEN. KARTE ERKUNDEN"));
         QCOMPARE(find(f, "other apps")->property("text").toString(), QString("Weitere Apps"));

@@ -551,7 +551,12 @@ private slots:
 
         // The menu shows the new best on its mode's button.
         m.f.open("mainMenu");
-        QQuickItem* label = findIn(findIn(m.f.switcher->current(), "mode_" + modeKey), level.endsWith("hard") ? "hardLabel" : "easyLabel");
+        QQuickItem* card = findIn(m.f.switcher->current(), "mode_" + modeKey);
+        m.f.switcher->current()->findChild<QQuickItem*>("modeScroller")->setProperty("contentY", card->y());
+        m.run(100);
+        press(findIn(card, "mainButton"));  // its choices show the results
+        m.run(400);
+        QQuickItem* label = findIn(card, level.endsWith("hard") ? "hardLabel" : "easyLabel");
         QVERIFY(label);
         QVERIFY2(label->property("text").toString().endsWith(QString(" %1%").arg(expected)), qPrintable(label->property("text").toString()));
     }

@@ -29,27 +29,37 @@ Item {
     readonly property alias percentLabel: percentLabel
     readonly property alias box: box
     readonly property alias mainButton: mainArea
-    readonly property Item easyLabel: easyChoice.label
-    readonly property Item hardLabel: hardChoice.label
-    readonly property Item easyButton: easyChoice.button
-    readonly property Item hardButton: hardChoice.button
+    // The choices are made when the card first opens (null until then): six hidden pairs of
+    // labels, ripples and spinners cost the menu's first frame a third of its time.
+    readonly property Item easyLabel: choices.item ? choices.item.easyChoice.label : null
+    readonly property Item hardLabel: choices.item ? choices.item.hardChoice.label : null
+    readonly property Item easyButton: choices.item ? choices.item.easyChoice.button : null
+    readonly property Item hardButton: choices.item ? choices.item.hardChoice.button : null
 
     signal mainPressed()
     signal choicePressed(bool hard, real x, real y)
 
     // The choice's ripple layer fills from the touch point and stays filled.
-    function ripple(hard, x, y) { (hard ? hardChoice : easyChoice).rippleLayer.start(x, y, 350) }
-    function loading(hard) { (hard ? hardChoice : easyChoice).indicator.show() }
+    function choice(hard) { return choices.item ? (hard ? choices.item.hardChoice : choices.item.easyChoice) : null }
+    function ripple(hard, x, y) { const c = choice(hard); if (c) c.rippleLayer.start(x, y, 350) }
+    function loading(hard) { const c = choice(hard); if (c) c.indicator.show() }
     function play(name) {
         if (name === "press") { unpress.stop(); press.start() }
         else if (name === "unpress") { press.stop(); unpress.start() }
     }
-    onOpenChanged: play(open ? "press" : "unpress")
+    onOpenChanged: {
+        if (open)
+            choices.active = true  // and kept: a card opened once keeps its choices
+        play(open ? "press" : "unpress")
+    }
 
     // Font fitting by line count, at the end of the frame the texts were set in.
     function fitTitle() { MenuRules.fitModeTitle(title, titleBaseSize, titleLines, unit) }
     onTitleLinesChanged: Qt.callLater(fitTitle)
-    function fitChoices() { MenuRules.fitChoiceLabels(easyChoice.label, hardChoice.label, choiceBaseSize, unit) }
+    function fitChoices() {
+        if (choices.item)
+            MenuRules.fitChoiceLabels(choices.item.easyChoice.label, choices.item.hardChoice.label, choiceBaseSize, unit)
+    }
     function fitFonts() { fitTitle(); fitChoices() }
     onWidthChanged: Qt.callLater(fitFonts)
     Component.onCompleted: Qt.callLater(fitFonts)
@@ -202,27 +212,34 @@ Item {
             }
         }
 
-        Row {
+        Loader {
             id: choices
             x: 10 * mode.unit
             width: parent.width - 2 * x
             y: (54 + 18 * (1 - mode.openness)) * mode.unit
             height: parent.height - 64 * mode.unit
-            spacing: 8 * mode.unit
             opacity: Math.max(0, Math.min(1, mode.openness))
             visible: opacity > 0
+            active: false
+            onLoaded: mode.fitChoices()
 
-            Choice {
-                id: easyChoice; hard: false; score: mode.easyScore; baseSize: mode.choiceBaseSize
-                enabled: mode.choicesEnabled
-                onChosen: function(x, y) { mode.choicePressed(false, x, y) }
-                onTextSet: Qt.callLater(mode.fitChoices)
-            }
-            Choice {
-                id: hardChoice; hard: true; score: mode.hardScore; baseSize: mode.choiceBaseSize
-                enabled: mode.choicesEnabled
-                onChosen: function(x, y) { mode.choicePressed(true, x, y) }
-                onTextSet: Qt.callLater(mode.fitChoices)
+            sourceComponent: Row {
+                readonly property alias easyChoice: easyChoice
+                readonly property alias hardChoice: hardChoice
+                spacing: 8 * mode.unit
+
+                Choice {
+                    id: easyChoice; hard: false; score: mode.easyScore; baseSize: mode.choiceBaseSize
+                    enabled: mode.choicesEnabled
+                    onChosen: function(x, y) { mode.choicePressed(false, x, y) }
+                    onTextSet: Qt.callLater(mode.fitChoices)
+                }
+                Choice {
+                    id: hardChoice; hard: true; score: mode.hardScore; baseSize: mode.choiceBaseSize
+                    enabled: mode.choicesEnabled
+                    onChosen: function(x, y) { mode.choicePressed(true, x, y) }
+                    onTextSet: Qt.callLater(mode.fitChoices)
+                }
             }
         }
     }
