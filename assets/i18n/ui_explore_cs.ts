@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>názvy</translation>
+        <translation>Názvy</translation>
     </message>
     <message>
         <source>open list</source>

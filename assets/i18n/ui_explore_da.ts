@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>navne</translation>
+        <translation>Navne</translation>
     </message>
     <message>
         <source>open list</source>

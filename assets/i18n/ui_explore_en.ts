@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>names</translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>open list</source>

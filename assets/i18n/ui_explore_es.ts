@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>nombres</translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>open list</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>nimet</translation>
+        <translation>Nimet</translation>
     </message>
     <message>
         <source>open list</source>

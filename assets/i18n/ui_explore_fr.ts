@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>noms</translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <source>open list</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>nevek</translation>
+        <translation>Nevek</translation>
     </message>
     <message>
         <source>open list</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>nama</translation>
+        <translation>Nama</translation>
     </message>
     <message>
         <source>open list</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>nomi</translation>
+        <translation>Nomi</translation>
     </message>
     <message>
         <source>open list</source>

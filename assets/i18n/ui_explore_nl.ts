@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>namen</translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <source>open list</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>namn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>open list</source>

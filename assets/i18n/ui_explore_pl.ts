@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>nazwy</translation>
+        <translation>Nazwy</translation>
     </message>
     <message>
         <source>open list</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>nomes</translation>
+        <translation>Nomes</translation>
     </message>
     <message>
         <source>open list</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>названия</translation>
+        <translation>Названия</translation>
     </message>
     <message>
         <source>open list</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>adlar</translation>
+        <translation>Adlar</translation>
     </message>
     <message>
         <source>open list</source>

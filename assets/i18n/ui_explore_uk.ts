@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>names</source>
-        <translation>назви</translation>
+        <translation>Назви</translation>
     </message>
     <message>
         <source>open list</source>

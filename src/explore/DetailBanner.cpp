@@ -84,6 +84,9 @@ void DetailBanner::fitFonts()
 {
     explore::applyTextFit(m_titleLabel, explore::bannerTitleFit(explore::lineCount(m_titleLabel)));
     explore::applyTextFit(m_lineLabel, explore::bannerLineFit(explore::lineCount(m_lineLabel)));
+    // A name of one long word ("Калифорния") would run under the close button.
+    explore::shrinkToWidth(m_titleLabel, kMinFontSize);
+    explore::shrinkToWidth(m_lineLabel, kMinFontSize);
 }
 
 void DetailBanner::follow()

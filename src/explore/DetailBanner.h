@@ -45,6 +45,8 @@ public:
     static constexpr double kShear = -0.407;
     // The flag picture's width for a height of 128 keeps its proportions.
     static constexpr double kFlagHeight = 128;
+    // The smallest a banner's text gets when a single word is wider than its label.
+    static constexpr int kMinFontSize = 22;
 
     explicit DetailBanner(QQuickItem* parent = nullptr);
     ~DetailBanner() override;

@@ -24,4 +24,15 @@ void applyTextFit(QQuickItem* label, const TextFit& fit, const QString& role)
     label->setProperty("bottomPadding", fit.bottomSpacing);
 }
 
+void shrinkToWidth(QQuickItem* label, int minSize)
+{
+    if (!label)
+        return;
+    QFont f = label->property("font").value<QFont>();
+    while (f.pixelSize() > minSize && label->property("contentWidth").toReal() > label->width() + 0.5) {
+        f.setPixelSize(f.pixelSize() - 2);
+        label->setProperty("font", f);
+    }
+}
+
 }  // namespace fs::explore

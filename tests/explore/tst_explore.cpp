@@ -1,9 +1,12 @@
 // The explore map in a real window: options, colourings, taps and their focus, the side list,
 // banners, markers and the big flag, as the player sees them.
+#include <QScopeGuard>
 #include <QTest>
 
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
+#include "core/Translation.h"
+#include "data/Fonts.h"
 #include "core/UrlOpener.h"
 #include "explore/DetailBanner.h"
 #include "explore/ExploreMarkers.h"
@@ -76,6 +79,7 @@ private slots:
     // from the screen's opening state, restored by init().
     void initTestCase()
     {
+        QVERIFY(loadGameFonts().ok);  // text fits are measured in the game's own fonts
         f = std::make_unique<QuickFixture>(QSize(1280, 800));
         s = qobject_cast<ExploreScreen*>(f->open("us2dMap"));
         QVERIFY(s);
@@ -325,6 +329,32 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!gone);
         UrlOpener::setSinkForTest({});
+    }
+
+    // A banner's name stays on its plate and clear of the close button in every language: one
+    // long word shrinks, two lines make the plate taller.
+    void bannerTitleFits_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("one long word") << "ru" << "Pennsylvania";  // Пенсильвания
+        QTest::newRow("two lines") << "ja" << "California";        // カリフォルニア州
+    }
+    void bannerTitleFits()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, state);
+        Translation::instance()->setLocale(lang);
+        auto restore = qScopeGuard([] { Translation::instance()->setLocale("en"); });
+        s->flagDetailPopulation(state, "but");
+        f->driver.advance(800);
+        QQuickItem* title = findIn(banner(), "titleLabel");
+        QQuickItem* close = findIn(banner(), "closeButton");
+        QQuickItem* plate = title->parentItem();
+        const double right = title->mapToItem(plate, QPointF(title->property("contentWidth").toReal(), 0)).x();
+        QVERIFY2(right <= close->x(), qPrintable(QString("%1 > %2").arg(right).arg(close->x())));
+        QVERIFY(title->y() >= 0);
+        QVERIFY(title->y() + title->property("contentHeight").toReal() <= plate->height());
     }
 
     void searchAndPanel()

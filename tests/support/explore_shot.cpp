@@ -54,7 +54,8 @@ int main(int argc, char* argv[])
         {"listSearch", [](ExploreScreen* s) {
              s->listPanel()->open();
              s->listPanel()->showSearch();
-             s->setSearchText("new");
+             // The start of "New York" in the language shown.
+             s->setSearchText(ExploreScreen::rowName("states", "New York").left(3));
          }},
         {"bigFlag", [](ExploreScreen* s) { s->showBigStateFlag("ca", "California"); }},
     };

@@ -85,14 +85,14 @@ DetailBanner {
             x: 10; y: 188
             width: card.width - 20
             radius: 14
-            height: Math.max(76, title.height + 20)
+            height: Math.max(76, title.contentHeight + 20)
             color: "#2f4f5f"
             transform: Scale { id: nameScale }
             Text {
                 id: title
                 objectName: "titleLabel"
                 x: 24
-                anchors.verticalCenter: parent.verticalCenter
+                y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
                 width: parent.width - 48
                 wrapMode: Text.WordWrap
                 text: qsTranslate("states", root.countryName)
@@ -109,7 +109,7 @@ DetailBanner {
             id: infoPlate
             x: 10; y: namePlate.y + namePlate.height + 6
             width: card.width - 20
-            height: Math.max(64, capital.height + 24)
+            height: Math.max(64, capital.contentHeight + 24)
             radius: 14
             color: "#e3eef1"
             transform: Scale { id: infoScale }
@@ -117,7 +117,7 @@ DetailBanner {
                 id: capital
                 objectName: "capitalLabel"
                 x: 24
-                anchors.verticalCenter: parent.verticalCenter
+                y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
                 width: parent.width - 48
                 wrapMode: Text.WordWrap
                 text: qsTranslate("cities", root.secondText)

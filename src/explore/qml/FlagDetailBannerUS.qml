@@ -45,15 +45,15 @@ DetailBanner {
             x: 10; y: 10
             width: card.width - 20
             radius: 14
-            height: Math.max(96, title.height + 24)
+            height: Math.max(96, title.contentHeight + 24)
             color: "#2f4f5f"
             transform: Scale { id: nameScale }
             Text {
                 id: title
                 objectName: "titleLabel"
                 x: 24
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 48 - 92
+                y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
+                width: parent.width - 24 - 100  // clear of the close button
                 wrapMode: Text.WordWrap
                 text: qsTranslate(root.titleContext, root.countryName)
                 font.family: GameFonts.question
