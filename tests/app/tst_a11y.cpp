@@ -101,6 +101,91 @@ private slots:
         QVERIFY2(a11y::press(r.window, "Back"), qPrintable(a11y::names(r.window).join(" | ")));
         QVERIFY(r.arriveAt("mainMenu"));
     }
+
+    // The overlays and the end of a game, by press actions alone: the other apps and back, the
+    // language chooser and a language, the drop menu and a colour preset, the end screen's
+    // try again. Every control a reader lands on has a name.
+    void overlaysAndTheEndScreenByPressActions()
+    {
+        Reader r;
+        r.open("mainMenu");
+        r.driver.advance(800);
+        QVERIFY(a11y::press(r.window, "Other apps"));
+        r.driver.advance(600);
+        QVERIFY(r.runUntil([&] { return r.itemNamed(r.window.contentItem(), "otherApps"); }));
+        QQuickItem* apps = r.itemNamed(r.window.contentItem(), "otherApps");
+        QStringList inApps;
+        for (const QString& n : a11y::names(r.window))
+            if (n.startsWith("Get it: "))
+                inApps << n;
+        QCOMPARE(inApps.size(), 3);
+        QVERIFY(a11y::press(r.window, apps, "Back"));
+        QVERIFY(r.runUntil([&] { return !r.itemNamed(r.window.contentItem(), "otherApps"); }));
+        QCOMPARE(r.screen(), QString("mainMenu"));
+
+        QVERIFY(a11y::press(r.window, "Settings"));
+        QVERIFY(r.arriveAt("menuSettings"));
+        r.driver.advance(800);
+        QVERIFY2(a11y::press(r.window, "Language: English"), qPrintable(a11y::names(r.window).join(" | ")));
+        QVERIFY(r.runUntil([&] { return r.switcher->current()->property("chooserOpen").toBool(); }));
+        QVERIFY(a11y::press(r.window, "Deutsch"));
+        QVERIFY(r.runUntil([&] { return !r.switcher->current()->property("chooserOpen").toBool(); }));
+        QCOMPARE(r.global.get_setting("settings", "lang").toString(), QString("de"));
+        r.driver.advance(600);  // the row's press has ended
+        QVERIFY2(a11y::press(r.window, "Sprache: Deutsch"), qPrintable(a11y::names(r.window).join(" | ")));
+        QVERIFY(r.runUntil([&] { return r.switcher->current()->property("chooserOpen").toBool(); }));
+        QVERIFY(a11y::press(r.window, "English"));
+        QVERIFY(r.runUntil([&] { return !r.switcher->current()->property("chooserOpen").toBool(); }));
+        QCOMPARE(r.global.get_setting("settings", "lang").toString(), QString("en"));
+
+        QVERIFY(r.openQuiz("stateName", fs::kEasyStates));
+        r.driver.advance(1500);
+        const QVariant before = r.global.get_setting("settings", "mapStyle");
+        QVERIFY(a11y::press(r.window, "Map colours"));
+        QVERIFY(r.runUntil([&] { return r.itemNamed(r.window.contentItem(), "dropMenu"); }));
+        r.driver.advance(400);
+        QVERIFY2(a11y::press(r.window, "Colour preset 5"), qPrintable(a11y::names(r.window).join(" | ")));
+        r.driver.advance(400);
+        QVERIFY(r.global.get_setting("settings", "mapStyle") != before);
+
+        // The game's end, as the quiz leaves it.
+        r.global.levelScore = 80;
+        r.global.submitScore = true;
+        r.global.sceneAdLoad = "statesByName";
+        r.open("endLevel");
+        r.driver.advance(1200);
+        const QStringList texts = a11y::names(r.window, QAccessible::StaticText) + a11y::names(r.window);
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains("80"); }),
+                 qPrintable(texts.join(" | ")));
+        QVERIFY2(a11y::press(r.window, "Try again"), qPrintable(a11y::names(r.window).join(" | ")));
+        QVERIFY(r.arriveAt("statesByName"));
+    }
+
+    // Every shown button and check box on every screen but the explore map has a name.
+    void everyControlHasAName()
+    {
+        Reader r;
+        r.global.set_setting("settings", "zoomBut", true);
+        r.global.levelScore = 80;
+        r.global.submitScore = true;
+        QStringList screens{"mainMenu", "menuSettings", "endLevel"};
+        for (const fs::QuizMode& m : fs::kQuizModes)
+            screens << m.screen;
+        for (const QString& name : screens) {
+            if (const fs::QuizMode* m = fs::modeByScreen(name))
+                r.openQuiz(m->key, fs::kEasyStates);
+            else
+                r.open(name);
+            r.driver.advance(1500);
+            r.frame();
+            for (QAccessible::Role role : {QAccessible::Button, QAccessible::CheckBox, QAccessible::Slider}) {
+                const QStringList found = a11y::names(r.window, role);
+                QVERIFY2(role != QAccessible::Button || found.size() >= 2, qPrintable(name));
+                for (const QString& n : found)
+                    QVERIFY2(!n.trimmed().isEmpty(), qPrintable(name + ": a nameless control among " + found.join(" | ")));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TstA11y)

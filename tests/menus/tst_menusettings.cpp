@@ -537,7 +537,7 @@ private slots:
         QTest::addColumn<bool>("spacer");
         QTest::addColumn<int>("rows");
         QTest::newRow("three a row") << 1920 << false << 1;
-        QTest::newRow("two a row") << 800 << true << 2;
+        QTest::newRow("two a row") << 1040 << true << 2;
         QTest::newRow("one a row") << 450 << false << 3;
     }
     void otherAppsRowRule()
@@ -549,7 +549,8 @@ private slots:
         QCOMPARE(fs::menus::boxesPerRow(639.9, 320), 1);
         QCOMPARE(fs::menus::boxesPerRow(100, 0), 0);
 
-        Game f(QSize(windowWidth, 1000));
+        // Upright windows draw a phone's single column, grown; turned ones fit what they can.
+        Game f(QSize(windowWidth, windowWidth > 1000 ? 700 : 1000));
         f.global.set_setting("settings", "orientation", windowWidth > 1000 ? 0 : 1);
         f.open("mainMenu");
         f.click(f.item("other apps"));

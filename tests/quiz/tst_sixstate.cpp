@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "A11y.h"
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
 #include "map/StateMapItem.h"
@@ -184,6 +185,9 @@ private slots:
             // A pop-up each time.
             const QList<HintFlagItem*> open = s.screen->findChildren<HintFlagItem*>();
             QCOMPARE(QSet<HintFlagItem*>(open.begin(), open.end()).subtract(popUps).size(), 1);
+            // A reader hears it: the state and its capital.
+            s.run(16);
+            QVERIFY(a11y::find(s.f.window, QAccessible::StaticText, s.screen->record(state)->name + ", " + s.screen->record(state)->cap));
             popUps.unite(QSet<HintFlagItem*>(open.begin(), open.end()));
             QCOMPARE(s.core()->countClickAll, press);
             QCOMPARE(s.screen->polygon(state)->currentAnimation(), QString("red"));

@@ -8,9 +8,11 @@ Item {
     objectName: "otherApps"
     anchors.fill: parent
     // One box's width, with its margin; the layout is a whole number of them wide.
-    // Grown with the screen, but never so wide that three stop sharing a row where three
+    // Grown with the screen; turned, never so wide that three stop sharing a row where three
     // phone-sized boxes would.
-    readonly property real boxWidth: Math.min(360 * unit, scroller.width - 16, Math.max(360, (scroller.width - 16) / 3))
+    readonly property real boxWidth: metrics.landscape
+        ? Math.min(360 * unit, scroller.width - 16, Math.max(360, (scroller.width - 16) / 3))
+        : Math.min(360 * unit, scroller.width - 16)
     // Drawn as on a phone, grown with the screen; a box's insides grow with the box.
     readonly property real unit: metrics.scale
     readonly property real boxUnit: Math.max(1, boxWidth / 360)

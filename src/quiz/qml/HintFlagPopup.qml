@@ -28,6 +28,9 @@ HintFlagItem {
         height: pop.boxH
         opacity: 0
         scale: 0.85
+        // A reader hears the hint as a sighted player reads it.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: nameText.text + ", " + capText.text
 
         Rectangle {
             anchors.fill: parent
