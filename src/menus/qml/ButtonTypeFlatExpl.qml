@@ -66,7 +66,8 @@ Item {
         // "EXPLORE MAP"), not before a last lone word: the line is as wide as its longer part.
         readonly property real room: parent.width - x - 16 * expl.unit
         readonly property var parts: text.split(". ")
-        width: implicitWidth <= room || parts.length !== 2 ? room
+        // Measured apart from the item: a wrapped text's own implicit width follows its width.
+        width: whole.advanceWidth <= room || parts.length !== 2 ? room
              : Math.min(room, Math.max(firstPart.advanceWidth, secondPart.advanceWidth) + 2)
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: loadingLabel.visible ? -10 * expl.unit : 0
@@ -81,6 +82,7 @@ Item {
         color: "#ffffff"
         onTextChanged: Qt.callLater(expl.fitCaption)
         onWidthChanged: Qt.callLater(expl.fitCaption)
+        TextMetrics { id: whole; font: caption.font; text: caption.text }
         TextMetrics { id: firstPart; font: caption.font; text: caption.parts[0] + "." }
         TextMetrics { id: secondPart; font: caption.font; text: caption.parts.length > 1 ? caption.parts[1] : "" }
     }

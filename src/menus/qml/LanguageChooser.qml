@@ -59,11 +59,11 @@ Item {
             Grid {
                 id: column
                 width: rows.width
-                columns: box.columns
                 spacing: 4
-                // Down the columns, so the order reads as a list.
+                // Down the columns, so the order reads as a list. Only the rows are set (the
+                // columns follow from them): two bindings could be seen half-updated by the grid.
                 flow: Grid.TopToBottom
-                rows: Math.ceil(choice.count / columns)
+                rows: Math.ceil(choice.count / box.columns)
                 Repeater {
                     model: choice.languages
                     delegate: Item {
