@@ -175,6 +175,7 @@ void CollectedFlagItem::handOver()
     m_handStart = here;
     m_landed = true;
     setParentItem(holder);
+    setScale(1);  // the holder is drawn at the bar's scale
     setPosition(here);
     if (GameScreen* s = screen())
         s->afterFrame([this] { setButtonEnabled(true); }, this);

@@ -39,6 +39,11 @@ CollectedFlagItem* FlagBarItem::moveFlag(const QString& state, const QString& ca
     m_flagArr = nullptr;
     m_flagArr = flag;
     m_flags << flag;
+    // The bar may be drawn grown (the screen's layout scale): the flag flies at the size it
+    // will have in its slot.
+    const qreal k = m_overlay->mapRectFromItem(this, QRectF(0, 0, 1, 1)).width();
+    flag->setTransformOrigin(QQuickItem::TopLeft);
+    flag->setScale(k);
     flag->setSize(CollectedFlagItem::kStartSize);
     flag->setPosition(start);
     flag->setText();
@@ -59,10 +64,10 @@ CollectedFlagItem* FlagBarItem::moveFlag(const QString& state, const QString& ca
     QQuickItem* before = items.size() >= 2 ? items.at(items.size() - 2) : m_list.data();
     QPointF target = m_overlay->mapFromItem(before, QPointF(0, 0));
     if (items.size() > 2)
-        target.ry() += kSlotStep;
+        target.ry() += kSlotStep * k;
     // The flag rests in the slot's holder, which sits inside the slot's box.
     if (!slot->childItems().isEmpty())
-        target += slot->childItems().first()->position();
+        target += slot->childItems().first()->position() * k;
     flag->moveTween(slot, QRectF(slot->position(), slot->size()), target, m_overlay);
 
     if (m_room && height() + kSlotStep < m_room->height())

@@ -347,6 +347,31 @@ private slots:
         }
     }
 
+    // On a big screen the side bar is drawn grown like the rest of the chrome: a won flag flies
+    // in growing to its slot's size and rests in its slot with no jump when it is handed over.
+    void aWonFlagFliesIntoAGrownBar()
+    {
+        Six s(25, {1920, 1080});
+        const qreal unit = layout::scaleFor(s.screen->overlay()->size());
+        QCOMPARE(unit, 2.0);
+        s.tap(s.offering(s.named()));
+        CollectedFlagItem* flag = s.screen->sideBar()->newestFlag();
+        QVERIFY(flag);
+        qreal last = 0;
+        for (int t = 0; t < 700; t += 16) {
+            s.run(16);
+            const qreal w = flag->mapRectToScene(QRectF(0, 0, flag->width(), flag->height())).width();
+            QVERIFY2(w >= last - 0.5 && w <= CollectedFlagItem::kRestSize.width() * unit + 0.5,
+                     qPrintable(QString("%1 ms: %2 after %3").arg(t).arg(w).arg(last)));
+            last = w;
+        }
+        QQuickItem* holder = flag->parentItem();
+        QCOMPARE(holder->objectName(), QString("holder"));
+        QCOMPARE(flag->mapRectToScene(QRectF(0, 0, flag->width(), flag->height())),
+                 holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height())));
+        QCOMPARE(last, CollectedFlagItem::kRestSize.width() * unit);
+    }
+
     void anOpenCollectedFlagStaysOpenAcrossTheNextFlight()
     {
         Six s;

@@ -88,7 +88,7 @@ QuizChromeBase {
             id: timePanel
             objectName: "timePanel"
             anchors { right: parent.right; top: parent.top; margins: root.margin }
-            width: Math.max(bar.width, panelColumn.implicitWidth + Math.round(20 * root.unit))
+            width: Math.max(bar.width * bar.scale, panelColumn.implicitWidth + Math.round(20 * root.unit))
             height: panelColumn.implicitHeight + Math.round(12 * root.unit)
             radius: 14 * root.unit
             color: "#e6fdfbf6"
@@ -203,14 +203,18 @@ QuizChromeBase {
                 top: root.landscape || !question.visible ? timePanel.bottom : question.bottom; topMargin: root.margin
                 bottom: answerArea.visible ? answerArea.top : parent.bottom; bottomMargin: root.margin
             }
-            width: bar.width
+            width: bar.width * bar.scale
         }
+        // The room in the bar's own units: the bar is drawn as on a phone, grown from its corner.
+        Item { id: barRoom; height: controlBarSize.height / bar.scale }
         CollectedFlagsBar {
             id: bar
             objectName: "controlBar"
             visible: root.hasSideBar
             overlay: content
-            room: controlBarSize
+            room: barRoom
+            scale: root.unit
+            transformOrigin: Item.TopRight
             anchors { right: controlBarSize.right; top: controlBarSize.top }
             Accessible.role: Accessible.List
             Accessible.name: qsTranslate("ui", "collected flags")
