@@ -3,6 +3,9 @@
 //   opening an empty screen in the same run;
 // - work per frame (beforeSynchronizing to frameSwapped) while panning and zooming
 //   continuously at 1920x1080, mean and worst, and as a ratio to an empty screen's frames;
+// - the same through a whole easy "states by name" game, played as a quick player would (a few
+//   wrong taps among the right ones, each answer while the last one's animations still run);
+// - a histogram of both, in ms;
 // - frames drawn over 2 s of idle after a glide has died down.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,9 +13,11 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/ScreenSwitcher.h"
@@ -99,6 +104,37 @@ struct FrameStats
     double mean = 0, worst = 0;
 };
 
+FrameStats stats(const std::vector<double>& work)
+{
+    FrameStats st;
+    for (double w : work) {
+        st.mean += w;
+        st.worst = std::max(st.worst, w);
+    }
+    st.mean /= std::max<size_t>(1, work.size());
+    return st;
+}
+
+// Frame counts in 2 ms bins up to 16 ms, then up to the 16.7 ms budget, and over it.
+void printHistogram(const char* name, const std::vector<double>& work)
+{
+    constexpr double kBudget = 16.7;
+    constexpr int kBins = 10;
+    int bins[kBins] = {};
+    for (double w : work)
+        ++bins[w >= kBudget ? kBins - 1 : std::min(kBins - 2, int(w / 2))];
+    std::printf("histogram %s (%zu frames):\n", name, work.size());
+    for (int i = 0; i < kBins; ++i) {
+        char label[32];
+        if (i < kBins - 2)
+            std::snprintf(label, sizeof label, "%2d-%2d ms", 2 * i, 2 * i + 2);
+        else
+            std::snprintf(label, sizeof label, i < kBins - 1 ? "16-%.1f ms" : ">%.1f ms", kBudget);
+        const int bar = work.empty() ? 0 : int(std::lround(60.0 * bins[i] / double(work.size())));
+        std::printf("  %-10s %5d %s\n", label, bins[i], std::string(size_t(bar), '#').c_str());
+    }
+}
+
 // 600 frames of continuous pan and zoom (a figure of eight across the states, zoom breathing
 // between close and far), or the same number of frames of an empty screen.
 FrameStats moveFrames(Shell& s, fs::MapCamera* cam)
@@ -112,13 +148,59 @@ FrameStats moveFrames(Shell& s, fs::MapCamera* cam)
         }
         s.nextFrame();
     }
-    FrameStats st;
-    for (double w : s.work) {
-        st.mean += w;
-        st.worst = std::max(st.worst, w);
+    return stats(s.work);
+}
+
+// A map point inside the state: the one nearest its centre on a coarse grid of its box.
+QPointF pointIn(const fs::MapScreen& screen, const QString& state)
+{
+    const fs::StateRecord* r = screen.record(state);
+    if (!r)
+        return {};
+    QRectF box;
+    for (const QPoint& p : r->vert)
+        box |= QRectF(p, QSizeF(1, 1));
+    const QPointF c = box.center();
+    QPointF best;
+    double bestD = 1e18;
+    for (double y = box.top(); y <= box.bottom(); y += 2)
+        for (double x = box.left(); x <= box.right(); x += 2)
+            if (const double d = std::hypot(x - c.x(), y - c.y()); d < bestD && screen.stateAt({x, y}) == state) {
+                bestD = d;
+                best = {x, y};
+            }
+    return best;
+}
+
+// An easy game of states by name from its first frame until the end screen takes over: every
+// answer 24 frames after the last, every fourth question first answered wrong.
+std::vector<double> quizFrames(Shell& s)
+{
+    s.global.levelDiff = 25;
+    s.global.levelName = QStringLiteral("stateNameeasy");
+    s.global.levelNameStr = QStringLiteral("states by name");
+    s.openMs(QStringLiteral("statesByName"));
+    QPointer<fs::MapScreen> screen = qobject_cast<fs::MapScreen*>(s.switcher->current());
+    QPointer<QObject> core = screen ? screen->property("core").value<QObject*>() : nullptr;
+    if (!core)
+        return {};
+    s.work.clear();
+    QString wrong = QStringLiteral("Alaska");
+    for (int question = 0; core && question < 200; ++question) {
+        const QString asked = core->property("countryMain").toString();
+        for (int i = 0; i < 24; ++i)
+            s.nextFrame();
+        if (!core || asked.isEmpty() || core->property("endGame").toBool())
+            continue;
+        if (question % 4 == 3) {
+            wrong = asked == wrong ? QStringLiteral("Texas") : wrong;
+            screen->getColorID(pointIn(*screen, wrong));
+            for (int i = 0; i < 12; ++i)
+                s.nextFrame();
+        }
+        screen->getColorID(pointIn(*screen, asked));
     }
-    st.mean /= std::max<size_t>(1, s.work.size());
-    return st;
+    return s.work;
 }
 
 }  // namespace
@@ -151,6 +233,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const FrameStats moving = moveFrames(s, screen->camera());
+    const std::vector<double> movingWork = s.work;
+    const std::vector<double> quizWork = quizFrames(s);
+    const FrameStats quiz = stats(quizWork);
     s.openMs(QStringLiteral("benchEmptyScreen"));
     const FrameStats empty = moveFrames(s, nullptr);
 
@@ -189,8 +274,10 @@ int main(int argc, char** argv)
     std::printf("map_open: %.1f ms (goal: < 100 ms)\n", mOpen);
     std::printf("empty_open: %.1f ms (reference)\n", eOpen);
     std::printf("map_open_vs_empty: %.2f ratio (goal: map_open < 100 ms)\n", eOpen > 0 ? mOpen / eOpen : 0.0);
-    std::printf("frame_work_mean_moving: %.2f ms (goal: < 16.7 ms)\n", moving.mean);
+    std::printf("frame_work_mean_moving: %.2f ms (goal: < 8 ms)\n", moving.mean);
     std::printf("frame_work_worst_moving: %.2f ms (goal: < 16.7 ms)\n", moving.worst);
+    std::printf("frame_work_mean_quiz_level: %.2f ms (goal: < 8 ms)\n", quiz.mean);
+    std::printf("frame_work_worst_quiz_level: %.2f ms (goal: < 16.7 ms)\n", quiz.worst);
     // What this machine's display path costs with nothing of the map drawn: the floor under both.
     std::printf("frame_work_mean_empty: %.2f ms (reference)\n", empty.mean);
     std::printf("frame_work_worst_empty: %.2f ms (reference)\n", empty.worst);
@@ -199,5 +286,7 @@ int main(int argc, char** argv)
     std::printf("frame_work_worst_vs_16_7ms: %.2f ratio (goal: < 1)\n", moving.worst / 16.7);
     std::printf("idle_glide_ended: %d bool (goal: 1)\n", glideEnded ? 1 : 0);
     std::printf("idle_frames_2s: %d frames (goal: 0)\n", idleFrames);
+    printHistogram("moving", movingWork);
+    printHistogram("quiz_level", quizWork);
     return 0;
 }
