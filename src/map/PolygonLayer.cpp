@@ -1,5 +1,6 @@
 #include "map/PolygonLayer.h"
 
+#include <QMutex>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGImageNode>
@@ -10,7 +11,9 @@
 #include <cmath>
 #include <memory>
 
+#include "map/CulledPictures.h"
 #include "map/MapImages.h"
+#include "map/PictureMask.h"
 #include "map/TintMaterial.h"
 
 namespace fs {
@@ -48,20 +51,53 @@ public:
     QSGTexture* texture = nullptr;  // ownTexture, or the window's shared one
 };
 
-struct Picture
-{
-    QColor tint;
-    qreal opacity = 1;
-    std::shared_ptr<QSGTexture> texture;
-};
-
 // A transform node (identity) rather than a plain node: the software renderer places nodes
 // added later by the state it recorded for their parent, and it records none for plain nodes.
 class SoftNode : public QSGTransformNode
 {
 public:
-    QHash<const StatePolygon*, Picture> pictures;
+    struct Texture
+    {
+        qint64 image = 0;  // cache key of the picture it was made from
+        std::shared_ptr<QSGTexture> texture;
+    };
+    // One image node per polygon and copy, in drawing order; a base below full opacity puts
+    // its polygons under an opacity node of their own.
+    struct Placed
+    {
+        const StatePolygon* polygon;
+        const StateBase* base;
+        int copy;
+        QSGOpacityNode* opacity;
+        QSGImageNode* image;
+    };
+    QHash<const StatePolygon*, Texture> textures;
+    QList<Placed> placed;
+    CulledPicturesNode* culled = nullptr;
+
+    void clear()
+    {
+        while (QSGNode* c = firstChild())
+            delete c;  // leaves its parent on destruction
+        placed.clear();
+        culled = nullptr;
+    }
 };
+
+// Masks of the shared map pictures, made once per process.
+std::shared_ptr<const PictureMask> sharedMask(const QImage& image)
+{
+    static QMutex mutex;
+    static QHash<qint64, std::shared_ptr<const PictureMask>> masks;
+    QMutexLocker lock(&mutex);
+    if (auto m = masks.value(image.cacheKey()))
+        return m;
+    lock.unlock();
+    auto made = std::make_shared<const PictureMask>(image);
+    lock.relock();
+    masks.insert(image.cacheKey(), made);
+    return made;
+}
 
 }  // namespace
 
@@ -92,13 +128,17 @@ void PolygonLayer::setTextureImage(const QImage& image)
     m_sharedTexture = false;
     m_imageChanged = true;
     m_tintDirty.clear();
+    m_pictures.clear();
+    m_masks.clear();
     geometryDirty();
+    coverDirty();
 }
 
 void PolygonLayer::setContentRuns(const QList<QRect>& runs)
 {
     m_runs = runs;
     geometryDirty();
+    coverDirty();
 }
 
 void PolygonLayer::setPeriod(qreal p)
@@ -109,6 +149,7 @@ void PolygonLayer::setPeriod(qreal p)
     emit periodChanged();
     setVisibleRange(m_visX0, m_visX1);
     geometryDirty();
+    coverDirty();
 }
 
 void PolygonLayer::addBase(StateBase* base)
@@ -119,6 +160,7 @@ void PolygonLayer::addBase(StateBase* base)
     watch(base);
     m_boundsDirty = true;
     geometryDirty();
+    coverDirty();
 }
 
 QList<StateBase*> PolygonLayer::bases() const
@@ -136,10 +178,12 @@ void PolygonLayer::watch(StateBase* b)
     connect(b, &StateBase::changed, this, [this] {
         m_boundsDirty = true;
         geometryDirty();
+        coverDirty();
     });
     connect(b, &QObject::destroyed, this, [this] {
         m_boundsDirty = true;
         geometryDirty();
+        coverDirty();
     });
     for (StatePolygon* p : b->polygons())
         watchPolygon(p);
@@ -147,10 +191,20 @@ void PolygonLayer::watch(StateBase* b)
 
 void PolygonLayer::watchPolygon(StatePolygon* p)
 {
-    connect(p, &StatePolygon::tintChanged, this, [this, p] { colorDirty(p); });
+    connect(p, &StatePolygon::tintChanged, this, [this, p] {
+        colorDirty(p);
+        // Tint animations change colours every frame; the cover only cares about opacity.
+        const auto counted = m_opaqueTint.constFind(p);
+        if (counted != m_opaqueTint.cend() && *counted != (p->tint().alpha() == 255))
+            coverDirty();
+    });
     connect(p, &QObject::destroyed, this, [this, p] {
         m_tintDirty.insert(p);
+        m_pictures.remove(p);
+        m_masks.remove(p);
+        m_opaqueTint.remove(p);
         geometryDirty();
+        coverDirty();
     });
 }
 
@@ -229,6 +283,8 @@ void PolygonLayer::itemChange(ItemChange change, const ItemChangeData& value)
         m_imageChanged = true;
         m_geomDirty = true;
     }
+    if (change == ItemVisibleHasChanged || change == ItemOpacityHasChanged || change == ItemSceneChange)
+        coverDirty();
     QQuickItem::itemChange(change, value);
 }
 
@@ -239,8 +295,9 @@ namespace {
 void maskOutside(QImage& pic, const QPolygonF& poly)
 {
     const int n = int(poly.size());
+    const int w = pic.width(), h = pic.height();
     QList<double> xs;
-    for (int y = 0; y < pic.height(); ++y) {
+    for (int y = 0; y < h; ++y) {
         const double cy = y + 0.5;
         xs.clear();
         for (int i = 0; i < n; ++i) {
@@ -253,13 +310,13 @@ void maskOutside(QImage& pic, const QPolygonF& poly)
         auto* row = reinterpret_cast<QRgb*>(pic.scanLine(y));
         int x = 0;
         for (int k = 0; k + 1 < xs.size(); k += 2) {
-            const int in0 = qBound(0, int(std::ceil(xs[k] - 0.5)), pic.width());
-            const int in1 = qBound(0, int(std::ceil(xs[k + 1] - 0.5)), pic.width());
+            const int in0 = qBound(0, int(std::ceil(xs[k] - 0.5)), w);
+            const int in1 = qBound(0, int(std::ceil(xs[k + 1] - 0.5)), w);
             for (; x < in0; ++x)
                 row[x] = 0;
             x = qMax(x, in1);
         }
-        for (; x < pic.width(); ++x)
+        for (; x < w; ++x)
             row[x] = 0;
     }
 }
@@ -279,9 +336,10 @@ QImage PolygonLayer::tintedPicture(const QImage& texture, const StatePolygon& p,
     const Rgba8 c = premultiplied(p.tint(), opacity);
     // ARGB32 premultiplied: one 32-bit word per pixel, alpha in the top byte.
     auto mul = [](int a, int b) { return (a * b + 127) / 255; };
-    for (int y = 0; y < pic.height(); ++y) {
+    const int w = pic.width(), h = pic.height();
+    for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(pic.scanLine(y));
-        for (int x = 0; x < pic.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const QRgb t = row[x];
             if (t)
                 row[x] = qRgba(mul(qRed(t), c.r), mul(qGreen(t), c.g), mul(qBlue(t), c.b), mul(qAlpha(t), c.a));
@@ -332,11 +390,7 @@ QSGNode* PolygonLayer::updateGpu(QSGNode* old)
     const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
     const QRectF whole(QPointF(0, 0), QSizeF(m_image.size()));
     // A whole-picture rectangle with known content draws only its content runs.
-    auto runsOf = [&](const StatePolygon* p) {
-        return !m_runs.isEmpty() && p->vert().size() == 4 && p->uv().size() == 4 && p->uv()[0] == whole.topLeft() &&
-               p->uv()[2] == whole.bottomRight() && p->uv()[1] == whole.topRight() &&
-               p->uv()[3] == whole.bottomLeft();
-    };
+    auto runsOf = [&](const StatePolygon* p) { return !m_runs.isEmpty() && showsWholeTexture(p); };
     int vcount = 0, icount = 0;
     for (StateBase* b : bs)
         for (StatePolygon* p : b->polygons()) {
@@ -395,63 +449,204 @@ QSGNode* PolygonLayer::updateGpu(QSGNode* old)
     return node;
 }
 
+bool PolygonLayer::showsWholeTexture(const StatePolygon* p) const
+{
+    const QRectF whole(QPointF(0, 0), QSizeF(m_image.size()));
+    return p->vert().size() == 4 && p->uv().size() == 4 && p->uv()[0] == whole.topLeft() &&
+           p->uv()[2] == whole.bottomRight() && p->uv()[1] == whole.topRight() && p->uv()[3] == whole.bottomLeft();
+}
+
+bool PolygonLayer::isPictureLayer() const
+{
+    if (m_runs.isEmpty() || m_image.isNull())
+        return false;
+    bool any = false;
+    for (StateBase* b : bases())
+        for (StatePolygon* p : b->polygons()) {
+            if (!showsWholeTexture(p))
+                return false;
+            any = true;
+        }
+    return any;
+}
+
+QImage PolygonLayer::picture(const StatePolygon* p)
+{
+    Tinted& t = m_pictures[p];
+    if (t.image.isNull() || t.tint != p->tint()) {
+        t.tint = p->tint();
+        t.image = tintedPicture(m_image, *p, 1.0);
+    }
+    return t.image;
+}
+
+std::shared_ptr<const PictureMask> PolygonLayer::maskOf(const StatePolygon* p)
+{
+    if (m_sharedTexture && showsWholeTexture(p))
+        return sharedMask(m_image);
+    auto& m = m_masks[p];
+    // Made from the picture in an opaque tint, where its alpha is the cut-out's own.
+    if (!m)
+        m = showsWholeTexture(p) ? std::make_shared<const PictureMask>(m_image)
+                                 : std::make_shared<const PictureMask>(picture(p));
+    return m;
+}
+
+void PolygonLayer::coverDirty()
+{
+    emit coverInputsChanged();
+}
+
+void PolygonLayer::addOpaqueTo(CoverGrid& grid)
+{
+    const bool shows = !m_image.isNull() && isVisible() && opacity() >= 1;
+    for (StateBase* b : bases())
+        for (StatePolygon* p : b->polygons()) {
+            const bool opaque = p->tint().alpha() == 255;
+            m_opaqueTint.insert(p, opaque);
+            if (!shows || !opaque || b->opacity() < 1)
+                continue;
+            if (const auto mask = maskOf(p))
+                grid.addOpaque(*mask, p->vert().boundingRect().translated(b->position()));
+        }
+}
+
+void PolygonLayer::setCover(std::shared_ptr<const CoverGrid> cover)
+{
+    if (cover == m_cover)
+        return;
+    m_cover = std::move(cover);
+    if (isPictureLayer())
+        geometryDirty();
+}
+
+void PolygonLayer::setCulling(bool on)
+{
+    if (on == m_culling)
+        return;
+    m_culling = on;
+    geometryDirty();
+}
+
 QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
 {
     auto* node = static_cast<SoftNode*>(old);
     if (!node)
         node = new SoftNode;
-    if (m_imageChanged)
-        node->pictures.clear();
-    for (const StatePolygon* p : std::as_const(m_tintDirty))
-        node->pictures.remove(p);
-
-    while (QSGNode* c = node->firstChild())
-        delete c;  // leaves its parent on destruction
     const QList<StateBase*> bs = bases();
     const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
+    // The painter that the culling node draws with exists only on the software scene graph.
+    const bool culled = m_culling && isPictureLayer() &&
+                        window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (culled) {
+        if (!node->culled) {
+            node->clear();
+            node->textures.clear();
+            node->culled = new CulledPicturesNode(window());
+            node->culled->setFlag(QSGNode::OwnedByParent);
+            node->appendChildNode(node->culled);
+        }
+        QList<CulledPicture> pictures;
+        for (int k : ks)
+            for (StateBase* b : bs)
+                for (StatePolygon* p : b->polygons())
+                    pictures << CulledPicture{picture(p),
+                                              p->vert().boundingRect().translated(b->position() + QPointF(k * m_period, 0)),
+                                              b->opacity(), maskOf(p)};
+        node->culled->setPictures(std::move(pictures), m_cover);
+        return node;
+    }
+    if (node->culled)
+        node->clear();
+
+    // Pictures in their current tints; a texture replaced here stays alive until no node shows it.
+    QList<std::shared_ptr<QSGTexture>> retired;
     QSet<const StatePolygon*> alive;
-    for (StateBase* b : bs) {
+    for (StateBase* b : bs)
         for (StatePolygon* p : b->polygons()) {
             alive.insert(p);
-            Picture& pic = node->pictures[p];
-            if (!pic.texture || pic.tint != p->tint()) {
-                pic.tint = p->tint();
-                pic.texture.reset(window()->createTextureFromImage(tintedPicture(m_image, *p, 1.0)));
+            const QImage img = picture(p);
+            SoftNode::Texture& t = node->textures[p];
+            if (!t.texture || t.image != img.cacheKey()) {
+                retired << std::move(t.texture);
+                t.image = img.cacheKey();
+                t.texture.reset(window()->createTextureFromImage(img));
             }
+        }
+    for (auto it = node->textures.begin(); it != node->textures.end();) {
+        if (alive.contains(it.key())) {
+            ++it;
+        } else {
+            retired << std::move(it->texture);
+            it = node->textures.erase(it);
         }
     }
-    for (auto it = node->pictures.begin(); it != node->pictures.end();)
-        it = alive.contains(it.key()) ? std::next(it) : node->pictures.erase(it);
 
-    for (int k : ks) {
-        const QPointF shift(k * m_period, 0);
-        for (StateBase* b : bs) {
-            QSGNode* parent = node;
-            if (b->opacity() < 1) {
-                auto* on = new QSGOpacityNode;
-                on->setOpacity(b->opacity());
+    // The same polygons in the same order: update the nodes in place, so the renderer repaints
+    // only what changed (a state whose tint animates, a base that slides).
+    QList<SoftNode::Placed> want;
+    for (int k : ks)
+        for (StateBase* b : bs)
+            for (StatePolygon* p : b->polygons())
+                if (node->textures.value(p).texture)
+                    want << SoftNode::Placed{p, b, k, nullptr, nullptr};
+    bool same = want.size() == node->placed.size();
+    for (qsizetype i = 0; same && i < want.size(); ++i) {
+        const SoftNode::Placed& w = want[i];
+        const SoftNode::Placed& h = node->placed[i];
+        same = w.polygon == h.polygon && w.base == h.base && w.copy == h.copy &&
+               (w.base->opacity() < 1) == (h.opacity != nullptr);
+    }
+    // Texture coordinates are whole pixels, so the picture is exactly the outline's box
+    // (stretched when the outline is larger than its picture).
+    auto rectOf = [this](const SoftNode::Placed& pl) {
+        return pl.polygon->vert().boundingRect().translated(pl.base->position() + QPointF(pl.copy * m_period, 0));
+    };
+    if (same) {
+        for (const SoftNode::Placed& pl : std::as_const(node->placed)) {
+            if (pl.opacity && pl.opacity->opacity() != pl.base->opacity())
+                pl.opacity->setOpacity(pl.base->opacity());
+            QSGTexture* t = node->textures.value(pl.polygon).texture.get();
+            if (pl.image->texture() != t)
+                pl.image->setTexture(t);
+            const QRectF r = rectOf(pl);
+            if (pl.image->rect() != r)
+                pl.image->setRect(r);
+        }
+        return node;
+    }
+
+    node->clear();
+    QSGOpacityNode* on = nullptr;
+    const StateBase* onBase = nullptr;
+    int onCopy = 0;
+    for (SoftNode::Placed pl : std::as_const(want)) {
+        QSGNode* parent = node;
+        if (pl.base->opacity() < 1) {
+            if (!on || onBase != pl.base || onCopy != pl.copy) {
+                on = new QSGOpacityNode;
+                on->setOpacity(pl.base->opacity());
                 on->setFlag(QSGNode::OwnedByParent);
                 node->appendChildNode(on);
-                parent = on;
+                onBase = pl.base;
+                onCopy = pl.copy;
             }
-            for (StatePolygon* p : b->polygons()) {
-                QSGTexture* t = node->pictures.value(p).texture.get();
-                if (!t)
-                    continue;
-                QSGImageNode* in = window()->createImageNode();
-                in->setTexture(t);
-                in->setOwnsTexture(false);
-                in->setFiltering(QSGTexture::Linear);
-                // Texture coordinates are whole pixels, so the picture is exactly the outline's
-                // box (stretched when the outline is larger than its picture).
-                const QRectF uvr = p->uv().boundingRect().toAlignedRect();
-                const QRectF vr = p->vert().boundingRect();
-                in->setRect(vr.translated(b->position() + shift));
-                in->setSourceRect(QRectF(0, 0, uvr.width(), uvr.height()));
-                in->setFlag(QSGNode::OwnedByParent);
-                parent->appendChildNode(in);
-            }
+            parent = on;
+            pl.opacity = on;
+        } else {
+            on = nullptr;
         }
+        QSGImageNode* in = window()->createImageNode();
+        in->setTexture(node->textures.value(pl.polygon).texture.get());
+        in->setOwnsTexture(false);
+        in->setFiltering(QSGTexture::Linear);
+        const QRectF uvr = pl.polygon->uv().boundingRect().toAlignedRect();
+        in->setRect(rectOf(pl));
+        in->setSourceRect(QRectF(0, 0, uvr.width(), uvr.height()));
+        in->setFlag(QSGNode::OwnedByParent);
+        parent->appendChildNode(in);
+        pl.image = in;
+        node->placed << pl;
     }
     return node;
 }

@@ -2,10 +2,14 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
 
 #include "map/StatePolygon.h"
 
 namespace fs {
+
+class PictureMask;
+class CoverGrid;
 
 // A map layer of tinted textured polygons, in map units, repeated every `period` units across
 // the visible range. Its bases (StateBase, each with StatePolygon children) draw in the order
@@ -13,7 +17,10 @@ namespace fs {
 //
 // GPU backends: one geometry node of all polygons with a texture x tint material (one batch);
 // a pan only moves the parent transform. Software backend, which ignores custom materials:
-// per-polygon image nodes of CPU-tinted pictures, rebuilt for a polygon when its tint changes.
+// CPU-tinted pictures, re-tinted for a polygon when its tint changes; a state's picture is an
+// image node of its own, so a tint change repaints just that state. A layer of whole pictures
+// (the back map and shadows) paints them only where they have content and the opaque layers
+// above (its cover, set by the map item) leave them something to show.
 class PolygonLayer : public QQuickItem
 {
     Q_OBJECT
@@ -58,9 +65,21 @@ public:
     // The CPU-tinted picture of a polygon (premultiplied), as the software path draws it.
     static QImage tintedPicture(const QImage& texture, const StatePolygon& p, qreal opacity);
 
+    // Every polygon shows the whole texture as one rectangle (a picture layer).
+    bool isPictureLayer() const;
+    // Adds where this layer, as it is now, is opaque in every copy (visible, full opacity,
+    // opaque tints only), in layer units of one period.
+    void addOpaqueTo(CoverGrid& grid);
+    // What opaque layers above hide; the software path paints nothing of a picture layer there.
+    void setCover(std::shared_ptr<const CoverGrid> cover);
+    // Off: a picture layer's pictures are plain image nodes, drawn whole (a test hook).
+    void setCulling(bool on);
+
 signals:
     void textureChanged();
     void periodChanged();
+    // What addOpaqueTo() adds may have changed.
+    void coverInputsChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -73,6 +92,11 @@ private:
     void colorDirty(StatePolygon* p = nullptr);
     QSGNode* updateGpu(QSGNode* old);
     QSGNode* updateSoftware(QSGNode* old);
+    bool showsWholeTexture(const StatePolygon* p) const;
+    // The software picture of a polygon in its current tint, kept until the tint changes.
+    QImage picture(const StatePolygon* p);
+    std::shared_ptr<const PictureMask> maskOf(const StatePolygon* p);
+    void coverDirty();
 
     QString m_texturePath;
     QImage m_image;
@@ -89,6 +113,16 @@ private:
     QSet<const StatePolygon*> m_tintDirty;
     mutable QRectF m_bounds;
     mutable bool m_boundsDirty = true;
+    struct Tinted
+    {
+        QColor tint;
+        QImage image;
+    };
+    QHash<const StatePolygon*, Tinted> m_pictures;
+    QHash<const StatePolygon*, std::shared_ptr<const PictureMask>> m_masks;
+    QHash<const StatePolygon*, bool> m_opaqueTint;  // as last counted for the cover
+    std::shared_ptr<const CoverGrid> m_cover;
+    bool m_culling = true;
 };
 
 }  // namespace fs

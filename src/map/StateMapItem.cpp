@@ -2,9 +2,11 @@
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 #include <cmath>
 
 #include "map/MapView.h"
+#include "map/PictureMask.h"
 
 namespace fs {
 
@@ -61,6 +63,48 @@ StateMapItem::StateMapItem(QQuickItem* parent) : QQuickItem(parent)
     m_r = new QQuickItem(m_border);
     m_r->setObjectName(QStringLiteral("r"));
     m_r->setX(kPeriod);
+    for (PolygonLayer* l : polygonLayers())
+        connect(l, &PolygonLayer::coverInputsChanged, this, &StateMapItem::coverDirty);
+}
+
+void StateMapItem::coverDirty()
+{
+    m_coverDirty = true;
+    polish();
+}
+
+void StateMapItem::updatePolish()
+{
+    QQuickItem::updatePolish();
+    if (!m_coverDirty)
+        return;
+    m_coverDirty = false;
+    const QList<PolygonLayer*> layers = polygonLayers();
+    const QQuickWindow* w = window();
+    if (!w || w->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        for (PolygonLayer* l : layers)
+            l->setCover({});
+        return;
+    }
+    // One period of whatever may hide something: every layer but the lowest.
+    QRectF area;
+    for (qsizetype i = 1; i < layers.size(); ++i)
+        area |= layers[i]->contentBounds();
+    area.setWidth(std::min(area.width(), kPeriod));
+    CoverGrid grid(area, kPeriod);
+    // Top down: each picture layer gets what the layers above it hide.
+    for (qsizetype i = layers.size() - 1; i >= 0; --i) {
+        PolygonLayer* l = layers[i];
+        if (l->isPictureLayer() && !grid.isEmpty()) {
+            auto cover = std::make_shared<CoverGrid>(grid);
+            cover->finish();
+            l->setCover(std::move(cover));
+        } else {
+            l->setCover({});
+        }
+        if (i > 0)
+            l->addOpaqueTo(grid);
+    }
 }
 
 StateMapItem::~StateMapItem() = default;

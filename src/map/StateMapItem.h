@@ -93,9 +93,12 @@ signals:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    // Works out, on the software scene graph, what each picture layer has opaque layers above it.
+    void updatePolish() override;
 
 private:
     QQuickItem* makeLayer(const QString& name);
+    void coverDirty();
 
     QPointer<MapView> m_camera;
     QMetaObject::Connection m_cameraConn;
@@ -112,6 +115,7 @@ private:
     QQuickItem* m_l;
     QQuickItem* m_r;
     bool m_forceSoftware = false;
+    bool m_coverDirty = true;
 };
 
 }  // namespace fs

@@ -75,6 +75,55 @@ private slots:
             QVERIFY2(shot.pixel(s) != sea, state);
         }
     }
+
+    // The back map and shadows are painted only where they have content and the opaque layers
+    // above leave them something to show; what the player sees is exactly the whole pictures
+    // drawn under everything, also once a state turns translucent or its base moves away.
+    void picturesLeftOutUnderCoverChangeNoPixel_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("states close up") << 0.4 << QPointF(1300, 1500) << QString();
+        QTest::newRow("whole map") << 2.4 << QPointF(1539, 1529) << QString();
+        QTest::newRow("copies side by side") << 5.0 << QPointF(4930, 1529) << QString();
+        QTest::newRow("translucent state") << 0.8 << QPointF(2350, 1500) << QStringLiteral("translucent");
+        QTest::newRow("moved base") << 0.8 << QPointF(2350, 1500) << QStringLiteral("moved");
+        QTest::newRow("many colours, no shadow") << 1.3 << QPointF(900, 1200) << QStringLiteral("style");
+    }
+    void picturesLeftOutUnderCoverChangeNoPixel()
+    {
+        REQUIRE_REAL_MAP();
+        QFETCH(double, zoom);
+        QFETCH(QPointF, at);
+        QFETCH(QString, change);
+        MapFixture f({1000, 700});
+        QVERIFY(f.screen);
+        auto* cam = f.screen->camera();
+        cam->setZoom(zoom);
+        cam->setPosition(at);
+        if (change == QLatin1String("translucent"))
+            f.screen->polygon("Ohio")->setTint(QColor(200, 100, 50, 120));
+        if (change == QLatin1String("moved"))
+            f.screen->stateBase("Ohio")->setX(150);
+        if (change == QLatin1String("style")) {
+            StyleSettings s = StyleSettings::defaults();
+            s.color256 = true;
+            s.shadow = false;
+            f.screen->setStyleSettings(s);
+            f.screen->setColorStyle();
+        }
+        const QImage culled = f.frame();
+        for (PolygonLayer* l : f.screen->map()->polygonLayers())
+            l->setCulling(false);
+        const QImage whole = f.frame();
+        QCOMPARE(culled.size(), whole.size());
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differ += culled.pixel(x, y) != whole.pixel(x, y);
+        QCOMPARE(differ, 0);
+    }
 };
 
 QTEST_MAIN(TstMapDraw)
