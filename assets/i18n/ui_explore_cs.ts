@@ -36,6 +36,10 @@
         <translation>Vybrat seznam</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Zavřít seznam</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Hledat</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Vælg liste</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Luk listen</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Søg</translation>
     </message>

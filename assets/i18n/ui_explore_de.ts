@@ -36,6 +36,10 @@
         <translation>Liste wählen</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Liste schließen</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Suchen</translation>
     </message>

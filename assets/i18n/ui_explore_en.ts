@@ -36,6 +36,10 @@
         <translation>Choose list</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Close list</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Search</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Elegir lista</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Cerrar la lista</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Buscar</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Valitse luettelo</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Sulje luettelo</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Hae</translation>
     </message>

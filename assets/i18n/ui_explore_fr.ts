@@ -36,6 +36,10 @@
         <translation>Choisir la liste</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Fermer la liste</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Rechercher</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Lista választása</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Lista bezárása</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Keresés</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Pilih daftar</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Tutup daftar</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Cari</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Scegli elenco</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Chiudi l'elenco</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Cerca</translation>
     </message>

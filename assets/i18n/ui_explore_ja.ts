@@ -36,6 +36,10 @@
         <translation>リストを選ぶ</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>リストを閉じる</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>検索</translation>
     </message>

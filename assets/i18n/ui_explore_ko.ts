@@ -36,6 +36,10 @@
         <translation>목록 선택</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>목록 닫기</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>검색</translation>
     </message>

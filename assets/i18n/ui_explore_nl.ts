@@ -36,6 +36,10 @@
         <translation>Lijst kiezen</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Lijst sluiten</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Zoeken</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Vel liste</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Lukk lista</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Søk</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Wybierz listę</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Zamknij listę</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Szukaj</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Escolher lista</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Fechar a lista</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Pesquisar</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Выбрать список</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Закрыть список</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Поиск</translation>
     </message>

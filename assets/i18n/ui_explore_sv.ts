@@ -36,6 +36,10 @@
         <translation>Välj lista</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Stäng listan</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Sök</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Liste seç</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Listeyi kapat</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Ara</translation>
     </message>

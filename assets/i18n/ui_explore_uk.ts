@@ -36,6 +36,10 @@
         <translation>Вибрати список</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>Закрити список</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>Пошук</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>选择列表</translation>
     </message>
     <message>
+        <source>close list</source>
+        <translation>关闭列表</translation>
+    </message>
+    <message>
         <source>search</source>
         <translation>搜索</translation>
     </message>

@@ -55,6 +55,18 @@ void ListPanel::open()
     }
 }
 
+void ListPanel::close()
+{
+    if (!isVisible())
+        return;
+    moveTo(parentItem() ? parentItem()->width() : x() + width(), explore::PanelSwipe::kOutMs);
+    wait(explore::PanelSwipe::kHideMs, [this] { setVisible(false); });
+    wait(explore::PanelSwipe::kSettleMs, [this] {
+        if (m_openButton)
+            m_openButton->setEnabled(true);
+    });
+}
+
 void ListPanel::slideList(double from, double to)
 {
     if (!m_listBelow)

@@ -45,6 +45,9 @@ public:
 
     // The open-list button.
     Q_INVOKABLE void open();
+    // The close button: out as a long swipe throws it, for players who cannot swipe (a mouse,
+    // the keyboard, a screen reader).
+    Q_INVOKABLE void close();
     Q_INVOKABLE void showSearch();
     Q_INVOKABLE void hideSearch();
     // A button of the option chooser: switches the option, hides the chooser 0.05 s later.

@@ -302,6 +302,15 @@ private slots:
             title = stop.title;
         }
 
+        // The list's close button, for players who cannot swipe; then the open button again.
+        QVERIFY(p.pressIn(panel, "Close list"));
+        p.driver.advance(400);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(p.press("Open list"));
+        p.driver.advance(400);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->x() + panel->width(), panel->parentItem()->width());
+
         // The zoom buttons, one pinch of 40 over a spread of 200 each.
         const double zoom = s->camera()->zoom();
         QVERIFY(p.press("Zoom in"));

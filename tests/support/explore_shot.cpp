@@ -1,5 +1,5 @@
 // Developer tool, not a test: the explore map in its looks worth judging, one PNG each.
-//   fs-explore-shot <width>x<height> <out dir> [--lang CODE]
+//   fs-explore-shot <width>x<height> <out dir> [--lang CODE] [--zoom-buttons]
 // Saves <out dir>/<what>_<width>x<height>.png for every option, an open state banner, an open
 // value banner, the list panel with a search, and the big flag.
 #include <QCommandLineParser>
@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     p.addPositionalArgument("size", "WxH");
     p.addPositionalArgument("out", "folder");
     p.addOption({"lang", "language code", "code"});
+    p.addOption({"zoom-buttons", "with the zoom buttons shown"});
     p.process(app);
     const QStringList a = p.positionalArguments();
     if (a.size() != 2)
@@ -65,6 +66,8 @@ int main(int argc, char* argv[])
             f.global.set_setting("settings", "lang", p.value("lang"));
             fs::Translation::instance()->setLocale(p.value("lang"));
         }
+        if (p.isSet("zoom-buttons"))
+            f.global.set_setting("settings", "zoomBut", true);
         auto* s = qobject_cast<ExploreScreen*>(f.open("us2dMap"));
         if (!s)
             return 1;

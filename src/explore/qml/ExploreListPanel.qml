@@ -40,7 +40,7 @@ ListPanel {
             id: titleButton
             objectName: "optionTitle"
             x: 8; y: 6
-            width: parent.width - 16 - searchButton.width - 8
+            width: parent.width - 16 - searchButton.width - 8 - closeButton.width - 8
             height: 44
             radius: 14
             color: titleTap.pressed ? "#d8e6ea" : "#e3eef1"
@@ -71,7 +71,7 @@ ListPanel {
         Rectangle {
             id: searchButton
             objectName: "searchButton"
-            anchors { right: parent.right; rightMargin: 8; top: titleButton.top }
+            anchors { right: closeButton.left; rightMargin: 8; top: titleButton.top }
             width: 44; height: 44; radius: 22
             color: searchTap.pressed ? "#d8e6ea" : "#e3eef1"
             // A magnifying glass.
@@ -83,6 +83,24 @@ ListPanel {
                 focusRadius: 22
                 accessibleName: qsTranslate("ui", "search")
                 onTapped: { panel.showSearch(); field.forceActiveFocus() }
+            }
+        }
+
+        Rectangle {
+            id: closeButton
+            objectName: "closeListButton"
+            anchors { right: parent.right; rightMargin: 8; top: titleButton.top }
+            width: 44; height: 44; radius: 22
+            color: closeTap.pressed ? "#d8e6ea" : "#e3eef1"
+            // A chevron to the right, the way the list leaves.
+            Rectangle { x: 13; y: 15; width: 14; height: 4; radius: 2; rotation: 45; antialiasing: true; color: "#2f4f5f" }
+            Rectangle { x: 13; y: 25; width: 14; height: 4; radius: 2; rotation: -45; antialiasing: true; color: "#2f4f5f" }
+            TapArea {
+                id: closeTap
+                anchors.fill: parent
+                focusRadius: 22
+                accessibleName: qsTranslate("ui", "close list")
+                onTapped: panel.close()
             }
         }
 
