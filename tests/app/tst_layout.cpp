@@ -65,10 +65,10 @@ QList<QQuickItem*> controls(QQuickWindow& w)
     return out;
 }
 
-QList<QQuickItem*> texts(QQuickWindow& w, bool withEdges = false)
+QList<QQuickItem*> texts(QQuickWindow& w, bool withEdges = false, QQuickItem* within = nullptr)
 {
     QList<QQuickItem*> out;
-    collect(w.contentItem(), [](QQuickItem* i) {
+    collect(within ? within : w.contentItem(), [](QQuickItem* i) {
         if (!i->inherits("QQuickText") || !shown(i))
             return false;
         const QString t = i->property("text").toString();
@@ -202,11 +202,12 @@ void checkControls(Device& d, const QString& screen)
     }
 }
 
-// Every text whole, inside the window's safe area, and clear of every other text.
-void checkTextsFit(Device& d, const QString& where)
+// Every text whole, inside the window's safe area, and clear of every other text (of an
+// overlay, when given: what it covers is not seen).
+void checkTextsFit(Device& d, const QString& where, QQuickItem* within = nullptr)
 {
     const QRectF safe = d.safe();
-    const auto all = texts(d.window);
+    const auto all = texts(d.window, false, within);
     QList<QPair<QQuickItem*, QRectF>> placed;
     for (QQuickItem* t : all) {
         QVERIFY2(!t->property("truncated").toBool(), qPrintable(where + ": cut off " + describe(t)));
@@ -356,12 +357,20 @@ private slots:
         d.global.set_setting("settings", "lang", lang);
         d.global.levelNameStr = "states by name";
         d.global.submitScore = true;
-        for (const QString& screen : {QStringLiteral("mainMenu"), QStringLiteral("endLevel")}) {
+        for (const QString& screen : {QStringLiteral("mainMenu"), QStringLiteral("endLevel"), QStringLiteral("menuSettings")}) {
             d.show(screen);
             checkTextsFit(d, lang + " " + screen);
             if (QTest::currentTestFailed())
                 return;
         }
+        // The other apps, over the menu.
+        d.show("mainMenu");
+        findIn(d.window.contentItem(), "overlay")->setProperty("source", "qrc:/FiftyStates/OtherApps.qml");
+        d.driver.advance(300);
+        d.frame();
+        QQuickItem* apps = findIn(d.window.contentItem(), "otherApps");
+        QVERIFY(apps);
+        checkTextsFit(d, lang + " other apps", apps);
     }
 
     void backKeyDoesWhatTheBackButtonDoes_data()

@@ -73,6 +73,9 @@ SettingsScreen {
             horizontalAlignment: Text.AlignHCenter
             text: qsTranslate("ui", "settings")
             elide: Text.ElideRight
+            // A long title shrinks before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(18 * root.unit)
             font.family: GameFonts.question
             font.pixelSize: Math.round(30 * root.unit)
             font.bold: true

@@ -53,6 +53,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: qsTranslate("ui", "other apps")
         elide: Text.ElideRight
+        // A long title (Russian "Другие приложения") shrinks before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(18 * overlay.unit)
         font.family: GameFonts.question
         font.pixelSize: Math.round(30 * overlay.unit)
         font.bold: true
