@@ -1,7 +1,8 @@
 #include "app/RunGame.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
 
@@ -36,31 +37,50 @@ GameSession::GameSession(Milestone milestone)
     m_global->startUp();
     reached("settings_loaded");
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine = std::make_unique<QQmlEngine>();
     Translation::instance()->addEngine(m_engine.get());
     m_engine->addImportPath(QStringLiteral("qrc:/"));
-    m_engine->load(QUrl(QStringLiteral("qrc:/FiftyStates/Main.qml")));
-    if (m_engine->rootObjects().isEmpty())
-        return;
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-    auto* host = m_window ? m_window->findChild<QQuickItem*>(QStringLiteral("screenHost")) : nullptr;
-    if (!host)
-        return;
-    // Shown once, already in its place and shape: no second layout of the first screen.
-    m_placement = std::make_unique<WindowPlacement>(
-        m_window, m_global->get_setting(QStringLiteral("settings"), QStringLiteral("orientation")).toInt());
-    m_window->show();
-    // The content item takes the window's size only when the platform's resize event arrives:
-    // the first screen would be laid out at zero size, then again at the real one.
-    m_window->contentItem()->setSize(m_window->size());
-    reached("window_built");
+    // The engine's loader thread reads the menu's views (and first the Qt Quick and game modules
+    // they import) while this thread makes the window; the switcher's build below takes the
+    // finished component.
+    m_menuPreload = std::make_unique<QQmlComponent>(
+        m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + ScreenSwitcher::fileFor(QStringLiteral("mainMenu"))),
+        QQmlComponent::Asynchronous);
 
-    // Every text in the game's own typeface; CJK falls back to the system's fonts.
+    // While the loader thread still reads the menu's views: the saved language's translations,
+    // which the menu would otherwise load as it opens.
+    m_global->applyLanguage();
+
+    // Every text in the game's own typeface; CJK falls back to the system's fonts. Before the
+    // window: a window that sees the font files arrive drops every font and lays out every text
+    // again at its next frame.
     if (loadGameFonts().ok)
         QGuiApplication::setFont(gameFont(QStringLiteral("text"), 16));
 
+    // Desktop stand-in for a phone held upright; the orientation setting reshapes it. Shown
+    // once, already in its place and shape: no second layout of the first screen.
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->setTitle(QStringLiteral("Fifty States"));
+    m_window->setColor(QColor(0x80, 0xc2, 0xd2));
+    m_window->resize(450, 800);
+    m_engine->setIncubationController(m_window->incubationController());  // as a QML window does
+    QQuickItem* content = m_window->contentItem();
+    auto* host = new QQuickItem(content);
+    host->setObjectName(QStringLiteral("screenHost"));
+    auto fill = [content, host] { host->setSize(content->size()); };
+    QObject::connect(content, &QQuickItem::widthChanged, host, fill);
+    QObject::connect(content, &QQuickItem::heightChanged, host, fill);
+    m_placement = std::make_unique<WindowPlacement>(
+        m_window.get(), m_global->get_setting(QStringLiteral("settings"), QStringLiteral("orientation")).toInt());
+    m_window->show();
+    // The content item takes the window's size only when the platform's resize event arrives:
+    // the first screen would be laid out at zero size, then again at the real one.
+    content->setSize(m_window->size());
+    reached("window_built");
+
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
     m_switcher->openNow(QStringLiteral("mainMenu"));
+    m_menuPreload.reset();
     // What the menu queued for later (the advert service's start, the banner and the room it
     // takes, the labels' fitting) runs now, before the event loop draws: the first frame shows
     // the menu as it stays, and nothing is laid out twice.

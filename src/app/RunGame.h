@@ -7,7 +7,8 @@
 #include <functional>
 #include <memory>
 
-class QQmlApplicationEngine;
+class QQmlComponent;
+class QQmlEngine;
 
 namespace fs {
 class Global;
@@ -32,15 +33,16 @@ public:
 
     // False when the window could not be made; nothing else of the game runs then.
     bool isRunning() const { return m_switcher != nullptr; }
-    QQuickWindow* window() const { return m_window; }
+    QQuickWindow* window() const { return m_window.get(); }
     ScreenSwitcher* switcher() const { return m_switcher.get(); }
     Global* global() const { return m_global.get(); }
 
 private:
     // Destroyed in reverse: the screens go first, then the window and its engine, then Global.
     std::unique_ptr<Global> m_global;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQmlComponent> m_menuPreload;  // the first screen's views, read ahead
+    std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<WindowPlacement> m_placement;  // stores the window's place before it goes
     std::unique_ptr<ScreenSwitcher> m_switcher;
 };

@@ -20,7 +20,8 @@ GameFontFamilies registerFonts()
                 f.registered.append(family);
     }
     // Without the files the labels still draw, in the platform's default family.
-    const QString family = f.registered.value(0, QFont().defaultFamily());
+    // (The platform's default is asked for only then: finding it sorts every system font.)
+    const QString family = f.registered.isEmpty() ? QFont().defaultFamily() : f.registered.constFirst();
     f.question = f.resize1 = f.resize2 = f.resize3 = f.resizeFit = f.text = family;
     return f;
 }

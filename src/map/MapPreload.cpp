@@ -136,8 +136,11 @@ QThreadPool* pool()
 
 namespace {
 
+std::atomic<bool> g_decodesStarted{false};
+
 void startDecodes()
 {
+    g_decodesStarted = true;
     static std::atomic<int> left{int(std::size(mapart::kAllPictures))};
     for (const char* p : mapart::kAllPictures) {
         const QString path = QString::fromLatin1(p);
@@ -154,17 +157,20 @@ void startDecodes()
 
 // Image decoding reads the application's plugin paths, which are not safe to read while the
 // application object is being made: without one yet, start once its event loop runs. A window
-// shown by then has its first frame to draw: the decodes follow it, so on a phone's few cores
-// they never hold back the first sight of the game.
+// shown by then has its first frame to draw: the decodes follow its next frame (asked for, in
+// case it has drawn already), so on a phone's few cores they never hold back the first sight of
+// the game. (A software-drawn window reports its scene graph ready before its first frame, so
+// that is no sign of a frame drawn.)
 void startWhenRunning()
 {
     watchWindows();
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
         for (QWindow* win : QGuiApplication::topLevelWindows()) {
             auto* w = qobject_cast<QQuickWindow*>(win);
-            if (w && w->isVisible() && !w->isSceneGraphInitialized()) {
+            if (w && w->isVisible()) {
                 QObject::connect(w, &QQuickWindow::frameSwapped, w, [] { startDecodes(); },
                                  Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+                w->update();
                 return;
             }
         }
@@ -173,6 +179,11 @@ void startWhenRunning()
 }
 
 }  // namespace
+
+bool decodesStarted()
+{
+    return g_decodesStarted;
+}
 
 void start()
 {

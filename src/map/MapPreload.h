@@ -15,4 +15,7 @@ void start();
 // The decodes' own pool (tests shrink it to prove nothing waits on its threads).
 QThreadPool* pool();
 
+// Whether the decodes have been handed to the pool (tests).
+bool decodesStarted();
+
 }  // namespace fs::MapPreload

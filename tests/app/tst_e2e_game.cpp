@@ -1,7 +1,7 @@
 // The whole game, played once through with real window-system input.
 //
 // How it works: the test process is the game. It runs the same start-up as the program's main()
-// (fs::GameSession: the game's name and fonts, Global with the settings file, Main.qml, the
+// (fs::GameSession: the game's name and fonts, Global with the settings file, the window, the
 // screen switcher and the main menu) in a real xcb window on the Xvfb display the test runs in,
 // with a fresh HOME and data folder. It then plays the way a player does and looks only at what
 // a player sees:

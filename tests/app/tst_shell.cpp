@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <QSettings>
@@ -138,6 +139,18 @@ private slots:
         fs::WindowPlacement placement(&w, fs::platform::kPortrait);
         QVERIFY(area.contains(w.geometry()));
         QVERIFY(w.width() > w.height());
+    }
+
+    // The program's own start (in a process of its own, as main() runs it): the first frame is
+    // the settled menu, and the map pictures' decodes wait for it.
+    void firstFrameIsTheSettledMenu()
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral(FS_HELPER_DIR "/helper_firstframe"));
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
     }
 
     void tagsForgetDestroyedElements()

@@ -1,0 +1,71 @@
+// Started by tst_shell: the game's start-up as main() runs it, looked at when its first frame has
+// been drawn. Prints one line per finding and exits 0 when that frame showed the settled menu
+// (its six modes and the advert banner with the room it takes) and the map pictures' decodes
+// began only after it.
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QThreadPool>
+#include <cstdio>
+
+#include "app/RunGame.h"
+#include "app/ScreenSwitcher.h"
+#include "core/GameScreen.h"
+#include "map/MapPreload.h"
+
+namespace {
+QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* hit = findIn(c, name))
+            return hit;
+    return nullptr;
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    fs::MapPreload::start();
+    QGuiApplication app(argc, argv);
+    fs::GameSession session;
+    if (!session.isRunning())
+        return 3;
+    QQuickWindow* window = session.window();
+    int faults = 0;
+    auto fault = [&faults](const char* what) {
+        fprintf(stderr, "%s\n", what);
+        ++faults;
+    };
+    bool decodesBegan = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (fs::MapPreload::decodesStarted())
+            fault("the map pictures' decodes began before the first frame");
+        QQuickItem* menu = session.switcher()->current();
+        if (session.switcher()->currentName() != QLatin1String("mainMenu"))
+            fault("the first frame is not the main menu's");
+        for (const char* mode : {"stateName", "blastState", "capitalState", "flagState", "sixState", "guessFour"})
+            if (!findIn(menu, QStringLiteral("mode_") + QLatin1String(mode)))
+                fault("a mode card is missing from the first frame");
+        QQuickItem* banner = findIn(window->contentItem(), QStringLiteral("houseBanner"));
+        QQuickItem* grid = findIn(menu, QStringLiteral("modeScroller"));
+        if (!banner || !banner->isVisible())
+            fault("the first frame has no advert banner");
+        else if (grid && grid->mapToScene(QPointF(0, grid->height())).y() > banner->y() + 0.5)
+            fault("the first frame's menu runs under the banner");
+    }, Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+    // Frame after frame until the decodes have begun (within a few), or give up.
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] {
+        decodesBegan = fs::MapPreload::decodesStarted();
+        if (decodesBegan || ++frames > 100)
+            QCoreApplication::quit();
+        else
+            window->update();
+    });
+    app.exec();
+    fs::MapPreload::pool()->waitForDone();
+    if (!decodesBegan)
+        fault("the map pictures' decodes never began");
+    return faults == 0 ? 0 : 1;
+}
