@@ -7,6 +7,8 @@ BigFlag {
     id: root
     anchors.fill: parent
     readonly property real boxWidth: Math.min(width * 0.86, (height * 0.62) * ratio, 900)
+    // The name and the close button grow with a flag wider than a phone's.
+    readonly property real grow: Math.max(1, boxWidth / 520)
 
     parts: ({ content: content, backdrop: backdrop, namePlate: namePlate, namePlateScale: plateScale, nameLabel: label })
 
@@ -26,7 +28,7 @@ BigFlag {
         objectName: "bigFlagContent"
         anchors.centerIn: parent
         width: root.boxWidth
-        height: frame.height + namePlate.height + 18
+        height: frame.height + namePlate.height * root.grow + 18
 
         Rectangle {
             id: frame
@@ -52,7 +54,10 @@ BigFlag {
             height: label.height + 22
             radius: 18
             color: "#fdfbf6"
-            transform: Scale { id: plateScale; origin.x: namePlate.width / 2 }
+            transform: [
+                Scale { id: plateScale; origin.x: namePlate.width / 2 },
+                Scale { origin.x: namePlate.width / 2; xScale: root.grow; yScale: root.grow }
+            ]
             Text {
                 id: label
                 objectName: "bigFlagName"
@@ -71,7 +76,7 @@ BigFlag {
         }
         ExploreRoundButton {
             objectName: "bigFlagClose"
-            width: 56; height: 56
+            width: 56 * root.grow; height: width
             x: parent.width - width / 2 - 8
             y: -height / 2 + 8
             glyph: "\u00d7"
