@@ -72,6 +72,9 @@ public:
 
     // Upper case by the rules of the current translation locale (Turkish i -> İ).
     Q_INVOKABLE QString upper(const QString& text) const;
+    // The text with no line break inside its words: Japanese, Chinese and Korean text may
+    // otherwise break a word between any two letters, "むずかし / い". Breaks stay at the spaces.
+    Q_INVOKABLE QString unbroken(const QString& text) const;
 
     Q_INVOKABLE QString timeText(qint64 ms) const { return menus::timeText(ms); }
     Q_INVOKABLE double gradientPosition(int i, int n) const { return menus::gradientPosition(i, n); }

@@ -1,4 +1,6 @@
+#include <QFontMetricsF>
 #include <QSignalSpy>
+#include <QTextLayout>
 
 #include "../ads/tst_ads_fake.h"
 #include "QuickFixture.h"
@@ -77,6 +79,38 @@ class TstMenus : public QObject
 {
     Q_OBJECT
 private slots:
+    // A choice label breaks at its space, never inside the word, also in scripts that may break
+    // between any two letters.
+    void choiceWordsStayWhole_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("ja") << QString::fromUtf8("むずかしい");
+        QTest::newRow("zh") << QString::fromUtf8("非常困难");
+        QTest::newRow("ko") << QString::fromUtf8("어려움");
+        QTest::newRow("en") << QString("Difficult");
+    }
+    void choiceWordsStayWhole()
+    {
+        QFETCH(QString, word);
+        const fs::menus::MenuRules rules;
+        const QString text = rules.unbroken(word) + " 100%";
+        const QFont font("Noto Sans CJK JP", 28);
+        // Too narrow even for the word (the label's fit then shrinks it whole).
+        const qreal width = QFontMetricsF(font).horizontalAdvance(word) * 0.8;
+        QTextLayout layout(text, font);
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed();
+        }
+        layout.endLayout();
+        QCOMPARE(lines, QStringList({word, "100%"}));
+    }
+
     void timeText_data()
     {
         QTest::addColumn<qint64>("ms");

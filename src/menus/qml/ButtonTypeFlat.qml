@@ -89,7 +89,7 @@ Item {
             objectName: choice.hard ? "hardLabel" : "easyLabel"
             anchors.fill: parent
             anchors.margins: 4
-            text: qsTranslate("ui", choice.hard ? "hard" : "easy") + " " + choice.score + "%"
+            text: MenuRules.unbroken(qsTranslate("ui", choice.hard ? "hard" : "easy")) + " " + choice.score + "%"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
@@ -124,7 +124,7 @@ Item {
             objectName: choice.hard ? "hardButton" : "easyButton"
             anchors.fill: parent
             focusRadius: choice.radius
-            accessibleName: choiceLabel.text
+            accessibleName: qsTranslate("ui", choice.hard ? "hard" : "easy") + " " + choice.score + "%"
             onTapped: function(x, y) { choice.chosen(x, y) }
         }
     }

@@ -109,7 +109,7 @@ SettingsScreen {
                     color: "#fdfbf6"
                     Rectangle {
                         id: iconDisc
-                        x: 12
+                        x: Math.round(12 * root.unit)
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.round(52 * root.unit); height: width; radius: width / 2
                         color: root.soundOff ? "#9aa9ae" : "#3f8fa8"
@@ -123,13 +123,13 @@ SettingsScreen {
                         }
                     }
                     Caption {
-                        anchors { left: iconDisc.right; leftMargin: 14; top: parent.top; topMargin: 8; right: parent.right; rightMargin: 16 }
+                        anchors { left: iconDisc.right; leftMargin: Math.round(14 * root.unit); top: parent.top; topMargin: Math.round(8 * root.unit); right: parent.right; rightMargin: Math.round(16 * root.unit) }
                         text: qsTranslate("ui", "sound")
                     }
                     Slider {
                         id: slider
                         objectName: "soundSlider"
-                        anchors { left: iconDisc.right; leftMargin: 6; right: parent.right; rightMargin: 8; bottom: parent.bottom; bottomMargin: 2 }
+                        anchors { left: iconDisc.right; leftMargin: Math.round(6 * root.unit); right: parent.right; rightMargin: Math.round(8 * root.unit); bottom: parent.bottom; bottomMargin: Math.round(2 * root.unit) }
                         height: Math.round(44 * root.unit)
                         from: 0
                         to: 100
@@ -173,7 +173,7 @@ SettingsScreen {
                     Image {
                         id: langFlag
                         objectName: "langFlag"
-                        x: 14
+                        x: Math.round(14 * root.unit)
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.round(60 * root.unit); height: Math.round(41 * root.unit)
                         source: FlagAtlas.langSheet
@@ -182,12 +182,12 @@ SettingsScreen {
                         property string flagKey: root.langFlag
                     }
                     Caption {
-                        anchors { left: langFlag.right; leftMargin: 14; right: parent.right; rightMargin: 16; top: parent.top; topMargin: 10 }
+                        anchors { left: langFlag.right; leftMargin: Math.round(14 * root.unit); right: parent.right; rightMargin: Math.round(16 * root.unit); top: parent.top; topMargin: Math.round(10 * root.unit) }
                         text: qsTranslate("ui", "language")
                     }
                     Value {
                         objectName: "langName"
-                        anchors { left: langFlag.right; leftMargin: 14; right: parent.right; rightMargin: 16; bottom: parent.bottom; bottomMargin: 12 }
+                        anchors { left: langFlag.right; leftMargin: Math.round(14 * root.unit); right: parent.right; rightMargin: Math.round(16 * root.unit); bottom: parent.bottom; bottomMargin: Math.round(12 * root.unit) }
                         text: root.langName
                     }
                 }
@@ -197,7 +197,7 @@ SettingsScreen {
                     accessibleName: qsTranslate("ui", "orientation") + ": " + orientationLabel.text
                     Item {
                         id: phone
-                        x: 14
+                        x: Math.round(14 * root.unit)
                         width: Math.round(60 * root.unit); height: parent.height
                         Rectangle {
                             anchors.centerIn: parent
@@ -206,17 +206,17 @@ SettingsScreen {
                             radius: 6
                             color: "transparent"
                             border.color: "#3f8fa8"
-                            border.width: 4
+                            border.width: Math.round(4 * root.unit)
                         }
                     }
                     Caption {
-                        anchors { left: phone.right; leftMargin: 14; right: parent.right; rightMargin: 16; top: parent.top; topMargin: 10 }
+                        anchors { left: phone.right; leftMargin: Math.round(14 * root.unit); right: parent.right; rightMargin: Math.round(16 * root.unit); top: parent.top; topMargin: Math.round(10 * root.unit) }
                         text: qsTranslate("ui", "orientation")
                     }
                     Value {
                         id: orientationLabel
                         objectName: "orientationLabel"
-                        anchors { left: phone.right; leftMargin: 14; right: parent.right; rightMargin: 16; bottom: parent.bottom; bottomMargin: 12 }
+                        anchors { left: phone.right; leftMargin: Math.round(14 * root.unit); right: parent.right; rightMargin: Math.round(16 * root.unit); bottom: parent.bottom; bottomMargin: Math.round(12 * root.unit) }
                         text: qsTranslate("ui", root.orientationKey)
                     }
                 }
@@ -245,7 +245,7 @@ SettingsScreen {
                     Text {
                         id: resetText
                         objectName: "resetLabel"
-                        anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 6; bottomMargin: 6 }
+                        anchors { fill: parent; leftMargin: Math.round(16 * root.unit); rightMargin: Math.round(16 * root.unit); topMargin: Math.round(6 * root.unit); bottomMargin: Math.round(6 * root.unit) }
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         wrapMode: Text.WordWrap
