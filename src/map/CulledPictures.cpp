@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSGTransformNode>
+#include <algorithm>
 #include <cmath>
 
 namespace fs {
@@ -33,46 +34,124 @@ QTransform CulledPicturesNode::worldTransform() const
     return t;
 }
 
+namespace {
+
+// Which screen tiles of a picture may show some of it: it has content there and the cover
+// above does not hide it.
+struct TileTest
+{
+    TileTest(const CulledPicture& p, const CoverGrid* cover, const QTransform& t, const QRect& bounds)
+        : p(p), cover(cover), inv(t.inverted()), dev(t.mapRect(p.target).toAlignedRect() & bounds),
+          sx(p.image.width() / p.target.width()), sy(p.image.height() / p.target.height())
+    {
+        constexpr qreal k = CulledPicturesNode::kTile;
+        if (dev.isEmpty() || !p.mask || p.image.isNull())
+            dev = QRect();
+        tx0 = int(std::floor(dev.left() / k));
+        tx1 = int(std::floor(dev.right() / k));
+        ty0 = int(std::floor(dev.top() / k));
+        ty1 = int(std::floor(dev.bottom() / k));
+    }
+
+    QRect row(int ty) const
+    {
+        constexpr int k = CulledPicturesNode::kTile;
+        return QRect(dev.left(), ty * k, dev.width(), k) & dev;
+    }
+    QRect tile(int tx, int ty) const
+    {
+        constexpr int k = CulledPicturesNode::kTile;
+        return QRect(tx * k, ty * k, k, k) & dev;
+    }
+    bool needed(const QRect& tile) const
+    {
+        // One pixel of margin: the painted pixels are those whose centres fall in the target.
+        const QRectF m = inv.mapRect(QRectF(tile).adjusted(-1, -1, 1, 1));
+        const QRectF in = m & p.target;
+        if (in.isEmpty())
+            return false;
+        // A smooth sample reads the texel pair around its point: one texel of margin.
+        const QRect texels(QPoint(int(std::floor((in.left() - p.target.left()) * sx)) - 1,
+                                  int(std::floor((in.top() - p.target.top()) * sy)) - 1),
+                           QPoint(int(std::ceil((in.right() - p.target.left()) * sx)),
+                                  int(std::ceil((in.bottom() - p.target.top()) * sy))));
+        return p.mask->anyContent(texels) && !(cover && cover->covers(m));
+    }
+
+    const CulledPicture& p;
+    const CoverGrid* cover;
+    QTransform inv;
+    QRect dev;
+    qreal sx, sy;
+    int tx0 = 0, tx1 = -1, ty0 = 0, ty1 = -1;
+};
+
+// Appends r, merged into the rectangle right above it when they line up.
+void addMerged(QList<QRect>& rects, qsizetype rowStart, const QRect& r)
+{
+    for (qsizetype i = rowStart; i < rects.size(); ++i) {
+        QRect& above = rects[i];
+        if (above.left() == r.left() && above.right() == r.right() && above.bottom() + 1 == r.top()) {
+            above.setBottom(r.bottom());
+            return;
+        }
+    }
+    rects << r;
+}
+
+}  // namespace
+
 QRegion CulledPicturesNode::tilesToPaint(const CulledPicture& p, const CoverGrid* cover, const QTransform& t,
                                          const QRect& bounds)
 {
-    const QRect dev = t.mapRect(p.target).toAlignedRect() & bounds;
-    if (dev.isEmpty() || !p.mask || p.image.isNull())
-        return {};
-    const QTransform inv = t.inverted();
-    const qreal sx = p.image.width() / p.target.width(), sy = p.image.height() / p.target.height();
-    const int tx0 = int(std::floor(dev.left() / qreal(kTile))), tx1 = int(std::floor(dev.right() / qreal(kTile)));
-    const int ty0 = int(std::floor(dev.top() / qreal(kTile))), ty1 = int(std::floor(dev.bottom() / qreal(kTile)));
+    const TileTest test(p, cover, t, bounds);
     QList<QRect> rects;
-    for (int ty = ty0; ty <= ty1; ++ty) {
-        const QRect rowRect = QRect(dev.left(), ty * kTile, dev.width(), kTile) & dev;
+    for (int ty = test.ty0; ty <= test.ty1; ++ty) {
         bool needed = false;
-        for (int tx = tx0; tx <= tx1 && !needed; ++tx) {
-            const QRect tile = QRect(tx * kTile, ty * kTile, kTile, kTile) & rowRect;
-            // One pixel of margin: the painted pixels are those whose centres fall in the target.
-            const QRectF m = inv.mapRect(QRectF(tile).adjusted(-1, -1, 1, 1));
-            const QRectF in = m & p.target;
-            if (in.isEmpty())
-                continue;
-            // A smooth sample reads the texel pair around its point: one texel of margin.
-            const QRect texels(QPoint(int(std::floor((in.left() - p.target.left()) * sx)) - 1,
-                                      int(std::floor((in.top() - p.target.top()) * sy)) - 1),
-                               QPoint(int(std::ceil((in.right() - p.target.left()) * sx)),
-                                      int(std::ceil((in.bottom() - p.target.top()) * sy))));
-            needed = p.mask->anyContent(texels) && !(cover && cover->covers(m));
-        }
+        for (int tx = test.tx0; tx <= test.tx1 && !needed; ++tx)
+            needed = test.needed(test.tile(tx, ty));
         // Whole rows or nothing: how the painter samples a pixel depends on where its row's run
         // starts and how long it is, so a row is never cut.
-        if (needed) {
-            if (!rects.isEmpty() && rects.last().bottom() + 1 == rowRect.top())
-                rects.last().setBottom(rowRect.bottom());
-            else
-                rects << rowRect;
-        }
+        if (needed)
+            addMerged(rects, std::max<qsizetype>(0, rects.size() - 1), test.row(ty));
     }
     QRegion r;
     r.setRects(rects.constData(), int(rects.size()));
     return r;
+}
+
+QList<QRect> CulledPicturesNode::runsToPaint(const CulledPicture& p, const CoverGrid* cover, const QTransform& t,
+                                             const QRect& bounds)
+{
+    const TileTest test(p, cover, t, bounds);
+    QList<QRect> rects;
+    qsizetype lastRow = 0;  // first rectangle that may end on the row above
+    for (int ty = test.ty0; ty <= test.ty1; ++ty) {
+        const qsizetype rowStart = rects.size();
+        const QRect row = test.row(ty);
+        int start = -1;
+        for (int tx = test.tx0; tx <= test.tx1 + 1; ++tx) {
+            const QRect tile = tx <= test.tx1 ? test.tile(tx, ty) : QRect();
+            const bool needed = tx <= test.tx1 && test.needed(tile);
+            if (needed && start < 0)
+                start = tile.left();
+            if (!needed && start >= 0) {
+                const int end = tx <= test.tx1 ? tile.left() - 1 : row.right();
+                addMerged(rects, lastRow, QRect(QPoint(start, row.top()), QPoint(end, row.bottom())));
+                start = -1;
+            }
+        }
+        lastRow = rowStart;
+    }
+    return rects;
+}
+
+void CulledPicturesNode::setMoving(bool on)
+{
+    if (on == m_moving)
+        return;
+    m_moving = on;
+    markDirty(DirtyMaterial);
 }
 
 void CulledPicturesNode::render(const RenderState* state)
@@ -88,6 +167,30 @@ void CulledPicturesNode::render(const RenderState* state)
     const QRect bounds = dirty && !dirty->isEmpty() ? dirty->boundingRect()
                                                     : QRect(0, 0, painter->device()->width(), painter->device()->height());
     for (const CulledPicture& p : std::as_const(m_pictures)) {
+        if (m_moving) {
+            // One draw per run with a plain rectangle clip, the painter's fastest way.
+            const QList<QRect> runs = runsToPaint(p, m_cover.get(), t, bounds);
+            if (runs.isEmpty())
+                continue;
+            const QList<QRect> parts = dirty && !dirty->isEmpty() ? QList<QRect>(dirty->begin(), dirty->end())
+                                                                  : QList<QRect>{bounds};
+            painter->save();
+            painter->setOpacity(inheritedOpacity() * p.opacity);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            for (const QRect& run : runs)
+                for (const QRect& part : parts) {
+                    const QRect clip = run & part;
+                    if (clip.isEmpty())
+                        continue;
+                    painter->setTransform(QTransform());
+                    painter->setClipRect(clip, Qt::ReplaceClip);
+                    painter->setTransform(t, false);
+                    painter->drawImage(p.target, p.image, QRectF(p.image.rect()));
+                }
+            painter->restore();
+            continue;
+        }
         QRegion pixels = tilesToPaint(p, m_cover.get(), t, bounds);
         if (dirty && !dirty->isEmpty())
             pixels &= *dirty;

@@ -34,6 +34,10 @@ public:
     explicit CulledPicturesNode(QQuickWindow* window) : m_window(window) {}
 
     void setPictures(QList<CulledPicture> pictures, std::shared_ptr<const CoverGrid> cover);
+    // While the view moves, rows are cut to the runs of tiles that show something. A run that
+    // starts inside a row samples up to a 1/256 step off (how the painter steps along a row
+    // depends on where the row starts), which no one sees in motion; at rest rows stay whole.
+    void setMoving(bool on);
 
     void render(const RenderState* state) override;
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -44,6 +48,9 @@ public:
     // which some tile may show some of it, each row whole, so every pixel painted is sampled
     // exactly as in an uncut draw.
     static QRegion tilesToPaint(const CulledPicture& p, const CoverGrid* cover, const QTransform& t, const QRect& bounds);
+    // The same as rectangles of runs of tiles, each row cut to what shows.
+    static QList<QRect> runsToPaint(const CulledPicture& p, const CoverGrid* cover, const QTransform& t,
+                                    const QRect& bounds);
 
 private:
     QTransform worldTransform() const;
@@ -52,6 +59,7 @@ private:
     QList<CulledPicture> m_pictures;
     std::shared_ptr<const CoverGrid> m_cover;
     QRectF m_bounds;
+    bool m_moving = false;
 };
 
 }  // namespace fs

@@ -528,6 +528,15 @@ void PolygonLayer::setCulling(bool on)
     geometryDirty();
 }
 
+void PolygonLayer::setMoving(bool on)
+{
+    if (on == m_moving)
+        return;
+    m_moving = on;
+    if (isPictureLayer())
+        update();
+}
+
 QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
 {
     auto* node = static_cast<SoftNode*>(old);
@@ -554,6 +563,7 @@ QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
                                               p->vert().boundingRect().translated(b->position() + QPointF(k * m_period, 0)),
                                               b->opacity(), maskOf(p)};
         node->culled->setPictures(std::move(pictures), m_cover);
+        node->culled->setMoving(m_moving);
         return node;
     }
     if (node->culled)

@@ -74,6 +74,10 @@ public:
     void setCover(std::shared_ptr<const CoverGrid> cover);
     // Off: a picture layer's pictures are plain image nodes, drawn whole (a test hook).
     void setCulling(bool on);
+    // The view moves from frame to frame: a picture layer may cut its rows finer (see
+    // CulledPicturesNode::setMoving).
+    void setMoving(bool on);
+    bool isMoving() const { return m_moving; }
 
 signals:
     void textureChanged();
@@ -123,6 +127,7 @@ private:
     QHash<const StatePolygon*, bool> m_opaqueTint;  // as last counted for the cover
     std::shared_ptr<const CoverGrid> m_cover;
     bool m_culling = true;
+    bool m_moving = false;
 };
 
 }  // namespace fs

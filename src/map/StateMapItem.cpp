@@ -67,6 +67,31 @@ StateMapItem::StateMapItem(QQuickItem* parent) : QQuickItem(parent)
         connect(l, &PolygonLayer::coverInputsChanged, this, &StateMapItem::coverDirty);
 }
 
+void StateMapItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemSceneChange) {
+        disconnect(m_frameConn);
+        if (value.window)
+            m_frameConn = connect(value.window, &QQuickWindow::afterAnimating, this, &StateMapItem::nextFrame);
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void StateMapItem::nextFrame()
+{
+    // Once a frame, before the scene is synchronised. A view set once (a jump, a test) is not
+    // moving: that takes changes in a few frames in a row. One frame more after it stops, so
+    // the view at rest is drawn exactly.
+    constexpr int kMovingAfter = 3;
+    const bool changed = m_viewSerial != m_viewSeen;
+    m_viewSeen = m_viewSerial;
+    m_movingFrames = changed ? m_movingFrames + 1 : 0;
+    for (PolygonLayer* l : polygonLayers())
+        l->setMoving(m_movingFrames >= kMovingAfter);
+    if (changed && window())
+        window()->update();
+}
+
 void StateMapItem::coverDirty()
 {
     m_coverDirty = true;
@@ -177,6 +202,7 @@ void StateMapItem::syncView()
     const qreal shift = std::round((mid - kStatesMidX) / kPeriod) * kPeriod;
     for (QQuickItem* l : std::as_const(m_markerLayers))
         l->setX(shift);
+    ++m_viewSerial;
     emit viewSynced();
 }
 

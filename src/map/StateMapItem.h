@@ -95,10 +95,12 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     // Works out, on the software scene graph, what each picture layer has opaque layers above it.
     void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     QQuickItem* makeLayer(const QString& name);
     void coverDirty();
+    void nextFrame();
 
     QPointer<MapView> m_camera;
     QMetaObject::Connection m_cameraConn;
@@ -116,6 +118,9 @@ private:
     QQuickItem* m_r;
     bool m_forceSoftware = false;
     bool m_coverDirty = true;
+    // The view changed in this many frames in a row; a few mean it is moving.
+    int m_viewSerial = 0, m_viewSeen = 0, m_movingFrames = 0;
+    QMetaObject::Connection m_frameConn;
 };
 
 }  // namespace fs

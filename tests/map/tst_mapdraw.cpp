@@ -124,6 +124,33 @@ private slots:
                 differ += culled.pixel(x, y) != whole.pixel(x, y);
         QCOMPARE(differ, 0);
     }
+
+    // While the view moves from frame to frame the pictures may be cut finer; the first frame
+    // without a change is drawn exactly again, as if the view had been set once.
+    void movingViewIsDrawnExactlyOnceItRests()
+    {
+        REQUIRE_REAL_MAP();
+        MapFixture f({1000, 700});
+        auto* cam = f.screen->camera();
+        PolygonLayer* art = f.screen->map()->backArt();
+        const QPointF rest(1700, 1400);
+        cam->setZoom(1.1);
+        cam->setPosition(rest);
+        const QImage still = f.frame();
+        QVERIFY(!art->isMoving());
+        for (int i = 1; i <= 5; ++i) {
+            cam->setZoom(1.1 + 0.05 * i);
+            cam->setPosition(rest + QPointF(30 * i, -10 * i));
+            f.frame();
+        }
+        QVERIFY(art->isMoving());
+        cam->setZoom(1.1);
+        cam->setPosition(rest);
+        f.frame();  // the last step of the move
+        const QImage rested = f.frame();
+        QVERIFY(!art->isMoving());
+        QVERIFY(rested == still);
+    }
 };
 
 QTEST_MAIN(TstMapDraw)
