@@ -284,6 +284,15 @@ private slots:
         QVERIFY(p.press("Open list"));
         p.driver.advance(400);
         QVERIFY(panel->isVisible());
+        QVERIFY(p.press("Map colours"));
+        p.driver.advance(200);
+        // Every control a reader meets has a name.
+        for (QAccessible::Role role : {QAccessible::Button, QAccessible::CheckBox, QAccessible::PageTab})
+            QVERIFY2(!a11y::names(p.window, role).contains(QString()), qPrintable(a11y::names(p.window, role).join(" | ")));
+        for (QQuickItem* m : s->findChildren<QQuickItem*>("dropMenu"))
+            if (m->isVisible())
+                QVERIFY(p.pressIn(m, "Close"));
+        p.driver.advance(200);
 
         const QList<Stop> walk{
             {"cities", "Cities", "cityRows", "city", "Albany, NY", "Worcester, MA", "Washington, D.C.", "D.C.", false},
