@@ -77,8 +77,7 @@ void centreInk(QQuickItem* label)
 {
     if (!label)
         return;
-    label->setProperty("topPadding", 0);
-    label->setProperty("bottomPadding", 0);
+    // Measured with the padding it has now; the new padding replaces it.
     const qreal drop = std::round(inkDrop(label));
     label->setProperty("topPadding", -drop);
     label->setProperty("bottomPadding", drop);

@@ -13,6 +13,10 @@
 #include "ads/Platform.h"
 #include "core/ScreenLayout.h"
 #include "data/Fonts.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
+#include "quiz/HintFlag.h"
+#include "quiz/QuizScreen.h"
 
 namespace {
 const QString kNotBuilt = QStringLiteral("screenNotBuiltYet");  // opens the stand-in screen
@@ -338,6 +342,68 @@ private slots:
                 QVERIFY2(!r.intersects(bannerRect), qPrintable(where + " under the banner"));
             }
         }
+    }
+
+    // The question's letters sit in the middle of their pill in every script, at a phone's and
+    // a desktop's size (glyphs from a fallback font used to sit low).
+    void questionLettersSitInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QSize>("size");
+        for (QSize size : {QSize(450, 800), QSize(1280, 800)}) {
+            const QByteArray at = QByteArray::number(size.width());
+            QTest::newRow("en " + at) << "en" << "Nevada" << size;
+            QTest::newRow("ru " + at) << "ru" << "Nevada" << size;
+            QTest::newRow("ja " + at) << "ja" << "Iowa" << size;
+            QTest::newRow("zh " + at) << "zh" << "Nevada" << size;
+            QTest::newRow("ko " + at) << "ko" << "Nevada" << size;
+        }
+    }
+    void questionLettersSitInTheMiddle()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, state);
+        QFETCH(QSize, size);
+        Device d(size);
+        d.global.set_setting("settings", "lang", lang);
+        fs::Translation::instance()->setLocale(lang);
+        auto english = qScopeGuard([] { fs::Translation::instance()->setLocale("en"); });
+        d.global.levelDiff = 25;
+        d.global.levelName = "stateNameeasy";
+        d.global.levelNameStr = "states by name";
+        auto* quiz = qobject_cast<fs::QuizScreen*>(d.show("statesByName"));
+        QVERIFY(quiz);
+        quiz->createNameLabel(state);
+        for (int i = 0; i < 30; ++i) {  // the fit, then the pill's swell-in
+            d.driver.advance(16);
+            d.frame();
+        }
+        QQuickItem* pill = findIn(quiz, "question");
+        QQuickItem* label = findIn(quiz, "labName");
+        QCOMPARE(label->property("lineCount").toInt(), 1);
+        const QImage img = d.frame().convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = d.window.devicePixelRatio();
+        const QRect box = QRectF(sceneRect(pill).topLeft() * dpr, sceneRect(pill).size() * dpr).toAlignedRect();
+        const QColor ink = label->property("color").value<QColor>();
+        int top = -1, bottom = -1;
+        for (int y = box.top() + 3; y < box.bottom() - 3; ++y)
+            for (int x = box.left() + box.height() / 2; x < box.right() - box.height() / 2; ++x)
+                if (contrast(QColor(img.pixel(x, y)), ink) < 1.5) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+        QVERIFY2(top >= 0, "letters drawn");
+        // The letters' body: for scripts with a baseline, down to the baseline (their descenders
+        // hang below), for the others all of the ink.
+        const qreal baseline = (label->mapToScene(QPointF(0, label->baselineOffset())).y()) * dpr;
+        const bool hasBaseline = lang == "en" || lang == "ru";
+        const qreal body = ((hasBaseline ? baseline : bottom + 1) + top) / 2.0;
+        const qreal middle = box.center().y() + 0.5;
+        QVERIFY2(std::abs(body - middle) <= 2.0 * dpr + 0.5,
+                 qPrintable(QString("letters %1..%2, body middle %3, pill middle %4").arg(top).arg(bottom).arg(body).arg(middle)));
     }
 
     // Long translations at a phone's, a tablet's and a desktop's size.
