@@ -41,8 +41,9 @@ namespace {
 struct TileTest
 {
     TileTest(const CulledPicture& p, const CoverGrid* cover, const QTransform& t, const QRect& bounds)
-        : p(p), cover(cover), inv(t.inverted()), dev(t.mapRect(p.target).toAlignedRect() & bounds),
-          sx(p.image.width() / p.target.width()), sy(p.image.height() / p.target.height())
+        : p(p), cover(cover), fwd(t), dev(t.mapRect(p.target).toAlignedRect() & bounds),
+          sx(p.image.width() / p.target.width()), sy(p.image.height() / p.target.height()),
+          ix(1 / t.m11()), iy(1 / t.m22())
     {
         constexpr qreal k = CulledPicturesNode::kTile;
         if (dev.isEmpty() || !p.mask || p.image.isNull())
@@ -66,23 +67,30 @@ struct TileTest
     bool needed(const QRect& tile) const
     {
         // One pixel of margin: the painted pixels are those whose centres fall in the target.
-        const QRectF m = inv.mapRect(QRectF(tile).adjusted(-1, -1, 1, 1));
-        const QRectF in = m & p.target;
-        if (in.isEmpty())
+        // The map item's transform only scales and moves; anything else is drawn whole.
+        if (fwd.type() > QTransform::TxScale)
+            return true;
+        qreal x0 = (tile.left() - 1 - fwd.dx()) * ix, x1 = (tile.left() + tile.width() + 1 - fwd.dx()) * ix;
+        qreal y0 = (tile.top() - 1 - fwd.dy()) * iy, y1 = (tile.top() + tile.height() + 1 - fwd.dy()) * iy;
+        if (x1 < x0)
+            std::swap(x0, x1);
+        if (y1 < y0)
+            std::swap(y0, y1);
+        const qreal l = std::max(x0, p.target.left()), r = std::min(x1, p.target.right());
+        const qreal t = std::max(y0, p.target.top()), b = std::min(y1, p.target.bottom());
+        if (l >= r || t >= b)
             return false;
         // A smooth sample reads the texel pair around its point: one texel of margin.
-        const QRect texels(QPoint(int(std::floor((in.left() - p.target.left()) * sx)) - 1,
-                                  int(std::floor((in.top() - p.target.top()) * sy)) - 1),
-                           QPoint(int(std::ceil((in.right() - p.target.left()) * sx)),
-                                  int(std::ceil((in.bottom() - p.target.top()) * sy))));
-        return p.mask->anyContent(texels) && !(cover && cover->covers(m));
+        const QRect texels(QPoint(int(std::floor((l - p.target.left()) * sx)) - 1, int(std::floor((t - p.target.top()) * sy)) - 1),
+                           QPoint(int(std::ceil((r - p.target.left()) * sx)), int(std::ceil((b - p.target.top()) * sy))));
+        return p.mask->anyContent(texels) && !(cover && cover->covers(QRectF(QPointF(x0, y0), QPointF(x1, y1))));
     }
 
     const CulledPicture& p;
     const CoverGrid* cover;
-    QTransform inv;
+    QTransform fwd;  // device = map * scale + (dx, dy)
     QRect dev;
-    qreal sx, sy;
+    qreal sx, sy, ix, iy;
     int tx0 = 0, tx1 = -1, ty0 = 0, ty1 = -1;
 };
 

@@ -29,7 +29,7 @@ struct CulledPicture
 class CulledPicturesNode : public QSGRenderNode
 {
 public:
-    static constexpr int kTile = 16;  // screen pixels
+    static constexpr int kTile = 32;  // screen pixels
 
     explicit CulledPicturesNode(QQuickWindow* window) : m_window(window) {}
 

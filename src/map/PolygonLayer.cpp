@@ -323,7 +323,10 @@ void maskOutside(QImage& pic, const QPolygonF& poly)
 
 }  // namespace
 
-QImage PolygonLayer::tintedPicture(const QImage& texture, const StatePolygon& p, qreal opacity)
+namespace {
+
+// A polygon's box of the texture with everything outside its outline cleared (premultiplied).
+QImage cutOut(const QImage& texture, const StatePolygon& p)
 {
     const QRect src = p.uv().boundingRect().toAlignedRect();
     QImage pic = texture.copy(src).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -333,6 +336,14 @@ QImage PolygonLayer::tintedPicture(const QImage& texture, const StatePolygon& p,
                           (local[0].x() == local[3].x() || local[0].y() == local[3].y());
     if (!fullRect)
         maskOutside(pic, local);
+    return pic;
+}
+
+}  // namespace
+
+QImage PolygonLayer::tintedPicture(const QImage& texture, const StatePolygon& p, qreal opacity)
+{
+    QImage pic = cutOut(texture, p);
     const Rgba8 c = premultiplied(p.tint(), opacity);
     // ARGB32 premultiplied: one 32-bit word per pixel, alpha in the top byte.
     auto mul = [](int a, int b) { return (a * b + 127) / 255; };
@@ -485,10 +496,8 @@ std::shared_ptr<const PictureMask> PolygonLayer::maskOf(const StatePolygon* p)
     if (m_sharedTexture && showsWholeTexture(p))
         return sharedMask(m_image);
     auto& m = m_masks[p];
-    // Made from the picture in an opaque tint, where its alpha is the cut-out's own.
     if (!m)
-        m = showsWholeTexture(p) ? std::make_shared<const PictureMask>(m_image)
-                                 : std::make_shared<const PictureMask>(picture(p));
+        m = std::make_shared<const PictureMask>(showsWholeTexture(p) ? m_image : cutOut(m_image, *p));
     return m;
 }
 
@@ -533,7 +542,7 @@ void PolygonLayer::setMoving(bool on)
     if (on == m_moving)
         return;
     m_moving = on;
-    if (isPictureLayer())
+    if (usesSoftwarePath())
         update();
 }
 
@@ -545,7 +554,9 @@ QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
     const QList<StateBase*> bs = bases();
     const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
     // The painter that the culling node draws with exists only on the software scene graph.
-    const bool culled = m_culling && isPictureLayer() &&
+    // Pictures of states are image nodes at rest (a tint change repaints just that state) and
+    // painted by runs of tiles while the view moves.
+    const bool culled = m_culling && (isPictureLayer() || m_moving) &&
                         window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (culled) {
         if (!node->culled) {

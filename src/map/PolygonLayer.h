@@ -17,10 +17,11 @@ class CoverGrid;
 //
 // GPU backends: one geometry node of all polygons with a texture x tint material (one batch);
 // a pan only moves the parent transform. Software backend, which ignores custom materials:
-// CPU-tinted pictures, re-tinted for a polygon when its tint changes; a state's picture is an
-// image node of its own, so a tint change repaints just that state. A layer of whole pictures
-// (the back map and shadows) paints them only where they have content and the opaque layers
-// above (its cover, set by the map item) leave them something to show.
+// CPU-tinted pictures, re-tinted for a polygon when its tint changes; at rest a state's picture
+// is an image node of its own, so a tint change repaints just that state. A layer of whole
+// pictures (the back map and shadows) paints them only where they have content and the opaque
+// layers above (its cover, set by the map item) leave them something to show; while the view
+// moves, every layer paints just the runs of screen tiles where its pictures show.
 class PolygonLayer : public QQuickItem
 {
     Q_OBJECT
