@@ -86,10 +86,20 @@ void StateMapItem::nextFrame()
     const bool changed = m_viewSerial != m_viewSeen;
     m_viewSeen = m_viewSerial;
     m_movingFrames = changed ? m_movingFrames + 1 : 0;
+    const bool moving = m_movingFrames >= kMovingAfter;
     for (PolygonLayer* l : polygonLayers())
-        l->setMoving(m_movingFrames >= kMovingAfter);
-    if (changed && window())
-        window()->update();
+        l->setMoving(moving);
+    if (!moving)
+        return;
+    // The frame at rest is asked for only when the view has stopped: looked at once the events
+    // after this frame have been handled, so a view still on the move brings its own frames and
+    // no frame is drawn in between.
+    QMetaObject::invokeMethod(this, [this, seen = m_viewSerial] {
+        QMetaObject::invokeMethod(this, [this, seen] {
+            if (m_viewSerial == seen && m_movingFrames > 0 && window())
+                window()->update();
+        }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
 }
 
 void StateMapItem::coverDirty()
