@@ -32,10 +32,8 @@ GameSession::GameSession(Milestone milestone)
     // before the worker is done waits for it (or does the work itself if it hasn't begun).
     QThreadPool::globalInstance()->start([] { loadGameFonts(); });
 
-    // Before the first screen and outliving every one: settings from the file, then the volume.
+    // Before the first screen and outliving every one.
     m_global = std::make_unique<Global>();
-    m_global->startUp();
-    reached("settings_loaded");
 
     m_engine = std::make_unique<QQmlEngine>();
     Translation::instance()->addEngine(m_engine.get());
@@ -46,6 +44,10 @@ GameSession::GameSession(Milestone milestone)
     m_menuPreload = std::make_unique<QQmlComponent>(
         m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + ScreenSwitcher::fileFor(QStringLiteral("mainMenu"))),
         QQmlComponent::Asynchronous);
+
+    // Settings from the file, then the volume: while the loader thread works.
+    m_global->startUp();
+    reached("settings_loaded");
 
     // While the loader thread still reads the menu's views: the saved language's translations,
     // which the menu would otherwise load as it opens.
