@@ -6,6 +6,7 @@
 // - the same through a whole easy "states by name" game, played as a quick player would (a few
 //   wrong taps among the right ones, each answer while the last one's animations still run);
 // - a histogram of both, in ms;
+// - the frame drawn at rest once the pan and zoom stop;
 // - frames drawn over 2 s of idle after a glide has died down.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@
 #include "core/Translation.h"
 #include "camera/MapScreen.h"
 #include "map/MapPreload.h"
+#include "map/StateMapItem.h"
 
 namespace {
 
@@ -234,6 +236,17 @@ int main(int argc, char** argv)
     }
     const FrameStats moving = moveFrames(s, screen->camera());
     const std::vector<double> movingWork = s.work;
+    // Once the view stops, the map is drawn exactly once more (moving frames may cut corners).
+    s.work.clear();
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const std::vector<double> restWork = s.work;
+    bool stillMoving = false;
+    if (auto* map = screen->findChild<fs::StateMapItem*>())
+        for (fs::PolygonLayer* l : map->polygonLayers())
+            stillMoving = stillMoving || l->isMoving();
     const std::vector<double> quizWork = quizFrames(s);
     const FrameStats quiz = stats(quizWork);
     s.openMs(QStringLiteral("benchEmptyScreen"));
@@ -276,6 +289,9 @@ int main(int argc, char** argv)
     std::printf("map_open_vs_empty: %.2f ratio (goal: map_open < 100 ms)\n", eOpen > 0 ? mOpen / eOpen : 0.0);
     std::printf("frame_work_mean_moving: %.2f ms (goal: < 8 ms)\n", moving.mean);
     std::printf("frame_work_worst_moving: %.2f ms (goal: < 16.7 ms)\n", moving.worst);
+    std::printf("frames_at_rest_after_moving: %zu frames (goal: 1, drawn exactly)\n", restWork.size());
+    std::printf("frame_work_at_rest_after_moving: %.2f ms (goal: < 16.7 ms)\n", stats(restWork).worst);
+    std::printf("map_moving_at_rest: %d bool (goal: 0)\n", stillMoving ? 1 : 0);
     std::printf("frame_work_mean_quiz_level: %.2f ms (goal: < 8 ms)\n", quiz.mean);
     std::printf("frame_work_worst_quiz_level: %.2f ms (goal: < 16.7 ms)\n", quiz.worst);
     // What this machine's display path costs with nothing of the map drawn: the floor under both.
