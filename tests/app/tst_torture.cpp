@@ -1,6 +1,7 @@
 // What real devices do to the game: killed in the middle of saving, started in odd locales
 // and in windows far from any phone's shape.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -81,6 +82,18 @@ private slots:
     {
         QFETCH(QString, side);
         QFETCH(int, lines);
+        if (!QFile::exists(SettingsFile::defaultPath())) {
+            // The stream's state 0 in place first: a kill before the very first file lands
+            // leaves no file at all, which is a first start, not what this checks.
+            Global g;
+            g.set_setting("settings", "sound", 0);
+            g.set_setting("settings", "lang", "de");
+            g.set_setting("stateName", "ST_open", 0);
+            g.set_setting("player", "scoreDict", QVariantMap{{"us", QVariantMap{{"stateNameeasy", 0.0}}}});
+            g.save_settings();
+            g.flush_settings();
+            QCOMPARE(streamState(g), 0);
+        }
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QStringLiteral(FS_HELPER_DIR "/helper_savestream"));
