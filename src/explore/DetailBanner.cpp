@@ -96,7 +96,8 @@ void DetailBanner::follow()
     const QPointF anchor = m_anchor->mapToScene(QPointF());
     const double lx = m_map->borderLeft() ? m_map->borderLeft()->mapToScene(QPointF()).x() : 0;
     const double rx = m_map->borderRight() ? m_map->borderRight()->mapToScene(QPointF()).x() : 0;
-    const QPointF p = explore::bannerPosition(anchor, m_offsetSafe, std::abs(lx) + std::abs(rx));
+    const double unit = m_screen ? m_screen->unit() : 1.0;
+    const QPointF p = explore::bannerPosition(anchor, m_offsetSafe, std::abs(lx) + std::abs(rx), unit);
     setPosition(p);
 }
 

@@ -79,10 +79,10 @@ double cityScale(qint64 population)
     return std::clamp(remap(double(population), 100000, 1000000, 0.4, 0.8), 0.4, 0.8);
 }
 
-QPointF bannerPosition(QPointF anchorScreen, QPointF offsetSafe, double span)
+QPointF bannerPosition(QPointF anchorScreen, QPointF offsetSafe, double span, double unit)
 {
     QPointF p = anchorScreen - QPointF(std::trunc(offsetSafe.x()), std::trunc(offsetSafe.y()));
-    if (p.x() < kBannerWrapX)
+    if (p.x() < kBannerWrapX * unit)
         p.rx() += span;
     return p;
 }
@@ -142,7 +142,7 @@ void PanelSwipe::press(QPointF p)
 
 std::optional<double> PanelSwipe::drag(QPointF q)
 {
-    if (!pressed || std::abs(start.y() - q.y()) >= kMaxDrift)
+    if (!pressed || std::abs(start.y() - q.y()) >= kMaxDrift * unit)
         return std::nullopt;
     const double d = q.x() - start.x();
     if (d <= 0)

@@ -77,10 +77,13 @@ inline constexpr double kZoomStepChange = 40;
 inline constexpr int kRowTapBlockMs = 400;
 
 // Banner following its anchor: the anchor's screen point less the safe-area corner (whole
-// units, cut toward zero); more than 250 left of the container, it moves to the next repeat,
-// one on-screen map period `span` to the right.
+// units, cut toward zero); more than 250 left of the container (grown by the layout scale
+// `unit`, as the banner is), it moves to the next repeat, one on-screen map period `span` to
+// the right.
 inline constexpr double kBannerWrapX = -250;
-QPointF bannerPosition(QPointF anchorScreen, QPointF offsetSafe, double span);
+QPointF bannerPosition(QPointF anchorScreen, QPointF offsetSafe, double span, double unit = 1);
+// Banners are drawn at this scale of their layout on a phone, times the layout scale.
+inline constexpr double kBannerScale = 0.6;
 
 // State banner's shadow: its final horizontal scale from the flag's width / height.
 inline double shadowScale(double ratio) { return remap(ratio, 1, 2, 0.82, 1); }
@@ -100,7 +103,7 @@ QString cityRowCode(const CityRecord& city, const QList<StateRecord>& states);
 // Swipe-to-close of the list panel.
 struct PanelSwipe
 {
-    static constexpr double kMaxDrift = 35;   // vertical drift that ends a swipe
+    static constexpr double kMaxDrift = 35;   // vertical drift that ends a swipe, on a phone
     static constexpr int kBackMs = 300;       // snap back
     static constexpr int kOutMs = 120;        // throw out
     static constexpr int kHideMs = 130;       // hide after a throw
@@ -108,10 +111,11 @@ struct PanelSwipe
 
     enum class Mark { None, Back, Forward };
     double openX = 0;  // the panel's x when fully open
-    double width = 0;
+    double width = 0;   // as seen, in the same units as the points
     bool pressed = false;
     QPointF start;
     Mark mark = Mark::None;
+    double unit = 1;    // the layout scale the panel is drawn at: the drift grows with it
 
     void press(QPointF p);
     // The panel's new x for a drag to q, or nothing when the drag moves nothing.

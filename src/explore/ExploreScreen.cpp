@@ -583,7 +583,7 @@ void ExploreScreen::focus(const QString& key, const Focus& f, const QVariantMap&
     const QPointF corner = m_safeArea ? m_safeArea->mapToScene(QPointF()) : QPointF();
     b->setProperty("offsetSafe", corner);
     b->setTransformOrigin(QQuickItem::TopLeft);
-    b->setScale(0.6);
+    b->setScale(explore::kBannerScale * m_unit);
     addTag(b, kFlagPop);
     b->setMap(map());
     b->setEmptyNode(anchor);
@@ -647,6 +647,23 @@ void ExploreScreen::selectFlag(const QString& state, const QString&)
 void ExploreScreen::selectCity(const QString& city)
 {
     flagDetailCity(city, QStringLiteral("but"));
+}
+
+void ExploreScreen::setUnit(qreal unit)
+{
+    if (unit <= 0 || unit == m_unit)
+        return;
+    m_unit = unit;
+    // An open banner grows with the screen and keeps its wrap rule at the new size.
+    if (m_banners) {
+        for (QQuickItem* child : m_banners->childItems()) {
+            if (auto* b = qobject_cast<DetailBanner*>(child)) {
+                b->setScale(explore::kBannerScale * m_unit);
+                b->follow();
+            }
+        }
+    }
+    emit unitChanged();
 }
 
 void ExploreScreen::clearFlag()

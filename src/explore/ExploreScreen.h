@@ -60,6 +60,9 @@ class ExploreScreen : public MapScreen, public ClearTweenOp, public ShowInterAdO
     Q_PROPERTY(QQmlComponent* cityIconComponent MEMBER m_cityIconComp NOTIFY partsChanged)
     Q_PROPERTY(QQmlComponent* bigFlagComponent MEMBER m_bigFlagComp NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* zoomButtons MEMBER m_zoomBut NOTIFY partsChanged)
+    // How much larger than on a phone the screen's controls, list and banners are drawn
+    // (ScreenLayout.scale of the safe area).
+    Q_PROPERTY(qreal unit READ unit WRITE setUnit NOTIFY unitChanged)
     Q_PROPERTY(QObject* handOverElement MEMBER m_handOver NOTIFY partsChanged)
     // List content: rows as {key, code, value, bar, frame}; built once, in the lists' orders.
     Q_PROPERTY(QVariantList stateRows READ stateRows CONSTANT)
@@ -95,6 +98,8 @@ public:
     bool flightRunning() const;
     const UsCityClass& cities() const { return m_cities; }
     ListPanel* listPanel() const { return m_panel; }
+    qreal unit() const { return m_unit; }
+    void setUnit(qreal unit);
 
     QVariantList stateRows() const { return m_stateRows; }
     QVariantList populationRows() const { return m_popRows; }
@@ -169,6 +174,7 @@ signals:
     void barGrowthChanged();
     void highlightChanged();
     void flightChanged();
+    void unitChanged();
 
 protected:
     void onMapReady() override;
@@ -226,6 +232,7 @@ private:
     QPointer<ListPanel> m_panel;
     QList<ExploreMarker*> m_flagMarkers, m_cityIcons;
     QPointF m_pressPoint{-1, -1};
+    qreal m_unit = 1;
 };
 
 }  // namespace fs

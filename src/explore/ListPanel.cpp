@@ -13,6 +13,24 @@ ListPanel::ListPanel(QQuickItem* parent) : QQuickItem(parent)
 {
     setFiltersChildMouseEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Grown with the screen from its top left corner: it is seen seenWidth() wide.
+    setTransformOrigin(TopLeft);
+    connect(this, &QQuickItem::scaleChanged, this, [this] {
+        if (parentItem())
+            relayout(parentItem()->width());
+    });
+}
+
+double ListPanel::seenWidth() const
+{
+    return width() * scale();
+}
+
+void ListPanel::recordOpen()
+{
+    m_swipe.openX = x();
+    m_swipe.width = seenWidth();
+    m_swipe.unit = scale();
 }
 
 void ListPanel::wait(int ms, std::function<void()> fn)
@@ -37,10 +55,9 @@ void ListPanel::open()
     // From its closed place just beyond the right edge; a panel already open (a screen reader
     // still reaches the open button under it) stays where it is instead of moving on left.
     const double closedX = parentItem() ? parentItem()->width() : x();
-    moveTo(closedX - width(), kOpenMs);
+    moveTo(closedX - seenWidth(), kOpenMs);
     wait(kRecordMs, [this] {
-        m_swipe.openX = x();
-        m_swipe.width = width();
+        recordOpen();
         emit marksChanged();
     });
     if (m_screen)
@@ -59,7 +76,7 @@ void ListPanel::close()
 {
     if (!isVisible())
         return;
-    moveTo(parentItem() ? parentItem()->width() : x() + width(), explore::PanelSwipe::kOutMs);
+    moveTo(parentItem() ? parentItem()->width() : x() + seenWidth(), explore::PanelSwipe::kOutMs);
     wait(explore::PanelSwipe::kHideMs, [this] { setVisible(false); });
     wait(explore::PanelSwipe::kSettleMs, [this] {
         if (m_openButton)
@@ -115,9 +132,8 @@ void ListPanel::relayout(double parentWidth)
     if (m_move)
         m_move->stop();
     if (isVisible()) {
-        setX(parentWidth - width());
-        m_swipe.openX = x();
-        m_swipe.width = width();
+        setX(parentWidth - seenWidth());
+        recordOpen();
     } else {
         setX(parentWidth);
     }

@@ -10,7 +10,8 @@ namespace fs {
 
 class ExploreScreen;
 
-// The side list that slides in from the right edge. It watches every pointer event inside its
+// The side list that slides in from the right edge, laid out as on a phone and grown by its
+// scale (the screen's layout scale) from its top left corner. It watches every pointer event inside its
 // rectangle (without taking it) for a swipe to the right: a short one snaps back, one past a
 // third of its width throws it out. It also slides its search bar in and out.
 //
@@ -56,6 +57,8 @@ public:
     Q_INVOKABLE void relayout(double parentWidth);
     // A press somewhere on the screen (scene point): hides an empty search bar it misses.
     Q_INVOKABLE void screenPressed(QPointF scenePoint);
+    // Its width as seen in its parent: drawn as on a phone, grown by its scale.
+    double seenWidth() const;
 
 signals:
     void partsChanged();
@@ -74,6 +77,8 @@ private:
     void moveTo(double x, int ms);
     void wait(int ms, std::function<void()> fn);
     void slideList(double from, double to);
+    // Remembers the open place and size the swipe measures from.
+    void recordOpen();
 
     QPointer<ExploreScreen> m_screen;
     QPointer<QQuickItem> m_openButton, m_searchBar, m_listBelow, m_chooser;

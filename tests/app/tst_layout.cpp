@@ -308,6 +308,40 @@ private slots:
         QVERIFY2(column >= std::min(room - 60, 0.6 * room), qPrintable(QString::number(column)));
     }
 
+    // The explore map's controls, drop menu and list are drawn as on a phone and grow with the
+    // screen like the quiz's; the list stays beside the map, no wider than on a phone.
+    void exploreGrowsWithTheScreen_data() { addSizes(); }
+    void exploreGrowsWithTheScreen()
+    {
+        QFETCH(QSize, size);
+        Device d(size);
+        d.global.set_setting("settings", "lang", "en");
+        d.global.set_setting("settings", "zoomBut", true);
+        QQuickItem* screen = d.show("us2dMap");
+        checkControls(d, "us2dMap");
+        QQuickItem* content = findIn(screen, "flags")->parentItem();
+        const qreal unit = fs::layout::scaleFor(content->size());
+        QCOMPARE(screen->property("unit").toReal(), unit);
+        QCOMPARE(findIn(screen, "buttonBack")->width(), std::round(56 * unit));
+        QCOMPARE(findIn(screen, "openListButton")->height(), std::round(56 * unit));
+        QCOMPARE(findIn(screen, "namesToggle")->height(), std::round(52 * unit));
+        QCOMPARE(findIn(screen, "zoomBut")->scale(), unit);
+        QCOMPARE(findIn(screen, "dropMenu")->scale(), unit);
+
+        auto* panel = findIn(screen, "listFlagControl");
+        QVERIFY(QMetaObject::invokeMethod(panel, "open"));
+        d.driver.advance(400);
+        d.frame();
+        const QRectF seen = sceneRect(panel);
+        const QRectF area = sceneRect(content);
+        QCOMPARE(seen.right(), area.right());
+        QCOMPARE(seen.height(), area.height());
+        QCOMPARE(seen.width(), std::min({400 * unit, area.width() - 60 * unit,
+                                         area.width() > area.height() ? 0.4 * area.width() : area.width()}));
+        checkControls(d, "us2dMap list");
+        checkTextsFit(d, "us2dMap list", panel);
+    }
+
     // A quiz turned and resized mid-game keeps its question, time panel, side bar, zoom and back
     // buttons whole, inside the window and its safe area, and clear of the banner.
     void quizFollowsEveryResize()

@@ -84,6 +84,8 @@ private slots:
         s = qobject_cast<ExploreScreen*>(f->open("us2dMap"));
         QVERIFY(s);
         f->driver.advance(100);
+        // The screen opens with its own drop menu over the map's west; the cases tap the map.
+        item("dropMenu")->setVisible(false);
         m_position = s->camera()->position();
         m_zoom = s->camera()->zoom();
     }
@@ -319,7 +321,9 @@ private slots:
         QCOMPARE(b->property("secondText").toString(), "Montgomery");
         QCOMPARE(b->property("entityId").toString(), "Q173");
         QCOMPARE(b->property("flagTexture").toUrl(), QUrl("qrc:/assets/flags/usFlag/al.png"));
-        QCOMPARE(b->scale(), 0.6);
+        // Grown with the screen's layout scale like its controls (1.6 at 1280 x 800).
+        QCOMPARE(s->unit(), 1.6);
+        QCOMPARE(b->scale(), 0.6 * 1.6);
         // Closing during the opening stops it and removes the banner at once.
         f->driver.advance(100);
         QVERIFY(b->opening()->state() == QAbstractAnimation::Running);
@@ -365,11 +369,11 @@ private slots:
         f->driver.advance(400);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->x(), panel->listPos());
-        QCOMPARE(panel->x() + panel->width(), panel->parentItem()->width());
+        QCOMPARE(panel->x() + panel->seenWidth(), panel->parentItem()->width());
         // Pressed again while open (a screen reader reaches the button under the panel): it stays.
         panel->open();
         f->driver.advance(400);
-        QCOMPARE(panel->x() + panel->width(), panel->parentItem()->width());
+        QCOMPARE(panel->x() + panel->seenWidth(), panel->parentItem()->width());
         panel->showSearch();
         f->driver.advance(400);
         QVERIFY(bar->isVisible());
@@ -401,7 +405,7 @@ private slots:
         const double open = panel->listPos();
         const QString picked = s->pickedRow();
         const QPoint start = panel->mapToScene(QPointF(40, panel->height() / 2)).toPoint();
-        const QPoint end = start + QPoint(int(panel->width() * part), 0);
+        const QPoint end = start + QPoint(int(panel->seenWidth() * part), 0);
         QTest::mousePress(&f->window, Qt::LeftButton, {}, start);
         for (int i = 1; i <= 8; ++i)
             QTest::mouseMove(&f->window, start + (end - start) * i / 8);

@@ -98,8 +98,15 @@ struct Player : QuickFixture
         const StateRecord* r = s->record(QString::fromLatin1(state));
         const QPointF west(r->ctrx - 55, std::abs(r->ctry) - 15);
         QCOMPARE(s->stateAt(west), QString::fromLatin1(state));
+        // The player pans it clear of the open list first: into the middle of the map beside it.
+        s->clearTween();
+        const double listX = named("listFlagControl")->x();
+        const double perUnit = s->map()->mapToScreen(west + QPointF(1, 0)).x() - s->map()->mapToScreen(west).x();
+        const double off = s->map()->mapToScene(s->map()->mapToScreen(west)).x() - listX / 2;
+        s->camera()->setPosition(s->camera()->position() + QPointF(off / perUnit, 0));
+        QCoreApplication::processEvents();
         const QPoint at = s->map()->mapToScene(s->map()->mapToScreen(west)).toPoint();
-        QVERIFY2(at.x() < named("listFlagControl")->x(), state);  // clear of the open list
+        QVERIFY2(at.x() < listX, state);  // clear of the open list
         QTest::mouseClick(&window, Qt::LeftButton, {}, at);
         driver.advance(50);
     }
@@ -318,7 +325,7 @@ private slots:
         QVERIFY(p.press("Open list"));
         p.driver.advance(400);
         QVERIFY(panel->isVisible());
-        QCOMPARE(panel->x() + panel->width(), panel->parentItem()->width());
+        QCOMPARE(panel->x() + panel->width() * panel->scale(), panel->parentItem()->width());
 
         // The zoom buttons, one pinch of 40 over a spread of 200 each.
         const double zoom = s->camera()->zoom();

@@ -198,18 +198,23 @@ private slots:
     void bannerFollow_data()
     {
         QTest::addColumn<double>("x");
+        QTest::addColumn<double>("unit");
         QTest::addColumn<double>("shown");
-        QTest::newRow("100") << 100.0 << 100.0;
-        QTest::newRow("-250 stays") << -250.0 << -250.0;
-        QTest::newRow("-251 wraps") << -251.0 << -251.0 + 1700;
+        QTest::newRow("100") << 100.0 << 1.0 << 100.0;
+        QTest::newRow("-250 stays") << -250.0 << 1.0 << -250.0;
+        QTest::newRow("-251 wraps") << -251.0 << 1.0 << -251.0 + 1700;
+        // A banner grown twice its size wraps twice as far out.
+        QTest::newRow("grown: -500 stays") << -500.0 << 2.0 << -500.0;
+        QTest::newRow("grown: -501 wraps") << -501.0 << 2.0 << -501.0 + 1700;
     }
     void bannerFollow()
     {
         QFETCH(double, x);
+        QFETCH(double, unit);
         QFETCH(double, shown);
         // The safe-area corner is cut to whole units before it is taken off.
         const QPointF offset(12.8, 30.6);
-        QCOMPARE(bannerPosition(QPointF(x + 12, 80), offset, 1700), QPointF(shown, 50));
+        QCOMPARE(bannerPosition(QPointF(x + 12, 80), offset, 1700, unit), QPointF(shown, 50));
     }
 
     void focusAndFlag()
@@ -231,17 +236,23 @@ private slots:
         QTest::addColumn<QPointF>("to");
         QTest::addColumn<bool>("moves");
         QTest::addColumn<double>("settlesAt");  // -1: release moves nothing
-        QTest::newRow("a quarter snaps back") << QPointF(100, 10) << true << 0.0;
-        QTest::newRow("half throws out") << QPointF(200, 10) << true << 400.0;
-        QTest::newRow("to the left") << QPointF(-80, 10) << false << -1.0;
-        QTest::newRow("drifted 35") << QPointF(200, 35) << false << -1.0;
+        QTest::addColumn<double>("unit");
+        QTest::newRow("a quarter snaps back") << QPointF(100, 10) << true << 0.0 << 1.0;
+        QTest::newRow("half throws out") << QPointF(200, 10) << true << 400.0 << 1.0;
+        QTest::newRow("to the left") << QPointF(-80, 10) << false << -1.0 << 1.0;
+        QTest::newRow("drifted 35") << QPointF(200, 35) << false << -1.0 << 1.0;
+        // On a grown panel the drift allowed grows with it.
+        QTest::newRow("grown: drifted 35") << QPointF(200, 35) << true << 400.0 << 2.0;
+        QTest::newRow("grown: drifted 70") << QPointF(200, 70) << false << -1.0 << 2.0;
     }
     void swipe()
     {
         QFETCH(QPointF, to);
         QFETCH(bool, moves);
         QFETCH(double, settlesAt);
+        QFETCH(double, unit);
         PanelSwipe s{0, 400};
+        s.unit = unit;
         s.press(QPointF(0, 0));
         const std::optional<double> x = s.drag(to);
         QCOMPARE(x.has_value(), moves);

@@ -25,7 +25,11 @@ ExploreScreen {
     colorPopulationt: [{ at: 0, color: "#f1eef6" }, { at: 0.3, color: "#a6bddb" }, { at: 0.65, color: "#4a7fc0" }, { at: 1, color: "#3b2c8c" }]
     colorTerritory: [{ at: 0, color: "#eef7d9" }, { at: 0.3, color: "#9fd49a" }, { at: 0.65, color: "#3c9e8c" }, { at: 1, color: "#1d4f6e" }]
 
-    readonly property real margin: 10
+    // The controls, the list and the banners are drawn as on a phone and grow with the screen,
+    // like every other screen's.
+    ScreenLayout { id: metrics; area: content }
+    unit: metrics.scale
+    readonly property real margin: Math.round(10 * unit)
 
     MapCamera {
         id: cam
@@ -58,6 +62,7 @@ ExploreScreen {
 
         ButtonBack {
             id: back
+            unit: root.unit
             anchors { left: parent.left; top: parent.top; margins: root.margin }
         }
 
@@ -66,32 +71,34 @@ ExploreScreen {
             id: namesToggle
             objectName: "namesToggle"
             visible: root.namesToggleShown
-            anchors { left: back.right; leftMargin: 10; verticalCenter: back.verticalCenter }
-            height: 52
-            width: namesRow.implicitWidth + 28
-            radius: 26
+            anchors { left: back.right; leftMargin: root.margin; verticalCenter: back.verticalCenter }
+            height: Math.round(52 * root.unit)
+            width: namesRow.implicitWidth + Math.round(28 * root.unit)
+            radius: height / 2
             color: "#e6fdfbf6"
             border.color: "#26000000"
             Row {
                 id: namesRow
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: Math.round(10 * root.unit)
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("ui", "names")
                     font.family: GameFonts.text
                     font.bold: true
-                    font.pixelSize: 18
+                    font.pixelSize: Math.round(18 * root.unit)
                     color: "#2f4f5f"
                 }
                 Rectangle {
+                    id: track
+                    readonly property real inset: Math.round(3 * root.unit)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 48; height: 28; radius: 14
+                    width: Math.round(48 * root.unit); height: Math.round(28 * root.unit); radius: height / 2
                     color: root.namesOn ? "#23936a" : "#b9c6ca"
                     Rectangle {
-                        width: 22; height: 22; radius: 11
-                        y: 3
-                        x: root.namesOn ? parent.width - width - 3 : 3
+                        width: parent.height - 2 * track.inset; height: width; radius: width / 2
+                        y: track.inset
+                        x: root.namesOn ? parent.width - width - track.inset : track.inset
                         color: "#ffffff"
                         Behavior on x { NumberAnimation { duration: 120 } }
                     }
@@ -99,7 +106,7 @@ ExploreScreen {
             }
             TapArea {
                 anchors.fill: parent
-                focusRadius: 26
+                focusRadius: namesToggle.radius
                 accessibleRole: Accessible.CheckBox
                 accessibleName: qsTranslate("ui", "names")
                 Accessible.checkable: true
@@ -113,22 +120,25 @@ ExploreScreen {
             id: openList
             objectName: "openListButton"
             anchors { right: parent.right; top: parent.top; margins: root.margin }
-            width: openRow.implicitWidth + 32
-            height: 56
-            radius: 28
+            width: openRow.implicitWidth + Math.round(32 * root.unit)
+            height: Math.round(56 * root.unit)
+            radius: height / 2
             color: openTap.pressed ? "#d8e6ea" : "#fdfbf6"
             border.color: "#d5e4e8"
             opacity: enabled ? 1 : 0.6
             Row {
                 id: openRow
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: Math.round(10 * root.unit)
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
+                    spacing: Math.round(4 * root.unit)
                     Repeater {
                         model: 3
-                        Rectangle { width: 20; height: 3; radius: 1.5; color: "#2f4f5f" }
+                        Rectangle {
+                            width: Math.round(20 * root.unit); height: Math.round(3 * root.unit)
+                            radius: height / 2; color: "#2f4f5f"
+                        }
                     }
                 }
                 Text {
@@ -136,14 +146,14 @@ ExploreScreen {
                     text: root.optionTitle
                     font.family: GameFonts.text
                     font.bold: true
-                    font.pixelSize: 18
+                    font.pixelSize: Math.round(18 * root.unit)
                     color: "#2f4f5f"
                 }
             }
             TapArea {
                 id: openTap
                 anchors.fill: parent
-                focusRadius: 28
+                focusRadius: openList.radius
                 accessibleName: qsTranslate("ui", "open list")
                 onTapped: panel.open()
             }
@@ -156,6 +166,9 @@ ExploreScreen {
             series: false
             onZoomInPressed: root._on_ButtonZoomIn_pressed()
             onZoomOutPressed: root._on_ButtonZoomOut_pressed()
+            // Grown like the quiz's from the corner it is anchored in.
+            scale: root.unit
+            transformOrigin: Item.BottomLeft
             anchors { left: parent.left; bottom: parent.bottom; margins: root.margin + 6 }
         }
 
@@ -165,13 +178,18 @@ ExploreScreen {
             id: dropButton
             container: content
             hideHintPanel: true
-            anchors { left: back.left; top: back.bottom; topMargin: 10 }
+            unit: root.unit
+            anchors { left: back.left; top: back.bottom; topMargin: root.margin }
         }
         DropMenu {
             id: dropMenu
             enableClose: false
             hideHintPanel: true
-            x: dropButton.x + dropButton.width + 10
+            unit: root.unit
+            // Two columns where its one column (about 400 high below the palette button) would
+            // run out of a phone's height (a phone turned).
+            wide: content.height / root.unit < 500 && content.width / root.unit >= presetsWidth * 2 + 60
+            x: dropButton.x + dropButton.width + root.margin
             y: dropButton.y
             transformOrigin: Item.TopLeft
         }
@@ -181,8 +199,12 @@ ExploreScreen {
             objectName: "listFlagControl"
             screen: root
             openButton: openList
-            width: Math.min(400, content.width - 60)
-            height: content.height
+            // Laid out as on a phone (in the area's size at the phone's scale), grown by the scale;
+            // on a turned screen it leaves most of the map beside it.
+            scale: root.unit
+            readonly property real room: content.width / root.unit
+            width: Math.min(400, room - 60, content.width > content.height ? room * 0.4 : room)
+            height: content.height / root.unit
             x: content.width
             visible: false
             z: 10

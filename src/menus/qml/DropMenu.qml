@@ -65,7 +65,11 @@ Rectangle {
         target: menu; property: "scale"; from: 0; to: menu.unit
         duration: ctl.scaleMs; easing.type: Easing.OutQuad
         running: true
+        // A scale that changed during the drop-in is where it ends.
+        onFinished: menu.scale = menu.unit
     }
+    // A menu that has dropped in follows a new scale at once.
+    onUnitChanged: if (visible && !closing && !dropIn.running) scale = unit
     SequentialAnimation {
         id: shrink
         NumberAnimation { target: menu; property: "scale"; to: 0; duration: ctl.scaleMs; easing.type: Easing.OutQuad }
