@@ -94,17 +94,14 @@ struct TileTest
     int tx0 = 0, tx1 = -1, ty0 = 0, ty1 = -1;
 };
 
-// Appends r, merged into the rectangle right above it when they line up.
-void addMerged(QList<QRect>& rects, qsizetype rowStart, const QRect& r)
+// Appends a whole row, merged into the one right above it.
+void addRow(QList<QRect>& rows, const QRect& r)
 {
-    for (qsizetype i = rowStart; i < rects.size(); ++i) {
-        QRect& above = rects[i];
-        if (above.left() == r.left() && above.right() == r.right() && above.bottom() + 1 == r.top()) {
-            above.setBottom(r.bottom());
-            return;
-        }
-    }
-    rects << r;
+    if (!rows.isEmpty() && rows.last().left() == r.left() && rows.last().right() == r.right() &&
+        rows.last().bottom() + 1 == r.top())
+        rows.last().setBottom(r.bottom());
+    else
+        rows << r;
 }
 
 }  // namespace
@@ -121,7 +118,7 @@ QRegion CulledPicturesNode::tilesToPaint(const CulledPicture& p, const CoverGrid
         // Whole rows or nothing: how the painter samples a pixel depends on where its row's run
         // starts and how long it is, so a row is never cut.
         if (needed)
-            addMerged(rects, std::max<qsizetype>(0, rects.size() - 1), test.row(ty));
+            addRow(rects, test.row(ty));
     }
     QRegion r;
     r.setRects(rects.constData(), int(rects.size()));
@@ -133,9 +130,7 @@ QList<QRect> CulledPicturesNode::runsToPaint(const CulledPicture& p, const Cover
 {
     const TileTest test(p, cover, t, bounds);
     QList<QRect> rects;
-    qsizetype lastRow = 0;  // first rectangle that may end on the row above
     for (int ty = test.ty0; ty <= test.ty1; ++ty) {
-        const qsizetype rowStart = rects.size();
         const QRect row = test.row(ty);
         int start = -1;
         for (int tx = test.tx0; tx <= test.tx1 + 1; ++tx) {
@@ -145,11 +140,10 @@ QList<QRect> CulledPicturesNode::runsToPaint(const CulledPicture& p, const Cover
                 start = tile.left();
             if (!needed && start >= 0) {
                 const int end = tx <= test.tx1 ? tile.left() - 1 : row.right();
-                addMerged(rects, lastRow, QRect(QPoint(start, row.top()), QPoint(end, row.bottom())));
+                rects << QRect(QPoint(start, row.top()), QPoint(end, row.bottom()));
                 start = -1;
             }
         }
-        lastRow = rowStart;
     }
     return rects;
 }
@@ -176,26 +170,23 @@ void CulledPicturesNode::render(const RenderState* state)
                                                     : QRect(0, 0, painter->device()->width(), painter->device()->height());
     for (const CulledPicture& p : std::as_const(m_pictures)) {
         if (m_moving) {
-            // One draw per run with a plain rectangle clip, the painter's fastest way.
+            // One draw of all runs under a region clip: the painter shares a draw's rows among
+            // its threads, which many small draws would not let it do.
             const QList<QRect> runs = runsToPaint(p, m_cover.get(), t, bounds);
-            if (runs.isEmpty())
+            QRegion pixels;
+            pixels.setRects(runs.constData(), int(runs.size()));
+            if (dirty && !dirty->isEmpty())
+                pixels &= *dirty;
+            if (pixels.isEmpty())
                 continue;
-            const QList<QRect> parts = dirty && !dirty->isEmpty() ? QList<QRect>(dirty->begin(), dirty->end())
-                                                                  : QList<QRect>{bounds};
             painter->save();
             painter->setOpacity(inheritedOpacity() * p.opacity);
+            painter->setTransform(QTransform());
+            painter->setClipRegion(pixels, Qt::ReplaceClip);
+            painter->setTransform(t, false);
             painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
             painter->setRenderHint(QPainter::Antialiasing, false);
-            for (const QRect& run : runs)
-                for (const QRect& part : parts) {
-                    const QRect clip = run & part;
-                    if (clip.isEmpty())
-                        continue;
-                    painter->setTransform(QTransform());
-                    painter->setClipRect(clip, Qt::ReplaceClip);
-                    painter->setTransform(t, false);
-                    painter->drawImage(p.target, p.image, QRectF(p.image.rect()));
-                }
+            painter->drawImage(p.target, p.image, QRectF(p.image.rect()));
             painter->restore();
             continue;
         }

@@ -48,7 +48,8 @@ public:
     // which some tile may show some of it, each row whole, so every pixel painted is sampled
     // exactly as in an uncut draw.
     static QRegion tilesToPaint(const CulledPicture& p, const CoverGrid* cover, const QTransform& t, const QRect& bounds);
-    // The same as rectangles of runs of tiles, each row cut to what shows.
+    // The same as rectangles of runs of tiles, each row cut to what shows (y-x banded, as a
+    // region is made of).
     static QList<QRect> runsToPaint(const CulledPicture& p, const CoverGrid* cover, const QTransform& t,
                                     const QRect& bounds);
 
