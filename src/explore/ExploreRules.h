@@ -64,8 +64,9 @@ double cityScale(qint64 population);
 inline constexpr const char* kCapitalDot = "#5b5b5b";
 
 // Camera flight to a focused place: the target lies this many map units right of the place,
-// so the place ends up left of the view's centre with room for the banner.
-inline double focusOffset(double zoom) { return remap(zoom, kMinZoom, kMaxZoom, 50, 900); }
+// so the place ends up left of the view's centre with room for the banner; a banner grown by
+// the layout scale `unit` gets as much more room.
+inline double focusOffset(double zoom, double unit = 1) { return remap(zoom, kMinZoom, kMaxZoom, 50, 900) * unit; }
 inline constexpr int kFlightMs = 1000;
 
 // The zoom buttons zoom in single pinches of this relative change (spread 200): x0.833 in,

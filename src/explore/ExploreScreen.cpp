@@ -550,7 +550,7 @@ void ExploreScreen::focus(const QString& key, const Focus& f, const QVariantMap&
         capitalIcon(key);
     clearFlag();
     const double zoom = camera() ? camera()->zoom() : 1.0;
-    setCamPositionMove(f.anchor + QPointF(explore::focusOffset(zoom), 0));
+    setCamPositionMove(f.anchor + QPointF(explore::focusOffset(zoom, m_unit), 0));
     if (f.highlight)
         setHighlight(key);
     if (f.banner == Banner::None || !map())

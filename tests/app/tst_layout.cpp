@@ -12,7 +12,9 @@
 #include "ads/AdService.h"
 #include "ads/Platform.h"
 #include "core/ScreenLayout.h"
+#include "camera/MapCamera.h"
 #include "data/Fonts.h"
+#include "explore/ExploreScreen.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
 #include "quiz/HintFlag.h"
@@ -327,6 +329,20 @@ private slots:
         QCOMPARE(findIn(screen, "namesToggle")->height(), std::round(52 * unit));
         QCOMPARE(findIn(screen, "zoomBut")->scale(), unit);
         QCOMPARE(findIn(screen, "dropMenu")->scale(), unit);
+
+        // A state's banner, grown as the controls are, beside its place and whole on the screen.
+        auto* map = qobject_cast<fs::ExploreScreen*>(screen);
+        const fs::StateRecord* colorado = map->record("Colorado");
+        map->camera()->setZoom(1.6);
+        map->camera()->setPosition(QPointF(colorado->ctrx, std::abs(colorado->ctry)));
+        map->flagDetail("Colorado", "but");
+        d.driver.advance(1500);
+        QQuickItem* stateBanner = findIn(screen, "flagDetailBanner");
+        QVERIFY(stateBanner);
+        QCOMPARE(stateBanner->scale(), 0.6 * unit);
+        const QRectF card = stateBanner->mapRectToScene(stateBanner->childrenRect());
+        QVERIFY2(sceneRect(content).contains(card), qPrintable(QDebug::toString(card)));
+        QVERIFY(QMetaObject::invokeMethod(screen, "clearFlagDetail"));
 
         auto* panel = findIn(screen, "listFlagControl");
         QVERIFY(QMetaObject::invokeMethod(panel, "open"));

@@ -266,7 +266,7 @@ private slots:
         // Unhindered, the flight ends right of the capital by the zoom's offset.
         s->flagDetail("Texas", "but");
         f->driver.advance(1100);
-        QCOMPARE(s->camera()->position(), QPointF(tx->capPx + explore::focusOffset(1), std::abs(tx->capPy)));
+        QCOMPARE(s->camera()->position(), QPointF(tx->capPx + explore::focusOffset(1) * 1.6, std::abs(tx->capPy)));
         const QPointF before = banner()->position();
         s->camera()->setPosition(s->camera()->position() + QPointF(100, 0));
         QCoreApplication::processEvents();

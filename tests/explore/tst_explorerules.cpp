@@ -222,6 +222,7 @@ private slots:
         QCOMPARE(focusOffset(0.4), 50.0);
         QCOMPARE(focusOffset(6.2), 900.0);
         QCOMPARE(qRound(focusOffset(1) / 1), 138);
+        QCOMPARE(focusOffset(6.2, 2), 1800.0);  // a banner grown twice gets twice the room
         QCOMPARE(shadowScale(1.5), 0.91);
         QCOMPARE(siteKey("pt_BR"), "ptwiki");
         QCOMPARE(siteKey("de_DE"), "dewiki");
