@@ -13,12 +13,15 @@ ListPanel::ListPanel(QQuickItem* parent) : QQuickItem(parent)
 {
     setFiltersChildMouseEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
-    // Grown with the screen from its top left corner: it is seen seenWidth() wide.
+    // Grown with the screen from its top left corner: it is seen seenWidth() wide. A new scale
+    // or width (which may follow the screen's after it) keeps it at the edge.
     setTransformOrigin(TopLeft);
-    connect(this, &QQuickItem::scaleChanged, this, [this] {
+    const auto keepEdge = [this] {
         if (parentItem())
             relayout(parentItem()->width());
-    });
+    };
+    connect(this, &QQuickItem::scaleChanged, this, keepEdge);
+    connect(this, &QQuickItem::widthChanged, this, keepEdge);
 }
 
 double ListPanel::seenWidth() const

@@ -358,6 +358,33 @@ private slots:
         checkTextsFit(d, "us2dMap list", panel);
     }
 
+    // The explore map turned and resized with its list, drop menu and a banner open: each takes
+    // the new scale at once, the list stays at the right edge.
+    void exploreFollowsEveryResize()
+    {
+        Device d({1920, 1080});
+        d.global.set_setting("settings", "lang", "en");
+        auto* map = qobject_cast<fs::ExploreScreen*>(d.show("us2dMap"));
+        QVERIFY(map);
+        map->flagDetail("Colorado", "but");
+        map->listPanel()->open();
+        d.driver.advance(1500);
+        QQuickItem* content = findIn(map, "flags")->parentItem();
+        for (QSize size : kSizes) {
+            d.window.resize(size);
+            QCoreApplication::processEvents();
+            d.driver.advance(400);
+            d.frame();
+            const qreal unit = fs::layout::scaleFor(content->size());
+            const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QVERIFY2(qFuzzyCompare(findIn(map, "dropMenu")->scale(), unit), qPrintable(where));
+            QVERIFY2(qFuzzyCompare(findIn(map, "flagDetailBanner")->scale(), 0.6 * unit), qPrintable(where));
+            const QRectF list = sceneRect(map->listPanel());
+            QVERIFY2(qFuzzyCompare(list.right(), sceneRect(content).right()), qPrintable(where + " " + QDebug::toString(list)));
+            QVERIFY2(qFuzzyCompare(list.height(), content->height()), qPrintable(where + " " + QDebug::toString(list)));
+        }
+    }
+
     // A quiz turned and resized mid-game keeps its question, time panel, side bar, zoom and back
     // buttons whole, inside the window and its safe area, and clear of the banner.
     void quizFollowsEveryResize()
