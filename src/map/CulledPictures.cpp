@@ -169,28 +169,15 @@ void CulledPicturesNode::render(const RenderState* state)
     const QRect bounds = dirty && !dirty->isEmpty() ? dirty->boundingRect()
                                                     : QRect(0, 0, painter->device()->width(), painter->device()->height());
     for (const CulledPicture& p : std::as_const(m_pictures)) {
+        QRegion pixels;
         if (m_moving) {
-            // One draw of all runs under a region clip: the painter shares a draw's rows among
+            // All runs in one draw under a region clip: the painter shares a draw's rows among
             // its threads, which many small draws would not let it do.
             const QList<QRect> runs = runsToPaint(p, m_cover.get(), t, bounds);
-            QRegion pixels;
             pixels.setRects(runs.constData(), int(runs.size()));
-            if (dirty && !dirty->isEmpty())
-                pixels &= *dirty;
-            if (pixels.isEmpty())
-                continue;
-            painter->save();
-            painter->setOpacity(inheritedOpacity() * p.opacity);
-            painter->setTransform(QTransform());
-            painter->setClipRegion(pixels, Qt::ReplaceClip);
-            painter->setTransform(t, false);
-            painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            painter->drawImage(p.target, p.image, QRectF(p.image.rect()));
-            painter->restore();
-            continue;
+        } else {
+            pixels = tilesToPaint(p, m_cover.get(), t, bounds);
         }
-        QRegion pixels = tilesToPaint(p, m_cover.get(), t, bounds);
         if (dirty && !dirty->isEmpty())
             pixels &= *dirty;
         if (pixels.isEmpty())
