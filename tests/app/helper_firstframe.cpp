@@ -7,22 +7,11 @@
 #include <QThreadPool>
 #include <cstdio>
 
+#include "VisualTree.h"
 #include "app/RunGame.h"
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
 #include "map/MapPreload.h"
-
-namespace {
-QQuickItem* findIn(QQuickItem* root, const QString& name)
-{
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* hit = findIn(c, name))
-            return hit;
-    return nullptr;
-}
-}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 
+#include "VisualTree.h"
 #include "TestDriver.h"
 #include "ads/InterAdHandOver.h"
 #include "app/RunGame.h"
@@ -50,20 +51,6 @@ using namespace fs;
 namespace {
 
 constexpr int kFrameMs = 16;
-
-// An item by object name in the visual tree under root (delegates of a repeater are not its
-// QObject children).
-QQuickItem* findIn(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* hit = findIn(c, name))
-            return hit;
-    return nullptr;
-}
 
 // The item that takes a left press at a window point, picked as Qt's delivery does: hidden or
 // disabled branches and clipped-away parts skipped, children above their parent, higher z

@@ -124,16 +124,6 @@ double contrast(QColor a, QColor b)
     return (la + 0.05) / (lb + 0.05);
 }
 
-QQuickItem* findIn(QQuickItem* root, const QString& name)
-{
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* hit = findIn(c, name))
-            return hit;
-    return nullptr;
-}
-
 QString describe(const QQuickItem* i)
 {
     return QStringLiteral("%1 \"%2\" %3").arg(i->objectName(), i->property("text").toString().left(30),

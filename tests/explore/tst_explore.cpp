@@ -21,17 +21,6 @@ using namespace fs;
 namespace {
 const QColor kRed = QColor::fromRgbF(1, 0, 0);
 
-QQuickItem* findIn(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* hit = findIn(c, name))
-            return hit;
-    return nullptr;
-}
 }  // namespace
 
 class TstExplore : public QObject

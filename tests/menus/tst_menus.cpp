@@ -20,19 +20,6 @@ void click(QuickFixture& f, QQuickItem* item, QPointF at = {-1, -1})
     QTest::mouseClick(&f.window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
 }
 
-// An item of the current screen by name, through the visual tree (a repeater's delegates are
-// not its QObject children).
-QQuickItem* findIn(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* hit = findIn(c, name))
-            return hit;
-    return nullptr;
-}
 QQuickItem* find(QuickFixture& f, const QString& name)
 {
     return findIn(f.switcher->current(), name);

@@ -31,18 +31,6 @@
 #include <QAccessibleActionInterface>
 
 namespace {
-QQuickItem* findIn(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* hit = findIn(c, name))
-            return hit;
-    return nullptr;
-}
-
 struct Game : QuickFixture
 {
     explicit Game(QSize size = {450, 800}) : QuickFixture(size)

@@ -101,16 +101,6 @@ struct Mode
     QuizScreen* screen = nullptr;
 };
 
-QQuickItem* findIn(QQuickItem* root, const QString& name)
-{
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* hit = findIn(c, name))
-            return hit;
-    return nullptr;
-}
-
 QColor rgb(const QColor& c)
 {
     return QColor(c.red(), c.green(), c.blue());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "VisualTree.h"
 #include "app/AdFactory.h"
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
@@ -75,16 +76,7 @@ struct QuickFixture
         return done();
     }
 
-    // An item by name through the visual tree: overlays and delegates have no QObject parent.
-    static QQuickItem* itemNamed(QQuickItem* root, const QString& name)
-    {
-        if (!root || root->objectName() == name)
-            return root;
-        for (QQuickItem* c : root->childItems())
-            if (QQuickItem* hit = itemNamed(c, name))
-                return hit;
-        return nullptr;
-    }
+    static QQuickItem* itemNamed(QQuickItem* root, const QString& name) { return findIn(root, name); }
 
     // Draws one frame now.
     QImage frame() { return window.grabWindow(); }
