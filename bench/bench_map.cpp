@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameShell.h"
 #include "app/ScreenSwitcher.h"
 #include "camera/MapCamera.h"
 #include "core/Global.h"
@@ -31,44 +32,17 @@
 
 namespace {
 
-const QSize kSize(1920, 1080);
+using bench::FrameShell;
+using bench::FrameStats;
+using bench::kSize;
+using bench::median;
+using bench::stats;
+
 // How long the main menu shows before the first map screen opens.
 constexpr int kMenuMs = 1500;
 
-struct Shell
+struct Shell : FrameShell
 {
-    Shell()
-    {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        fs::Translation::instance()->addEngine(&engine);
-        window.resize(kSize);
-        window.contentItem()->setSize(kSize);
-        switcher = std::make_unique<fs::ScreenSwitcher>(&engine, window.contentItem());
-        window.show();
-        QElapsedTimer t;
-        t.start();
-        while (!window.isExposed() && t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [this] { frameTimer.start(); },
-                         Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
-            ++frames;
-            if (frameTimer.isValid())
-                work.push_back(frameTimer.nsecsElapsed() / 1e6);
-        }, Qt::DirectConnection);
-    }
-
-    // Runs the event loop until one more frame has been swapped.
-    void nextFrame()
-    {
-        const int target = frames + 1;
-        window.update();
-        QElapsedTimer guard;
-        guard.start();
-        while (frames < target && guard.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
     double openMs(const QString& name)
     {
         QElapsedTimer t;
@@ -77,21 +51,7 @@ struct Shell
         nextFrame();
         return t.nsecsElapsed() / 1e6;
     }
-
-    fs::Global global;
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<fs::ScreenSwitcher> switcher;
-    QElapsedTimer frameTimer;
-    int frames = 0;
-    std::vector<double> work;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 void mouse(QWindow* w, QEvent::Type type, QPoint p)
 {
@@ -99,22 +59,6 @@ void mouse(QWindow* w, QEvent::Type type, QPoint p)
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, QPointF(p), QPointF(p), w->mapToGlobal(QPointF(p)), b, held, Qt::NoModifier);
     QGuiApplication::sendEvent(w, &e);
-}
-
-struct FrameStats
-{
-    double mean = 0, worst = 0;
-};
-
-FrameStats stats(const std::vector<double>& work)
-{
-    FrameStats st;
-    for (double w : work) {
-        st.mean += w;
-        st.worst = std::max(st.worst, w);
-    }
-    st.mean /= std::max<size_t>(1, work.size());
-    return st;
 }
 
 // Frame counts in 2 ms bins up to 16 ms, then up to the 16.7 ms budget, and over it.

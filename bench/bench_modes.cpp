@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "FrameShell.h"
 #include "app/ScreenSwitcher.h"
 #include "core/Global.h"
 #include "core/Translation.h"
@@ -18,31 +19,15 @@
 
 namespace {
 
-const QSize kSize(1920, 1080);
+using bench::FrameShell;
+using bench::FrameStats;
+using bench::median;
+using bench::stats;
+
 constexpr int kSlideInMs = 1600;  // the 0.5 s wait and the longest slide of 1 s, and a margin
 
-struct Shell
+struct Shell : FrameShell
 {
-    Shell()
-    {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        fs::Translation::instance()->addEngine(&engine);
-        window.resize(kSize);
-        window.contentItem()->setSize(kSize);
-        switcher = std::make_unique<fs::ScreenSwitcher>(&engine, window.contentItem());
-        window.show();
-        QElapsedTimer t;
-        t.start();
-        while (!window.isExposed() && t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [this] { frameTimer.start(); },
-                         Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
-            if (frameTimer.isValid())
-                work.push_back(frameTimer.nsecsElapsed() / 1e6);
-        }, Qt::DirectConnection);
-    }
-
     // Opens the screen and lets its first `ms` pass on the wall clock; the opening's own time.
     double open(const QString& name, int ms)
     {
@@ -61,38 +46,7 @@ struct Shell
         }
         return openMs;
     }
-
-    fs::Global global;
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<fs::ScreenSwitcher> switcher;
-    QElapsedTimer frameTimer;
-    std::vector<double> work;
 };
-
-struct FrameStats
-{
-    double mean = 0, worst = 0;
-    size_t frames = 0;
-};
-
-FrameStats stats(const std::vector<double>& work)
-{
-    FrameStats st;
-    for (double w : work) {
-        st.mean += w;
-        st.worst = std::max(st.worst, w);
-    }
-    st.frames = work.size();
-    st.mean /= std::max<size_t>(1, work.size());
-    return st;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 }  // namespace
 
