@@ -3,7 +3,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "MapPoints.h"
 #include "QuickFixture.h"
+#include "menus/LanguageTable.h"
 #include "ads/InterAdHandOver.h"
 #include "camera/MapCamera.h"
 #include "map/MapMarkers.h"
@@ -50,19 +52,7 @@ struct Mode
         core()->countryArrayShuffle.prepend(state);
         core()->createCard();
     }
-    QPointF inside(const QString& state) const
-    {
-        const StateRecord* r = screen->record(state);
-        const QPointF c(r->ctrx, std::abs(r->ctry));
-        for (int ring = 0; ring < 40; ++ring)
-            for (int dx = -ring; dx <= ring; ++dx)
-                for (int dy = -ring; dy <= ring; ++dy) {
-                    const QPointF p = c + QPointF(dx * 3, dy * 3);
-                    if (screen->stateAt(p) == state)
-                        return p;
-                }
-        return c;
-    }
+    QPointF inside(const QString& state) const { return pointInside(screen, state); }
     // A real click where the map point is seen, with the point brought to the view's middle.
     void tap(const QString& state)
     {
@@ -455,9 +445,8 @@ private slots:
     void modeTextsAreTranslated_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char* c : {"en", "de", "fr", "it", "es", "ko", "pl", "uk", "pt", "zh", "ja", "tr", "nn", "sv", "hu",
-                              "nl", "da", "fi", "ru", "cs", "id"})
-            QTest::newRow(c) << QString::fromLatin1(c);
+        for (const auto& l : fs::menus::kLanguages)
+            QTest::newRow(l.code) << QString::fromLatin1(l.code);
     }
     void modeTextsAreTranslated()
     {

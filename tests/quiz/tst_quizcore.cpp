@@ -3,6 +3,7 @@
 #include <QTranslator>
 
 #include "TestDriver.h"
+#include "menus/LanguageTable.h"
 #include "core/GameScreen.h"
 #include "camera/MapCamera.h"
 #include "core/Global.h"
@@ -447,9 +448,8 @@ private slots:
     void everyQuizTextIsTranslated_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char* c : {"en", "de", "fr", "it", "es", "ko", "pl", "uk", "pt", "zh", "ja", "tr", "nn", "sv", "hu",
-                              "nl", "da", "fi", "ru", "cs", "id"})
-            QTest::newRow(c) << QString::fromLatin1(c);
+        for (const auto& l : fs::menus::kLanguages)
+            QTest::newRow(l.code) << QString::fromLatin1(l.code);
     }
     void everyQuizTextIsTranslated()
     {

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QVariantAnimation>
 
+#include "MapPoints.h"
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
 #include "map/StateMapItem.h"
@@ -52,19 +53,7 @@ struct Quiz
     FlagBarItem* bar() const { return screen->sideBar(); }
 
     // A map point inside the state, found through the colour-ID image.
-    QPointF inside(const QString& state) const
-    {
-        const StateRecord* r = screen->record(state);
-        const QPointF c(r->ctrx, std::abs(r->ctry));
-        for (int ring = 0; ring < 40; ++ring)
-            for (int dx = -ring; dx <= ring; ++dx)
-                for (int dy = -ring; dy <= ring; ++dy) {
-                    const QPointF p = c + QPointF(dx * 3, dy * 3);
-                    if (screen->stateAt(p) == state)
-                        return p;
-                }
-        return c;
-    }
+    QPointF inside(const QString& state) const { return pointInside(screen, state); }
     // A real tap: press and release at the window point where the map point is seen.
     void tapMap(QPointF mapPoint, bool centre = true)
     {
