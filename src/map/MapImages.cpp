@@ -1,11 +1,14 @@
 #include "map/MapImages.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QWaitCondition>
 #include <memory>
+
+#include "map/PictureCut.h"
 
 namespace fs::MapImages {
 namespace {
@@ -63,6 +66,69 @@ EntryPtr entry(const QString& path)
     return e;
 }
 
+// Values made once per key: the first thread to ask makes it, others wait for that one.
+template <class V>
+class MadeOnce
+{
+public:
+    template <class Make>
+    V get(const QByteArray& key, Make make)
+    {
+        QMutexLocker lock(&m_mutex);
+        std::shared_ptr<Slot> s = m_slots.value(key);
+        if (!s) {
+            s = std::make_shared<Slot>();
+            m_slots.insert(key, s);
+            lock.unlock();
+            V v = make();
+            lock.relock();
+            s->value = std::move(v);
+            s->ready = true;
+            m_done.wakeAll();
+            return s->value;
+        }
+        while (!s->ready)
+            m_done.wait(&m_mutex);
+        return s->value;
+    }
+
+private:
+    struct Slot
+    {
+        bool ready = false;
+        V value;
+    };
+    QMutex m_mutex;
+    QWaitCondition m_done;
+    QHash<QByteArray, std::shared_ptr<Slot>> m_slots;
+};
+
+QByteArray outlineKey(const QString& path, const QPolygonF& uv)
+{
+    QByteArray key = path.toUtf8();
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(uv.constData()), uv.size() * qsizetype(sizeof(QPointF)));
+    return key;
+}
+
+MadeOnce<Cut>& cuts()
+{
+    static MadeOnce<Cut> c;
+    return c;
+}
+
+struct Tinted
+{
+    QMutex mutex;
+    QHash<QByteArray, std::pair<QColor, QImage>> byOutline;
+};
+
+Tinted& tintedCache()
+{
+    static Tinted t;
+    return t;
+}
+
 // The per-window textures. Created and used on the render thread, so nothing here may be a
 // child of the window (it lives on the GUI thread); dropped with the window's scene graph.
 struct WindowTextures
@@ -97,6 +163,34 @@ QImage load(const QString& path)
 QList<QRect> contentRuns(const QString& path)
 {
     return entry(path)->runs;
+}
+
+Cut cutOut(const QString& path, const QPolygonF& uv)
+{
+    return cuts().get(outlineKey(path, uv), [&] {
+        const QImage img = load(path);
+        if (img.isNull())
+            return Cut{};
+        QImage cut = PictureCut::cutOut(img, uv);
+        auto mask = std::make_shared<const PictureMask>(cut);
+        return Cut{std::move(cut), std::move(mask)};
+    });
+}
+
+QImage tinted(const QString& path, const QPolygonF& uv, const QColor& tint)
+{
+    const QByteArray key = outlineKey(path, uv);
+    Tinted& t = tintedCache();
+    {
+        QMutexLocker lock(&t.mutex);
+        const auto it = t.byOutline.constFind(key);
+        if (it != t.byOutline.cend() && it->first == tint)
+            return it->second;
+    }
+    const QImage img = PictureCut::tinted(cutOut(path, uv).image, tint, 1.0);
+    QMutexLocker lock(&t.mutex);
+    t.byOutline.insert(key, {tint, img});
+    return img;
 }
 
 QList<QRect> findContentRuns(const QImage& image)

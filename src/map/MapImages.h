@@ -1,8 +1,13 @@
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
+#include <memory>
+
+#include "map/PictureMask.h"
 
 class QQuickWindow;
 class QSGTexture;
@@ -12,7 +17,8 @@ namespace fs {
 // Map pictures are large and every map screen uses the same ones. Each is decoded once per
 // process (QImage is implicitly shared, so screens hold cheap copies), and uploaded once per
 // window. MapPreload decodes them all on worker threads at start-up, so the first map screen
-// only waits for what is not ready yet.
+// only waits for what is not ready yet. The software drawing's cut-outs, masks and tinted
+// pictures of them are made once per process too, and shared by every screen.
 namespace MapImages {
 
 // The picture at path, premultiplied when it has alpha; null when it can't be read. Waits for a
@@ -30,6 +36,20 @@ inline constexpr int kRunBlock = 16;
 inline constexpr int kRunPad = 4;
 // The runs of any image (what contentRuns caches).
 QList<QRect> findContentRuns(const QImage& image);
+
+// What the software path draws of a polygon of the picture at path before it is tinted
+// (PictureCut::cutOut of the outline uv), and the mask of it. Made once per outline; waits for
+// one being made on another thread. Thread-safe. Null for an unreadable picture.
+struct Cut
+{
+    QImage image;
+    std::shared_ptr<const PictureMask> mask;
+};
+Cut cutOut(const QString& path, const QPolygonF& uv);
+
+// The cut-out in a tint at full opacity. The last tint made of each outline is kept, so screens
+// that open in the same colours share one picture. Thread-safe.
+QImage tinted(const QString& path, const QPolygonF& uv, const QColor& tint);
 
 // The picture at path as a mipmapped texture of window w, created on first use and kept until
 // the window's scene graph goes away. Call on the render thread (updatePaintNode); the caller

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "data/MapArt.h"
+#include "data/StateTable.h"
 #include "map/ColorPicking.h"
 #include "map/MapImages.h"
 #include "map/TintMaterial.h"
@@ -138,15 +139,52 @@ namespace {
 
 std::atomic<bool> g_decodesStarted{false};
 
+// The outline of a whole picture, as a map screen lays it over its rectangle.
+QPolygonF wholeOutline(const QImage& img)
+{
+    return {QPointF(0, 0), QPointF(img.width(), 0), QPointF(img.width(), img.height()), QPointF(0, img.height())};
+}
+
+// What the software map drawing cuts out of a picture: each state's outline of the state
+// texture, the whole of every other picture.
+void cutOutAll(const QString& path)
+{
+    const QImage img = MapImages::load(path);
+    if (img.isNull())
+        return;
+    if (path != QLatin1String(mapart::kTexturePath)) {
+        MapImages::cutOut(path, wholeOutline(img));
+        return;
+    }
+    for (const StateRecord& r : UsStateClass().txtJson()) {
+        QPolygonF uv;
+        for (const QPoint& q : r.vertUV)
+            uv << QPointF(q);
+        MapImages::cutOut(path, uv);
+    }
+}
+
+// The game's window draws on the CPU: a shown one says so, before any the requested backend.
+bool drawsInSoftware()
+{
+    for (QWindow* win : QGuiApplication::topLevelWindows())
+        if (auto* w = qobject_cast<QQuickWindow*>(win); w && w->isVisible() && w->rendererInterface())
+            return w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    return QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
+}
+
 void startDecodes()
 {
     g_decodesStarted = true;
+    const bool software = drawsInSoftware();
     static std::atomic<int> left{int(std::size(mapart::kAllPictures))};
     for (const char* p : mapart::kAllPictures) {
         const QString path = QString::fromLatin1(p);
-        pool()->start([path] {
+        pool()->start([path, software] {
             if (path == QLatin1String(mapart::kColorIdPath))
                 ColorIdImage::builtIn();
+            else if (software)
+                cutOutAll(path);
             else
                 MapImages::load(path);
             if (--left == 0)

@@ -17,6 +17,7 @@ public:
     PictureMask() = default;
     explicit PictureMask(const QImage& image);  // any format; alpha is what counts
 
+    bool operator==(const PictureMask&) const = default;
     bool isNull() const { return m_w == 0; }
     QSize size() const { return {m_w, m_h}; }
     // Some pixel of the rectangle has alpha; outside the picture counts as its nearest edge

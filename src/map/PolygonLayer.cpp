@@ -13,6 +13,7 @@
 
 #include "map/CulledPictures.h"
 #include "map/MapImages.h"
+#include "map/PictureCut.h"
 #include "map/PictureMask.h"
 #include "map/TintMaterial.h"
 
@@ -83,21 +84,6 @@ public:
         culled = nullptr;
     }
 };
-
-// Masks of the shared map pictures, made once per process.
-std::shared_ptr<const PictureMask> sharedMask(const QImage& image)
-{
-    static QMutex mutex;
-    static QHash<qint64, std::shared_ptr<const PictureMask>> masks;
-    QMutexLocker lock(&mutex);
-    if (auto m = masks.value(image.cacheKey()))
-        return m;
-    lock.unlock();
-    auto made = std::make_shared<const PictureMask>(image);
-    lock.relock();
-    masks.insert(image.cacheKey(), made);
-    return made;
-}
 
 }  // namespace
 
@@ -288,75 +274,9 @@ void PolygonLayer::itemChange(ItemChange change, const ItemChangeData& value)
     QQuickItem::itemChange(change, value);
 }
 
-namespace {
-
-// Pixels whose centres lie inside the outline (even-odd), the rule the GPU rasterises by, so both
-// paths cut a picture along the same pixels.
-void maskOutside(QImage& pic, const QPolygonF& poly)
-{
-    const int n = int(poly.size());
-    const int w = pic.width(), h = pic.height();
-    QList<double> xs;
-    for (int y = 0; y < h; ++y) {
-        const double cy = y + 0.5;
-        xs.clear();
-        for (int i = 0; i < n; ++i) {
-            const QPointF a = poly[i], b = poly[(i + 1) % n];
-            if ((a.y() <= cy) == (b.y() <= cy))
-                continue;
-            xs << a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
-        }
-        std::sort(xs.begin(), xs.end());
-        auto* row = reinterpret_cast<QRgb*>(pic.scanLine(y));
-        int x = 0;
-        for (int k = 0; k + 1 < xs.size(); k += 2) {
-            const int in0 = qBound(0, int(std::ceil(xs[k] - 0.5)), w);
-            const int in1 = qBound(0, int(std::ceil(xs[k + 1] - 0.5)), w);
-            for (; x < in0; ++x)
-                row[x] = 0;
-            x = qMax(x, in1);
-        }
-        for (; x < w; ++x)
-            row[x] = 0;
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// A polygon's box of the texture with everything outside its outline cleared (premultiplied).
-QImage cutOut(const QImage& texture, const StatePolygon& p)
-{
-    const QRect src = p.uv().boundingRect().toAlignedRect();
-    QImage pic = texture.copy(src).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // The texture packs states close together: keep only what lies inside this outline.
-    const QPolygonF local = p.uv().translated(-src.topLeft());
-    const bool fullRect = local.size() == 4 && local.boundingRect() == QRectF(QPointF(0, 0), QSizeF(src.size())) &&
-                          (local[0].x() == local[3].x() || local[0].y() == local[3].y());
-    if (!fullRect)
-        maskOutside(pic, local);
-    return pic;
-}
-
-}  // namespace
-
 QImage PolygonLayer::tintedPicture(const QImage& texture, const StatePolygon& p, qreal opacity)
 {
-    QImage pic = cutOut(texture, p);
-    const Rgba8 c = premultiplied(p.tint(), opacity);
-    // ARGB32 premultiplied: one 32-bit word per pixel, alpha in the top byte.
-    auto mul = [](int a, int b) { return (a * b + 127) / 255; };
-    const int w = pic.width(), h = pic.height();
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(pic.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb t = row[x];
-            if (t)
-                row[x] = qRgba(mul(qRed(t), c.r), mul(qGreen(t), c.g), mul(qBlue(t), c.b), mul(qAlpha(t), c.a));
-        }
-    }
-    return pic;
+    return PictureCut::tinted(PictureCut::cutOut(texture, p.uv()), p.tint(), opacity);
 }
 
 QSGNode* PolygonLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
@@ -485,19 +405,27 @@ QImage PolygonLayer::picture(const StatePolygon* p)
 {
     Tinted& t = m_pictures[p];
     if (t.image.isNull() || t.tint != p->tint()) {
+        // A shared picture's first tint (the screen's style) is likely what the last screen
+        // showed, or what the start-up preload made; later tints (animations) are this screen's.
+        const bool first = t.image.isNull();
         t.tint = p->tint();
-        t.image = tintedPicture(m_image, *p, 1.0);
+        if (!m_sharedTexture)
+            t.image = tintedPicture(m_image, *p, 1.0);
+        else if (first)
+            t.image = MapImages::tinted(m_texturePath, p->uv(), t.tint);
+        else
+            t.image = PictureCut::tinted(MapImages::cutOut(m_texturePath, p->uv()).image, t.tint, 1.0);
     }
     return t.image;
 }
 
 std::shared_ptr<const PictureMask> PolygonLayer::maskOf(const StatePolygon* p)
 {
-    if (m_sharedTexture && showsWholeTexture(p))
-        return sharedMask(m_image);
+    if (m_sharedTexture)
+        return MapImages::cutOut(m_texturePath, p->uv()).mask;
     auto& m = m_masks[p];
     if (!m)
-        m = std::make_shared<const PictureMask>(showsWholeTexture(p) ? m_image : cutOut(m_image, *p));
+        m = std::make_shared<const PictureMask>(PictureCut::cutOut(m_image, p->uv()));
     return m;
 }
 

@@ -125,6 +125,32 @@ private slots:
         QCOMPARE(differ, 0);
     }
 
+    // Map screens share their pictures: a screen opened after one that re-tinted, moved and
+    // faded its states still opens exactly as the first did.
+    void laterScreenOpensAsTheFirst()
+    {
+        REQUIRE_REAL_MAP();
+        MapFixture f({1000, 700});
+        auto setView = [&] {
+            f.screen->camera()->setZoom(1.6);
+            f.screen->camera()->setPosition(QPointF(1900, 1500));
+        };
+        setView();
+        const QImage first = f.frame();
+        f.screen->polygon("Ohio")->setTint(QColor(200, 100, 50));
+        f.screen->polygon("Texas")->setTint(QColor(20, 100, 250, 120));
+        f.screen->stateBase("Maine")->setX(80);
+        for (PolygonLayer* l : f.screen->map()->polygonLayers())
+            for (StateBase* b : l->bases())
+                if (l != f.screen->map()->mapPlane())
+                    b->polygons().first()->setTint(QColor(120, 30, 30, 200));
+        QVERIFY(f.frame() != first);
+        f.screen = qobject_cast<MapScreen*>(f.open(QStringLiteral("mapSandbox")));
+        QVERIFY(f.screen);
+        setView();
+        QVERIFY(f.frame() == first);
+    }
+
     // While the view moves from frame to frame the pictures may be cut finer; the first frame
     // without a change is drawn exactly again, as if the view had been set once.
     void movingViewIsDrawnExactlyOnceItRests()

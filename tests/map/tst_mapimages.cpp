@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "data/MapArt.h"
+#include "data/StateTable.h"
 #include "map/MapImages.h"
 #include "map/MapPreload.h"
+#include "map/PictureCut.h"
 
 using namespace fs;
 
@@ -47,6 +49,27 @@ void checkRuns(const QImage& img, const QList<QRect>& runs)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 not padded by a run").arg(x).arg(y)));
             }
     }
+}
+
+QPolygonF outlineOf(const QString& state)
+{
+    QPolygonF uv;
+    for (const StateRecord& r : UsStateClass().txtJson())
+        if (r.name == state)
+            for (const QPoint& q : r.vertUV)
+                uv << QPointF(q);
+    return uv;
+}
+
+QPolygonF wholeOf(const QString& path)
+{
+    const QSizeF s = QImage(path).size();
+    return {QPointF(0, 0), QPointF(s.width(), 0), QPointF(s.width(), s.height()), QPointF(0, s.height())};
+}
+
+QImage decodedAfresh(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
@@ -105,6 +128,75 @@ private slots:
         QVERIFY(area < maxShare * img.width() * img.height());
     }
 
+    // Pixels whose centres lie outside the outline are cleared, the rest kept; a whole outline
+    // is the picture itself.
+    void cutOutKeepsWhatTheOutlineHolds_data()
+    {
+        QTest::addColumn<QPolygonF>("uv");
+        QTest::addColumn<QList<QPoint>>("kept");
+        QTest::addColumn<QList<QPoint>>("cleared");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("whole") << QPolygonF{{0, 0}, {8, 0}, {8, 6}, {0, 6}} << QList<QPoint>{{0, 0}, {7, 5}}
+                               << QList<QPoint>{} << true;
+        QTest::newRow("inner box") << QPolygonF{{2, 1}, {6, 1}, {6, 5}, {2, 5}} << QList<QPoint>{{0, 0}, {3, 3}}
+                                   << QList<QPoint>{} << false;
+        // Relative to the box (2,0)-(8,6): the triangle's slanted edge passes through (3,3).
+        QTest::newRow("triangle") << QPolygonF{{2, 0}, {8, 6}, {2, 6}} << QList<QPoint>{{0, 5}, {0, 1}, {2, 4}}
+                                  << QList<QPoint>{{5, 0}, {3, 2}, {5, 4}} << false;
+    }
+    void cutOutKeepsWhatTheOutlineHolds()
+    {
+        QFETCH(QPolygonF, uv);
+        QFETCH(QList<QPoint>, kept);
+        QFETCH(QList<QPoint>, cleared);
+        QFETCH(bool, shared);
+        QImage tex(8, 6, QImage::Format_ARGB32_Premultiplied);
+        tex.fill(qRgba(40, 80, 120, 255));
+        const QImage cut = PictureCut::cutOut(tex, uv);
+        QCOMPARE(cut.size(), uv.boundingRect().toAlignedRect().size());
+        QCOMPARE(cut.cacheKey() == tex.cacheKey(), shared);
+        for (const QPoint& p : kept)
+            QCOMPARE(cut.pixel(p), tex.pixel(0, 0));
+        for (const QPoint& p : cleared)
+            QCOMPARE(cut.pixel(p), 0u);
+    }
+
+    // What the cache hands out is what a fresh decode cut and tinted gives, through a change of
+    // tint and back, and the shared pictures underneath stay as decoded.
+    void cachedPicturesMatchFreshOnes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QColor>("tint");
+        const QString tex = QString::fromLatin1(mapart::kTexturePath);
+        QTest::newRow("state in a colour") << tex << QStringLiteral("Ohio") << QColor(200, 100, 50);
+        QTest::newRow("state translucent") << tex << QStringLiteral("Alaska") << QColor(10, 200, 30, 120);
+        QTest::newRow("state in white") << tex << QStringLiteral("Texas") << QColor(Qt::white);
+        QTest::newRow("back map in white") << QString::fromLatin1(mapart::kBackMapPath) << QString() << QColor(Qt::white);
+        QTest::newRow("outer shadow tinted") << QString::fromLatin1(mapart::kShadowOuterPath) << QString()
+                                             << QColor(20, 40, 60, 180);
+    }
+    void cachedPicturesMatchFreshOnes()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, state);
+        QFETCH(QColor, tint);
+        const QPolygonF uv = state.isEmpty() ? wholeOf(path) : outlineOf(state);
+        QVERIFY(uv.size() >= 3);
+        const QImage fresh = decodedAfresh(path);
+        const QImage freshCut = PictureCut::cutOut(fresh, uv);
+        const MapImages::Cut cut = MapImages::cutOut(path, uv);
+        QCOMPARE(cut.image, freshCut);
+        QVERIFY(cut.mask && *cut.mask == PictureMask(freshCut));
+        for (const QColor& t : {tint, QColor(90, 90, 250, 200), tint}) {
+            const QImage got = MapImages::tinted(path, uv, t);
+            QCOMPARE(got, PictureCut::tinted(freshCut, t, 1.0));
+            QCOMPARE(MapImages::tinted(path, uv, t).cacheKey(), got.cacheKey());
+        }
+        QCOMPARE(MapImages::load(path), fresh);
+        QCOMPARE(MapImages::cutOut(path, uv).image, freshCut);
+    }
+
     // Loads racing a preload decode each picture once: everyone gets the same shared image.
     // Both pools cut to one thread, as on a one-core phone: QImage conversions hand Qt's global
     // pool their slices, and a preload task may wait for another thread's decode, so a decode
@@ -118,18 +210,25 @@ private slots:
         for (int i = 0; i < 4; ++i)
             for (const char* p : mapart::kAllPictures)
                 paths << QString::fromLatin1(p);
-        QList<qint64> keys(paths.size());
+        QList<qint64> keys(paths.size()), cutKeys(paths.size());
+        const QPolygonF ohio = outlineOf(QStringLiteral("Ohio"));
+        const QString tex = QString::fromLatin1(mapart::kTexturePath);
         std::vector<std::thread> threads;
         for (int i = 0; i < paths.size(); ++i)
-            threads.emplace_back([&, i] { keys[i] = MapImages::load(paths[i]).cacheKey(); });
+            threads.emplace_back([&, i] {
+                keys[i] = MapImages::load(paths[i]).cacheKey();
+                cutKeys[i] = MapImages::cutOut(tex, ohio).image.cacheKey();
+            });
         for (std::thread& t : threads)
             t.join();
         for (int i = 0; i < paths.size(); ++i) {
             QVERIFY(!MapImages::load(paths[i]).isNull());
             QCOMPARE(keys[i], MapImages::load(paths[i]).cacheKey());
+            QCOMPARE(cutKeys[i], MapImages::cutOut(tex, ohio).image.cacheKey());
         }
         QVERIFY(MapImages::load(QStringLiteral(":/assets/map/noSuchPicture.png")).isNull());
         QVERIFY(MapImages::contentRuns(QStringLiteral(":/assets/map/noSuchPicture.png")).isEmpty());
+        QVERIFY(MapImages::cutOut(QStringLiteral(":/assets/map/noSuchPicture.png"), ohio).image.isNull());
     }
 };
 
