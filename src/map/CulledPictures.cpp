@@ -20,12 +20,12 @@ void CulledPicturesNode::setPictures(QList<CulledPicture> pictures, std::shared_
     markDirty(DirtyMaterial);
 }
 
-QTransform CulledPicturesNode::worldTransform() const
+QTransform softwareWorldTransform(const QSGNode* node)
 {
     // The software renderer places its own nodes by multiplying the transform nodes' matrices
     // from the root down; doing the same here keeps every sample where an image node takes it.
     QList<const QSGTransformNode*> chain;
-    for (const QSGNode* n = parent(); n; n = n->parent())
+    for (const QSGNode* n = node->parent(); n; n = n->parent())
         if (n->type() == QSGNode::TransformNodeType)
             chain.prepend(static_cast<const QSGTransformNode*>(n));
     QTransform t;
@@ -164,35 +164,40 @@ void CulledPicturesNode::render(const RenderState* state)
         m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
     if (!painter)
         return;
-    const QTransform t = worldTransform();
+    const QTransform t = softwareWorldTransform(this);
     const QRegion* dirty = state->clipRegion();
     const QRect bounds = dirty && !dirty->isEmpty() ? dirty->boundingRect()
                                                     : QRect(0, 0, painter->device()->width(), painter->device()->height());
-    for (const CulledPicture& p : std::as_const(m_pictures)) {
-        QRegion pixels;
-        if (m_moving) {
-            // All runs in one draw under a region clip: the painter shares a draw's rows among
-            // its threads, which many small draws would not let it do.
-            const QList<QRect> runs = runsToPaint(p, m_cover.get(), t, bounds);
-            pixels.setRects(runs.constData(), int(runs.size()));
-        } else {
-            pixels = tilesToPaint(p, m_cover.get(), t, bounds);
-        }
-        if (dirty && !dirty->isEmpty())
-            pixels &= *dirty;
-        if (pixels.isEmpty())
-            continue;
-        // As the renderer paints an image node: the clip in device pixels, then the transform.
-        painter->save();
-        painter->setOpacity(inheritedOpacity() * p.opacity);
-        painter->setTransform(QTransform());
-        painter->setClipRegion(pixels, Qt::ReplaceClip);
-        painter->setTransform(t, false);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->drawImage(p.target, p.image, QRectF(p.image.rect()));
-        painter->restore();
+    for (const CulledPicture& p : std::as_const(m_pictures))
+        paint(painter, p, m_cover.get(), t, bounds, dirty, inheritedOpacity() * p.opacity, m_moving);
+}
+
+void CulledPicturesNode::paint(QPainter* painter, const CulledPicture& p, const CoverGrid* cover, const QTransform& t,
+                               const QRect& bounds, const QRegion* dirty, qreal opacity, bool moving)
+{
+    QRegion pixels;
+    if (moving) {
+        // All runs in one draw under a region clip: the painter shares a draw's rows among its
+        // threads, which many small draws would not let it do.
+        const QList<QRect> runs = runsToPaint(p, cover, t, bounds);
+        pixels.setRects(runs.constData(), int(runs.size()));
+    } else {
+        pixels = tilesToPaint(p, cover, t, bounds);
     }
+    if (dirty && !dirty->isEmpty())
+        pixels &= *dirty;
+    if (pixels.isEmpty())
+        return;
+    // As the renderer paints an image node: the clip in device pixels, then the transform.
+    painter->save();
+    painter->setOpacity(opacity);
+    painter->setTransform(QTransform());
+    painter->setClipRegion(pixels, Qt::ReplaceClip);
+    painter->setTransform(t, false);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawImage(p.target, p.image, QRectF(p.image.rect()));
+    painter->restore();
 }
 
 }  // namespace fs

@@ -8,9 +8,13 @@
 
 #include "map/PictureMask.h"
 
+class QPainter;
 class QQuickWindow;
 
 namespace fs {
+
+// Where the software renderer places a node: its transform nodes' matrices from the root down.
+QTransform softwareWorldTransform(const QSGNode* node);
 
 // One picture as the software path draws it: stretched over target (layer units), with the mask
 // of where it has content.
@@ -52,10 +56,13 @@ public:
     // region is made of).
     static QList<QRect> runsToPaint(const CulledPicture& p, const CoverGrid* cover, const QTransform& t,
                                     const QRect& bounds);
+    // Paints a picture as the software renderer paints an image node under transform t (device
+    // pixels), only on what tilesToPaint (runsToPaint when moving) leaves within bounds and the
+    // dirty region, if any.
+    static void paint(QPainter* painter, const CulledPicture& p, const CoverGrid* cover, const QTransform& t,
+                      const QRect& bounds, const QRegion* dirty, qreal opacity, bool moving);
 
 private:
-    QTransform worldTransform() const;
-
     QPointer<QQuickWindow> m_window;
     QList<CulledPicture> m_pictures;
     std::shared_ptr<const CoverGrid> m_cover;

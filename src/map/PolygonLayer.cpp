@@ -198,6 +198,7 @@ void PolygonLayer::geometryDirty()
 {
     m_geomDirty = true;
     update();
+    emit picturesChanged();
 }
 
 void PolygonLayer::colorDirty(StatePolygon* p)
@@ -206,6 +207,7 @@ void PolygonLayer::colorDirty(StatePolygon* p)
     if (p)
         m_tintDirty.insert(p);
     update();
+    emit picturesChanged();
 }
 
 QRectF PolygonLayer::contentBounds() const
@@ -279,9 +281,34 @@ QImage PolygonLayer::tintedPicture(const QImage& texture, const StatePolygon& p,
     return PictureCut::tinted(PictureCut::cutOut(texture, p.uv()), p.tint(), opacity);
 }
 
+void PolygonLayer::setFlattened(bool on)
+{
+    if (on == m_flattened)
+        return;
+    m_flattened = on;
+    m_geomDirty = true;
+    update();
+}
+
+QList<CulledPicture> PolygonLayer::softwarePictures()
+{
+    QList<CulledPicture> pictures;
+    if (m_image.isNull())
+        return pictures;
+    const QList<StateBase*> bs = bases();
+    const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
+    for (int k : ks)
+        for (StateBase* b : bs)
+            for (StatePolygon* p : b->polygons())
+                pictures << CulledPicture{picture(p),
+                                          p->vert().boundingRect().translated(b->position() + QPointF(k * m_period, 0)),
+                                          b->opacity(), maskOf(p)};
+    return pictures;
+}
+
 QSGNode* PolygonLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (m_image.isNull()) {
+    if (m_image.isNull() || (m_flattened && usesSoftwarePath())) {
         delete old;
         return nullptr;
     }
@@ -494,14 +521,7 @@ QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
             node->culled->setFlag(QSGNode::OwnedByParent);
             node->appendChildNode(node->culled);
         }
-        QList<CulledPicture> pictures;
-        for (int k : ks)
-            for (StateBase* b : bs)
-                for (StatePolygon* p : b->polygons())
-                    pictures << CulledPicture{picture(p),
-                                              p->vert().boundingRect().translated(b->position() + QPointF(k * m_period, 0)),
-                                              b->opacity(), maskOf(p)};
-        node->culled->setPictures(std::move(pictures), m_cover);
+        node->culled->setPictures(softwarePictures(), m_cover);
         node->culled->setMoving(m_moving);
         return node;
     }

@@ -10,6 +10,7 @@ namespace fs {
 
 class PictureMask;
 class CoverGrid;
+struct CulledPicture;
 
 // A map layer of tinted textured polygons, in map units, repeated every `period` units across
 // the visible range. Its bases (StateBase, each with StatePolygon children) draw in the order
@@ -80,11 +81,21 @@ public:
     void setMoving(bool on);
     bool isMoving() const { return m_moving; }
 
+    // Software path: the pictures as the culled painting draws them (every visible copy, in
+    // drawing order) and what the layers above hide of them.
+    QList<CulledPicture> softwarePictures();
+    std::shared_ptr<const CoverGrid> cover() const { return m_cover; }
+    // On: the map item shows this layer in its flat picture, and the layer draws nothing itself.
+    void setFlattened(bool on);
+    bool isFlattened() const { return m_flattened; }
+
 signals:
     void textureChanged();
     void periodChanged();
     // What addOpaqueTo() adds may have changed.
     void coverInputsChanged();
+    // What softwarePictures() gives may have changed.
+    void picturesChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -129,6 +140,7 @@ private:
     std::shared_ptr<const CoverGrid> m_cover;
     bool m_culling = true;
     bool m_moving = false;
+    bool m_flattened = false;
 };
 
 }  // namespace fs

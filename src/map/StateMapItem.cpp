@@ -5,6 +5,7 @@
 #include <QSGRendererInterface>
 #include <cmath>
 
+#include "map/FlatMap.h"
 #include "map/MapView.h"
 #include "map/PictureMask.h"
 
@@ -24,8 +25,20 @@ void MapBackdrop::setColor(const QColor& c)
     update();
 }
 
+void MapBackdrop::setDrawn(bool on)
+{
+    if (on == m_drawn)
+        return;
+    m_drawn = on;
+    update();
+}
+
 QSGNode* MapBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
+    if (!m_drawn) {
+        delete old;
+        return nullptr;
+    }
     auto* n = static_cast<QSGRectangleNode*>(old);
     if (!n)
         n = window()->createRectangleNode();
@@ -42,6 +55,18 @@ StateMapItem::StateMapItem(QQuickItem* parent) : QQuickItem(parent)
     m_root = new QQuickItem(this);
     m_root->setObjectName(QStringLiteral("mapRoot"));
     m_root->setTransformOrigin(QQuickItem::TopLeft);
+    m_flat = new FlatMapLayer(m_root);
+    m_flat->setObjectName(QStringLiteral("flatMap"));
+    m_flat->setSource([this] {
+        FlatMapLayer::Inputs in;
+        in.backdrop = m_rectBack->color();
+        for (PolygonLayer* l : polygonLayers())
+            if (l->isVisible() && l->opacity() > 0)
+                in.layers << FlatLayer{l->softwarePictures(), l->cover(), l->opacity()};
+        in.area = mapRectToScene(boundingRect()).toRect();
+        return in;
+    });
+    connect(m_rectBack, &MapBackdrop::colorChanged, m_flat, &QQuickItem::update);
 
     auto polygonLayer = [this](const QString& name) {
         auto* l = new PolygonLayer(m_root);
@@ -63,8 +88,11 @@ StateMapItem::StateMapItem(QQuickItem* parent) : QQuickItem(parent)
     m_r = new QQuickItem(m_border);
     m_r->setObjectName(QStringLiteral("r"));
     m_r->setX(kPeriod);
-    for (PolygonLayer* l : polygonLayers())
+    for (PolygonLayer* l : polygonLayers()) {
         connect(l, &PolygonLayer::coverInputsChanged, this, &StateMapItem::coverDirty);
+        connect(l, &PolygonLayer::coverInputsChanged, m_flat, &QQuickItem::update);
+        connect(l, &PolygonLayer::picturesChanged, m_flat, &QQuickItem::update);
+    }
 }
 
 void StateMapItem::itemChange(ItemChange change, const ItemChangeData& value)
@@ -87,8 +115,10 @@ void StateMapItem::nextFrame()
     m_viewSeen = m_viewSerial;
     m_movingFrames = changed ? m_movingFrames + 1 : 0;
     const bool moving = m_movingFrames >= kMovingAfter;
+    m_moving = moving;
     for (PolygonLayer* l : polygonLayers())
         l->setMoving(moving);
+    updateFlat();
     if (!moving)
         return;
     // The frame at rest is asked for only when the view has stopped: looked at once the events
@@ -100,6 +130,37 @@ void StateMapItem::nextFrame()
                 window()->update();
         }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
+}
+
+void StateMapItem::setFlattening(bool on)
+{
+    if (on == m_flattening)
+        return;
+    m_flattening = on;
+    updateFlat();
+}
+
+bool StateMapItem::isFlat() const
+{
+    return m_flat->isActive();
+}
+
+void StateMapItem::updateFlat()
+{
+    // The flat picture is copied 1:1 onto whole device pixels, over an opaque backdrop.
+    const QQuickWindow* w = window();
+    const QRectF scene = mapRectToScene(boundingRect());
+    const bool on = m_flattening && !m_moving && w &&
+                    w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software &&
+                    w->effectiveDevicePixelRatio() == 1 && m_rectBack->isVisible() && m_rectBack->color().alpha() == 255 &&
+                    scene == QRectF(scene.toRect());
+    m_flat->setActive(on);
+    if (on && scene != m_flatScene)
+        m_flat->update();  // an ancestor moved the map
+    m_flatScene = scene;
+    m_rectBack->setDrawn(!on);
+    for (PolygonLayer* l : polygonLayers())
+        l->setFlattened(on);
 }
 
 void StateMapItem::coverDirty()
@@ -195,6 +256,7 @@ void StateMapItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     m_rectBack->setSize(newGeometry.size());
     syncView();
+    updateFlat();
 }
 
 void StateMapItem::syncView()
@@ -213,6 +275,7 @@ void StateMapItem::syncView()
     for (QQuickItem* l : std::as_const(m_markerLayers))
         l->setX(shift);
     ++m_viewSerial;
+    m_flat->update();
     emit viewSynced();
 }
 

@@ -11,6 +11,7 @@
 
 namespace fs {
 
+class FlatMapLayer;
 class MapView;
 
 // A plain coloured rectangle drawn by the scene graph (the map's backdrop).
@@ -23,6 +24,8 @@ public:
     explicit MapBackdrop(QQuickItem* parent = nullptr);
     QColor color() const { return m_color; }
     void setColor(const QColor& c);
+    // Off: the map's flat picture paints the backdrop instead.
+    void setDrawn(bool on);
 signals:
     void colorChanged();
 
@@ -31,6 +34,7 @@ protected:
 
 private:
     QColor m_color = QColor(0x80, 0xc2, 0xd2);
+    bool m_drawn = true;
 };
 
 // The map view of a map screen: the backdrop `rectBack` in screen units, and over it the map
@@ -41,6 +45,10 @@ private:
 //
 // The map repeats every 6800 units. Polygon layers draw the copies that are in view; marker
 // layers sit on the copy of the states nearest the view's centre.
+//
+// On the software scene graph, while the view is not moving, the backdrop and the picture
+// layers are shown as one flat picture of the screen (FlatMapLayer): what is drawn over the map
+// then costs a copy of the pixels beneath it, not a repaint of every layer.
 class StateMapItem : public QQuickItem
 {
     Q_OBJECT
@@ -78,6 +86,9 @@ public:
 
     bool forceSoftware() const { return m_forceSoftware; }
     void setForceSoftware(bool on);
+    // Off: the layers draw themselves at rest too (a test hook: the flat picture must match them).
+    void setFlattening(bool on);
+    bool isFlat() const;
 
     // The camera's conversions, or identity without a camera.
     Q_INVOKABLE QPointF screenToMap(QPointF s) const;
@@ -101,11 +112,13 @@ private:
     QQuickItem* makeLayer(const QString& name);
     void coverDirty();
     void nextFrame();
+    void updateFlat();
 
     QPointer<MapView> m_camera;
     QMetaObject::Connection m_cameraConn;
     MapBackdrop* m_rectBack;
     QQuickItem* m_root;
+    FlatMapLayer* m_flat;
     PolygonLayer* m_shadowOuter;
     PolygonLayer* m_shadow;
     PolygonLayer* m_backOuter;
@@ -117,6 +130,9 @@ private:
     QQuickItem* m_l;
     QQuickItem* m_r;
     bool m_forceSoftware = false;
+    bool m_flattening = true;
+    bool m_moving = false;
+    QRectF m_flatScene;
     bool m_coverDirty = true;
     // The view changed in this many frames in a row; a few mean it is moving.
     int m_viewSerial = 0, m_viewSeen = 0, m_movingFrames = 0;

@@ -1,6 +1,9 @@
 #include "map/MapTestSupport.h"
 #include "map/MapImages.h"
 
+#include <QQmlComponent>
+#include <memory>
+
 using namespace fs;
 
 // The software path (this test runs on the software scene graph): what the player sees of the
@@ -149,6 +152,102 @@ private slots:
         QVERIFY(f.screen);
         setView();
         QVERIFY(f.frame() == first);
+    }
+
+    // At rest the map shows as one flat picture of the screen; it is the layers drawn one by one
+    // to the pixel, also after a view change, a tint change, a resize, and with something drawn
+    // over part of the map, and it is no stale picture of what was before.
+    void flatPictureIsTheLayersToThePixel_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("states close up") << 0.4 << QPointF(1300, 1500) << QString();
+        QTest::newRow("whole map") << 2.4 << QPointF(1539, 1529) << QString();
+        QTest::newRow("copies side by side") << 5.0 << QPointF(4930, 1529) << QString();
+        QTest::newRow("translucent state") << 0.8 << QPointF(2350, 1500) << QStringLiteral("translucent");
+        QTest::newRow("moved base") << 0.8 << QPointF(2350, 1500) << QStringLiteral("moved");
+        QTest::newRow("many colours, no shadow") << 1.3 << QPointF(900, 1200) << QStringLiteral("style");
+        QTest::newRow("view set again") << 1.1 << QPointF(1700, 1400) << QStringLiteral("view");
+        QTest::newRow("tints after a frame") << 0.9 << QPointF(2300, 1450) << QStringLiteral("tint");
+        QTest::newRow("resized") << 1.0 << QPointF(1539, 1529) << QStringLiteral("resize");
+        QTest::newRow("item over the map") << 1.0 << QPointF(1539, 1529) << QStringLiteral("cover");
+    }
+    void flatPictureIsTheLayersToThePixel()
+    {
+        REQUIRE_REAL_MAP();
+        QFETCH(double, zoom);
+        QFETCH(QPointF, at);
+        QFETCH(QString, change);
+        MapFixture f({1000, 700});
+        QVERIFY(f.screen);
+        StateMapItem* map = f.screen->map();
+        // Nothing opaque over the map: the layers' painting of a row then starts where the
+        // picture does, as the flat picture's does (an opaque button over it starts it there).
+        for (QQuickItem* c : f.screen->childItems())
+            c->setVisible(c == map);
+        auto* cam = f.screen->camera();
+        cam->setZoom(zoom);
+        cam->setPosition(at);
+        const QImage first = f.frame();
+        f.frame();  // at rest: a change after it is no move
+        QVERIFY(map->isFlat());
+        if (change == QLatin1String("translucent"))
+            f.screen->polygon("Ohio")->setTint(QColor(200, 100, 50, 120));
+        if (change == QLatin1String("moved"))
+            f.screen->stateBase("Ohio")->setX(150);
+        if (change == QLatin1String("style")) {
+            StyleSettings s = StyleSettings::defaults();
+            s.color256 = true;
+            s.shadow = false;
+            f.screen->setStyleSettings(s);
+            f.screen->setColorStyle();
+        }
+        if (change == QLatin1String("view")) {
+            cam->setZoom(zoom * 1.3);
+            cam->setPosition(at + QPointF(-90, 40));
+        }
+        if (change == QLatin1String("tint")) {
+            // Opaque to opaque: only the rows of these states are painted again.
+            f.screen->polygon("Ohio")->setTint(QColor(40, 200, 90));
+            f.screen->polygon("Florida")->setTint(QColor(250, 250, 20));
+        }
+        if (change == QLatin1String("resize")) {
+            f.window.resize(700, 1000);
+            f.window.contentItem()->setSize(QSize(700, 1000));
+        }
+        std::unique_ptr<QQuickItem> over;
+        if (change == QLatin1String("cover")) {
+            // A translucent pop-up over part of the map moves, as the quiz's do.
+            QQmlComponent c(&f.engine);
+            c.setData("import QtQuick\nRectangle { width: 300; height: 200; color: '#80ffffff' }", QUrl());
+            over.reset(qobject_cast<QQuickItem*>(c.create()));
+            QVERIFY(over);
+            over->setParentItem(f.window.contentItem());
+            f.frame();
+            over->setPosition(QPointF(120, 90));
+        }
+        const QImage flat = f.frame();
+        QVERIFY(map->isFlat());
+        if (change == QLatin1String("tint"))
+            QVERIFY(flat != first);  // not the picture from before the change
+        map->setFlattening(false);
+        const QImage layers = f.frame();
+        QVERIFY(!map->isFlat());
+        QCOMPARE(flat.size(), layers.size());
+        int differ = 0;
+        QRect where;
+        for (int y = 0; y < layers.height(); ++y)
+            for (int x = 0; x < layers.width(); ++x)
+                if (flat.pixel(x, y) != layers.pixel(x, y)) {
+                    ++differ;
+                    where |= QRect(x, y, 1, 1);
+                }
+        if (differ && qEnvironmentVariableIsSet("FS_SAVE_GRAB")) {
+            flat.save(qEnvironmentVariable("FS_SAVE_GRAB") + QStringLiteral("flat.png"));
+            layers.save(qEnvironmentVariable("FS_SAVE_GRAB") + QStringLiteral("layers.png"));
+        }
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels in %2,%3 %4x%5").arg(differ).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height())));
     }
 
     // While the view moves from frame to frame the pictures may be cut finer; the first frame
