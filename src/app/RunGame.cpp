@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "core/Translation.h"
 #include "data/Fonts.h"
+#include "menus/MenuFonts.h"
 
 namespace fs {
 
@@ -79,6 +80,13 @@ GameSession::GameSession(Milestone milestone)
     // the first screen would be laid out at zero size, then again at the real one.
     content->setSize(m_window->size());
     reached("window_built");
+
+    // While the loader thread still reads the menu's views: the menu's font engines and the
+    // shaping of its captions, which building it would otherwise do (about half of its time). The
+    // loader hands some steps to this thread (a plugin's engine set-up); they go through between
+    // the fonts instead of waiting for all of them.
+    menus::warmMenuFonts(m_window->size(), [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::User); });
+    reached("menu_fonts_ready");
 
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
     m_switcher->openNow(QStringLiteral("mainMenu"));

@@ -1,10 +1,12 @@
 // Started by tst_shell: the game's start-up as main() runs it, looked at when its first frame has
 // been drawn. Prints one line per finding and exits 0 when that frame showed the settled menu
-// (its six modes and the advert banner with the room it takes) and the map pictures' decodes
-// began only after it.
+// (its six modes and the advert banner with the room it takes), every font it drew with was one
+// the start-up made ready before building the menu, and the map pictures' decodes began only
+// after it.
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
 
 #include "VisualTree.h"
@@ -12,6 +14,25 @@
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
 #include "map/MapPreload.h"
+#include "menus/MenuFonts.h"
+
+namespace {
+
+// Every text item under root, shown or not (a hidden one still makes its font).
+void textsIn(QQuickItem* root, QList<QQuickItem*>& out)
+{
+    if (root->inherits("QQuickText"))
+        out.append(root);
+    for (QQuickItem* c : root->childItems())
+        textsIn(c, out);
+}
+
+bool sameEngine(const QFont& a, const QFont& b)
+{
+    return a.family() == b.family() && a.weight() == b.weight() && a.pixelSize() == b.pixelSize();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -42,6 +63,17 @@ int main(int argc, char* argv[])
             fault("the first frame has no advert banner");
         else if (grid && grid->mapToScene(QPointF(0, grid->height())).y() > banner->y() + 0.5)
             fault("the first frame's menu runs under the banner");
+        QList<fs::menus::MenuText> made = fs::menus::menuTexts(window->size());
+        QList<QQuickItem*> texts;
+        textsIn(window->contentItem(), texts);
+        for (QQuickItem* t : texts) {
+            const QFont f = t->property("font").value<QFont>();
+            if (std::none_of(made.begin(), made.end(), [&f](const auto& m) { return sameEngine(m.font, f); })) {
+                fprintf(stderr, "%s %d px, weight %d (\"%s\")\n", qPrintable(f.family()), f.pixelSize(), f.weight(),
+                        qPrintable(t->property("text").toString()));
+                fault("the first frame drew with a font the start-up did not make ready");
+            }
+        }
     }, Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
     // Frame after frame until the decodes have begun (within a few), or give up.
     int frames = 0;

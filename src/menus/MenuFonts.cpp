@@ -1,0 +1,76 @@
+#include "menus/MenuFonts.h"
+
+#include <QCoreApplication>
+#include <QTextLayout>
+#include <cmath>
+
+#include "core/ScreenLayout.h"
+#include "data/Fonts.h"
+#include "menus/MenuRules.h"
+
+namespace fs::menus {
+namespace {
+
+QString ui(const char* key)
+{
+    return QCoreApplication::translate("ui", key);
+}
+
+QFont sized(const QString& role, qreal px)
+{
+    return gameFont(role, int(px));
+}
+
+}  // namespace
+
+QList<MenuText> menuTexts(const QSizeF& area)
+{
+    const qreal s = layout::scaleFor(area);
+    const bool landscape = area.width() > area.height();
+    auto px = [s](int base) { return std::round(base * s); };
+    const QString bold = QStringLiteral("question");
+    const QString plain = QStringLiteral("text");
+
+    QString titles;
+    for (const auto& m : kModes)
+        titles += ui(m.title) + QLatin1Char(' ');
+    const MenuRules rules;
+    const QString caption = rules.upper(ui("united states")) + QStringLiteral(". ") + rules.upper(ui("explore map"));
+    const FontPick twoLineTitle = modeTitleFont(2);
+
+    return {
+        {sized(bold, px(28)), QStringLiteral("Fifty States")},
+        {sized(bold, px(15)), ui("other apps")},
+        {sized(plain, px(30)), QStringLiteral("\u2699")},
+        {sized(bold, px(26)), caption},
+        // The explore card's star: at most 64, and no more than 0.55 of the card's height.
+        {sized(plain, std::min(64 * s, px(landscape ? 80 : 126) * 0.55)), QStringLiteral("\u2605")},
+        {sized(bold, px(20)), titles + QStringLiteral("0123456789%")},
+        {sized(twoLineTitle.asset, px(twoLineTitle.size)), titles},
+        // The loading line; and the star, laid out once at the default size before the card
+        // has its height.
+        {sized(plain, px(16)), ui("loading") + QStringLiteral("...\u2605")},
+        // The house banner below the menu.
+        {sized(bold, 16), ui("More geography games from us")},
+        {sized(bold, 10), ui("Ad")},
+    };
+}
+
+QList<QFont> warmMenuFonts(const QSizeF& area, const std::function<void()>& between)
+{
+    QList<QFont> fonts;
+    for (const MenuText& t : menuTexts(area)) {
+        // What a Text item does with it: one line laid out (the engine, its fallbacks for the
+        // glyphs the face lacks, and the shaping).
+        QTextLayout layout(t.text, t.font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        fonts.append(t.font);
+        if (between)
+            between();
+    }
+    return fonts;
+}
+
+}  // namespace fs::menus
