@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "map/CoverCache.h"
 #include "map/CulledPictures.h"
 #include "map/MapImages.h"
 #include "map/PictureCut.h"
@@ -461,8 +462,9 @@ void PolygonLayer::coverDirty()
     emit coverInputsChanged();
 }
 
-void PolygonLayer::addOpaqueTo(CoverGrid& grid)
+QList<OpaquePart> PolygonLayer::opaqueParts()
 {
+    QList<OpaquePart> parts;
     const bool shows = !m_image.isNull() && isVisible() && opacity() >= 1;
     for (StateBase* b : bases())
         for (StatePolygon* p : b->polygons()) {
@@ -470,9 +472,10 @@ void PolygonLayer::addOpaqueTo(CoverGrid& grid)
             m_opaqueTint.insert(p, opaque);
             if (!shows || !opaque || b->opacity() < 1)
                 continue;
-            if (const auto mask = maskOf(p))
-                grid.addOpaque(*mask, p->vert().boundingRect().translated(b->position()));
+            if (auto mask = maskOf(p))
+                parts << OpaquePart{std::move(mask), p->vert().boundingRect().translated(b->position())};
         }
+    return parts;
 }
 
 void PolygonLayer::setCover(std::shared_ptr<const CoverGrid> cover)

@@ -11,6 +11,7 @@ namespace fs {
 class PictureMask;
 class CoverGrid;
 struct CulledPicture;
+struct OpaquePart;
 
 // A map layer of tinted textured polygons, in map units, repeated every `period` units across
 // the visible range. Its bases (StateBase, each with StatePolygon children) draw in the order
@@ -69,9 +70,9 @@ public:
 
     // Every polygon shows the whole texture as one rectangle (a picture layer).
     bool isPictureLayer() const;
-    // Adds where this layer, as it is now, is opaque in every copy (visible, full opacity,
-    // opaque tints only), in layer units of one period.
-    void addOpaqueTo(CoverGrid& grid);
+    // Where this layer, as it is now, is opaque in every copy (visible, full opacity, opaque
+    // tints only), in layer units of one period.
+    QList<OpaquePart> opaqueParts();
     // What opaque layers above hide; the software path paints nothing of a picture layer there.
     void setCover(std::shared_ptr<const CoverGrid> cover);
     // Off: a picture layer's pictures are plain image nodes, drawn whole (a test hook).
@@ -92,7 +93,7 @@ public:
 signals:
     void textureChanged();
     void periodChanged();
-    // What addOpaqueTo() adds may have changed.
+    // What opaqueParts() gives may have changed.
     void coverInputsChanged();
     // What softwarePictures() gives may have changed.
     void picturesChanged();

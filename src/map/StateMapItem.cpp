@@ -4,9 +4,11 @@
 #include <QSGRectangleNode>
 #include <QSGRendererInterface>
 #include <cmath>
+#include <utility>
 
 #include "map/FlatMap.h"
 #include "map/MapView.h"
+#include "map/CoverCache.h"
 #include "map/PictureMask.h"
 
 namespace fs {
@@ -187,20 +189,13 @@ void StateMapItem::updatePolish()
     for (qsizetype i = 1; i < layers.size(); ++i)
         area |= layers[i]->contentBounds();
     area.setWidth(std::min(area.width(), kPeriod));
-    CoverGrid grid(area, kPeriod);
-    // Top down: each picture layer gets what the layers above it hide.
-    for (qsizetype i = layers.size() - 1; i >= 0; --i) {
-        PolygonLayer* l = layers[i];
-        if (l->isPictureLayer() && !grid.isEmpty()) {
-            auto cover = std::make_shared<CoverGrid>(grid);
-            cover->finish();
-            l->setCover(std::move(cover));
-        } else {
-            l->setCover({});
-        }
-        if (i > 0)
-            l->addOpaqueTo(grid);
-    }
+    // Top down: each picture layer gets what the layers above it hide (nothing is below the lowest).
+    CoverInputs in{area, kPeriod, {}};
+    for (qsizetype i = layers.size() - 1; i >= 0; --i)
+        in.layers << CoverInputs::Layer{layers[i]->isPictureLayer(), i > 0 ? layers[i]->opaqueParts() : QList<OpaquePart>{}};
+    const QList<std::shared_ptr<const CoverGrid>> covers = coversOf(in, !std::exchange(m_coverMade, true));
+    for (qsizetype i = 0; i < layers.size(); ++i)
+        layers[layers.size() - 1 - i]->setCover(covers[i]);
 }
 
 StateMapItem::~StateMapItem() = default;

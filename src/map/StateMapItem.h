@@ -134,6 +134,7 @@ private:
     bool m_moving = false;
     QRectF m_flatScene;
     bool m_coverDirty = true;
+    bool m_coverMade = false;  // the covers it opened with are made
     // The view changed in this many frames in a row; a few mean it is moving.
     int m_viewSerial = 0, m_viewSeen = 0, m_movingFrames = 0;
     QMetaObject::Connection m_frameConn;

@@ -1,5 +1,6 @@
 #include "map/MapTestSupport.h"
 #include "map/MapImages.h"
+#include "map/PictureMask.h"
 
 #include <QQmlComponent>
 #include <memory>
@@ -248,6 +249,32 @@ private slots:
             layers.save(qEnvironmentVariable("FS_SAVE_GRAB") + QStringLiteral("layers.png"));
         }
         QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels in %2,%3 %4x%5").arg(differ).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height())));
+    }
+
+    // The covers a map opens with are worked out once and shared by every map that opens the
+    // same; a map whose layers differ gets its own, and the shared ones stay for the next.
+    void mapsOpeningAlikeShareTheirCovers()
+    {
+        REQUIRE_REAL_MAP();
+        MapFixture f({1000, 700});
+        f.frame();
+        auto coversOf = [&] {
+            QList<const CoverGrid*> out;
+            for (PolygonLayer* l : f.screen->map()->polygonLayers())
+                out << l->cover().get();
+            return out;
+        };
+        const QList<const CoverGrid*> opened = coversOf();
+        QVERIFY(opened.count(nullptr) < opened.size());
+        f.screen->stateBase("Maine")->setX(80);
+        f.frame();
+        QVERIFY(coversOf() != opened);
+        for (int i = 0; i < 2; ++i) {
+            f.screen = qobject_cast<MapScreen*>(f.open(QStringLiteral("mapSandbox")));
+            QVERIFY(f.screen);
+            f.frame();
+            QCOMPARE(coversOf(), opened);
+        }
     }
 
     // While the view moves from frame to frame the pictures may be cut finer; the first frame
