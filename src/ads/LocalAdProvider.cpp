@@ -60,7 +60,7 @@ void LocalAdProvider::loadBanner()
 {
     // A reload (after a rotation) replaces the banner so it takes the new window shape.
     delete m_banner.data();
-    m_banner = createOverlay(QStringLiteral("HouseBanner.qml"), kBannerZ);
+    m_banner = createOverlay(QString::fromLatin1(kBannerView), kBannerZ);
     if (m_banner)
         QMetaObject::invokeMethod(this, [this] {
             if (m_banner)

@@ -13,6 +13,9 @@ class LocalAdProvider : public AdService
 {
     Q_OBJECT
 public:
+    // The banner's view, in the game's QML module; shown on the main menu's first frame.
+    static constexpr const char* kBannerView = "HouseBanner.qml";
+
     explicit LocalAdProvider(QObject* parent = nullptr);
     ~LocalAdProvider() override;
 

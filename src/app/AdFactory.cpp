@@ -16,4 +16,13 @@ void installAdFactory()
     });
 }
 
+QStringList firstFrameAdViews()
+{
+#ifdef FS_NO_ADS
+    return {};
+#else
+    return {QString::fromLatin1(LocalAdProvider::kBannerView)};
+#endif
+}
+
 }  // namespace fs

@@ -39,12 +39,15 @@ GameSession::GameSession(Milestone milestone)
     m_engine = std::make_unique<QQmlEngine>();
     Translation::instance()->addEngine(m_engine.get());
     m_engine->addImportPath(QStringLiteral("qrc:/"));
-    // The engine's loader thread reads the menu's views (and first the Qt Quick and game modules
-    // they import) while this thread makes the window; the switcher's build below takes the
-    // finished component.
+    // The engine's loader thread reads the menu's views and the advert banner's (and first the
+    // Qt Quick and game modules they import) while this thread makes the window; the switcher's
+    // build below and the banner's take the finished components.
     m_menuPreload = std::make_unique<QQmlComponent>(
         m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + ScreenSwitcher::fileFor(QStringLiteral("mainMenu"))),
         QQmlComponent::Asynchronous);
+    for (const QString& view : firstFrameAdViews())
+        m_adPreloads.push_back(std::make_unique<QQmlComponent>(
+            m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + view), QQmlComponent::Asynchronous));
 
     // Settings from the file, then the volume: while the loader thread works.
     m_global->startUp();
@@ -95,6 +98,7 @@ GameSession::GameSession(Milestone milestone)
     // takes, the labels' fitting) runs now, before the event loop draws: the first frame shows
     // the menu as it stays, and nothing is laid out twice.
     QCoreApplication::sendPostedEvents();
+    m_adPreloads.clear();  // the banner is built by now
     reached("main_menu_built");
 }
 

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<Global> m_global;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQmlComponent> m_menuPreload;  // the first screen's views, read ahead
+    std::vector<std::unique_ptr<QQmlComponent>> m_adPreloads;  // and the adverts' on it
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<WindowPlacement> m_placement;  // stores the window's place before it goes
     std::unique_ptr<ScreenSwitcher> m_switcher;

@@ -10,6 +10,9 @@ RippleItem::RippleItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
     setVisible(false);
+    // Nothing to draw until a ripple starts: no picture to paint and hold on every button of a
+    // screen's first frame.
+    setFlag(ItemHasContents, false);
 }
 
 void RippleItem::setColor(const QColor& c)
@@ -41,6 +44,7 @@ void RippleItem::setRadius(qreal r)
 
 void RippleItem::setActive(bool a)
 {
+    setFlag(ItemHasContents, a);
     setVisible(a);
     if (a == m_active)
         return;

@@ -343,6 +343,22 @@ private slots:
         QCOMPARE(f.switcher->currentName(), QString("us2dMap"));
     }
 
+    // The ripple layer draws nothing until a press: then its light circle shows on the frame.
+    void pressedButtonShowsItsRipple()
+    {
+        Game f;
+        f.open("mainMenu");
+        auto* button = find(f, "other apps");
+        const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        const QColor before = f.frame().pixelColor(at);
+        click(f, button);
+        f.driver.advance(120);
+        const QColor during = f.frame().pixelColor(at);
+        QVERIFY2(during != before, qPrintable(during.name() + " " + before.name()));
+        button->findChild<fs::RippleItem*>()->clear();  // before the overlay opens at 0.25 s
+        QCOMPARE(f.frame().pixelColor(at), before);
+    }
+
     void smallButtonIgnoresPressesUntilItsEffectEnds()
     {
         Game f;
