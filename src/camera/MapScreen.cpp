@@ -141,12 +141,11 @@ void MapScreen::buildMap()
         const char* path;
         QRectF rect;
         const char* name;
-        bool backMap;
     } pictures[] = {
-        {m_map->imageBackOuter(), mapart::kShadowOuterPath, mapart::kOuterRect, "imageBackOuter", false},
-        {m_map->imageBack(), mapart::kShadowPath, mapart::kShadowRect, "imageBack", false},
-        {m_map->backArtOuter(), mapart::kBackMapOuterPath, mapart::kOuterRect, "backMapOuter", true},
-        {m_map->backArt(), mapart::kBackMapPath, mapart::kBackMapRect, "backMap", true},
+        {m_map->imageBackOuter(), mapart::kShadowOuterPath, mapart::kOuterRect, "imageBackOuter"},
+        {m_map->imageBack(), mapart::kShadowPath, mapart::kShadowRect, "imageBack"},
+        {m_map->backArtOuter(), mapart::kBackMapOuterPath, mapart::kOuterRect, "backMapOuter"},
+        {m_map->backArt(), mapart::kBackMapPath, mapart::kBackMapRect, "backMap"},
     };
     for (const auto& p : pictures) {
         const QString path = QString::fromLatin1(p.path);
@@ -156,7 +155,7 @@ void MapScreen::buildMap()
         p.layer->setContentRuns(MapImages::contentRuns(path));
         StateBase* b = pictureBase(QString::fromLatin1(p.name), p.layer->textureImage(), p.rect);
         p.layer->addBase(b);
-        if (p.backMap)
+        if (mapart::roleOf(path) == mapart::PictureRole::BackMap)
             addTag(b->polygons().first(), tags::backMap);
     }
 

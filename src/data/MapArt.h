@@ -2,6 +2,7 @@
 // Where the map pictures are and which part of the map drawing each one covers (map units).
 
 #include <QRectF>
+#include <QString>
 
 namespace fs::mapart {
 
@@ -36,5 +37,18 @@ inline constexpr QRectF kOuterRect{-2000, -100, 6800, 5900};
 // Every map picture, as the start-up preload decodes them.
 inline constexpr const char* kAllPictures[] = {kTexturePath, kBackMapPath, kBackMapOuterPath, kShadowPath,
                                                kShadowOuterPath, kColorIdPath};
+
+// Which colour of the map style a picture is drawn in (None: not drawn, or untinted).
+enum class PictureRole { States, BackMap, Shadow, None };
+inline PictureRole roleOf(const QString& path)
+{
+    if (path == QLatin1String(kTexturePath))
+        return PictureRole::States;
+    if (path == QLatin1String(kBackMapPath) || path == QLatin1String(kBackMapOuterPath))
+        return PictureRole::BackMap;
+    if (path == QLatin1String(kShadowPath) || path == QLatin1String(kShadowOuterPath))
+        return PictureRole::Shadow;
+    return PictureRole::None;
+}
 
 } // namespace fs::mapart

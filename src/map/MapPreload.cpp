@@ -15,6 +15,7 @@
 #include "data/StateTable.h"
 #include "map/ColorPicking.h"
 #include "map/MapImages.h"
+#include "map/MapStyle.h"
 #include "map/TintMaterial.h"
 
 namespace fs::MapPreload {
@@ -146,21 +147,27 @@ QPolygonF wholeOutline(const QImage& img)
 }
 
 // What the software map drawing cuts out of a picture: each state's outline of the state
-// texture, the whole of every other picture.
-void cutOutAll(const QString& path)
+// texture, the whole of every other picture; tinted as a map screen opens (unless invalid).
+void cutOutAll(const QString& path, const QColor& tint)
 {
     const QImage img = MapImages::load(path);
     if (img.isNull())
         return;
+    QList<QPolygonF> outlines;
     if (path != QLatin1String(mapart::kTexturePath)) {
-        MapImages::cutOut(path, wholeOutline(img));
-        return;
+        outlines << wholeOutline(img);
+    } else {
+        for (const StateRecord& r : UsStateClass().txtJson()) {
+            QPolygonF uv;
+            for (const QPoint& q : r.vertUV)
+                uv << QPointF(q);
+            outlines << uv;
+        }
     }
-    for (const StateRecord& r : UsStateClass().txtJson()) {
-        QPolygonF uv;
-        for (const QPoint& q : r.vertUV)
-            uv << QPointF(q);
+    for (const QPolygonF& uv : std::as_const(outlines)) {
         MapImages::cutOut(path, uv);
+        if (tint.isValid())
+            MapImages::tinted(path, uv, tint);
     }
 }
 
@@ -177,14 +184,18 @@ void startDecodes()
 {
     g_decodesStarted = true;
     const bool software = drawsInSoftware();
+    const StyleSettings style = StyleSettings::fromGlobal();
     static std::atomic<int> left{int(std::size(mapart::kAllPictures))};
     for (const char* p : mapart::kAllPictures) {
         const QString path = QString::fromLatin1(p);
-        pool()->start([path, software] {
+        const mapart::PictureRole role = mapart::roleOf(path);
+        // A hidden shadow is not drawn.
+        const QColor tint = role == mapart::PictureRole::Shadow && !style.shadow ? QColor() : style.openingTint(role);
+        pool()->start([path, software, tint] {
             if (path == QLatin1String(mapart::kColorIdPath))
                 ColorIdImage::builtIn();
             else if (software)
-                cutOutAll(path);
+                cutOutAll(path, tint);
             else
                 MapImages::load(path);
             if (--left == 0)

@@ -52,6 +52,22 @@ std::array<QColor, 5> StyleSettings::colors() const
     return out;
 }
 
+QColor StyleSettings::openingTint(mapart::PictureRole role) const
+{
+    // As applyFlat() and applyMany() style them.
+    switch (role) {
+    case mapart::PictureRole::States:
+        return color256 ? QColor() : colors()[0];
+    case mapart::PictureRole::BackMap:
+        return color256 ? ColorStyle::kManyBackMap : colors()[1];
+    case mapart::PictureRole::Shadow:
+        return color256 ? ColorStyle::kManyShadow : colors()[3];
+    case mapart::PictureRole::None:
+        break;
+    }
+    return {};
+}
+
 const std::array<QColor, ColorStyle::kPaletteSize>& ColorStyle::basePalette()
 {
     static const std::array<QColor, kPaletteSize> p = {

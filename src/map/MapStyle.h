@@ -9,6 +9,7 @@
 
 #include "core/ColorText.h"
 #include "core/Modes.h"
+#include "data/MapArt.h"
 
 namespace fs {
 
@@ -27,6 +28,9 @@ struct StyleSettings
     static StyleSettings fromGlobal();
     // The five role colours; a missing or unreadable entry takes its default.
     std::array<QColor, 5> colors() const;
+    // The tint a map screen styled by these settings shows the pictures of a role in when it
+    // opens; invalid where there is none to tell (states in many colours each have their own).
+    QColor openingTint(mapart::PictureRole role) const;
 };
 
 // Everything a style touches on a map screen.

@@ -5,6 +5,8 @@
 
 using namespace fs;
 
+Q_DECLARE_METATYPE(fs::StyleSettings)
+
 namespace {
 
 QList<StatePolygon*> statePolygons(MapScreen* s)
@@ -174,6 +176,35 @@ private slots:
         if (shadow->bases().isEmpty())
             QSKIP("no shadow picture");
         QCOMPARE(shadowTint(f.screen).rgba(), qRgba(0x18, 0x59, 0x6b, 0xe7));
+    }
+
+    // The start-up preload tints the pictures in the colours a map opens in: every picture of a
+    // freshly styled map is in its role's opening tint, where the settings tell one.
+    void mapOpensInItsRolesOpeningTints_data()
+    {
+        QTest::addColumn<StyleSettings>("style");
+        QTest::newRow("flat defaults") << settings(false);
+        QTest::newRow("flat, own colours") << settings(false, {"#102030", "#405060", "#708090", "#a0b0c0d0", "#000000"});
+        QTest::newRow("many colours") << settings(true);
+    }
+    void mapOpensInItsRolesOpeningTints()
+    {
+        QFETCH(StyleSettings, style);
+        MapFixture f;
+        QVERIFY(f.screen);
+        f.screen->setStyleSettings(style);
+        f.screen->setColorStyle();
+        int told = 0;
+        for (PolygonLayer* l : f.screen->map()->polygonLayers()) {
+            const QColor tint = style.openingTint(mapart::roleOf(l->texturePath()));
+            for (StateBase* b : l->bases())
+                for (StatePolygon* p : b->polygons())
+                    if (tint.isValid()) {
+                        QCOMPARE(p->tint(), tint);
+                        ++told;
+                    }
+        }
+        QVERIFY(told >= (style.color256 ? 4 : 54));
     }
 };
 
