@@ -27,6 +27,7 @@
 #include "core/Global.h"
 #include "core/Translation.h"
 #include "camera/MapScreen.h"
+#include "map/FlatMap.h"
 #include "map/MapPreload.h"
 #include "map/StateMapItem.h"
 
@@ -244,6 +245,7 @@ int main(int argc, char** argv)
     std::printf("frame_work_mean_vs_empty: %.2f ratio (goal: worst frame < 16.7 ms)\n",
                 empty.mean > 0 ? moving.mean / empty.mean : 0.0);
     std::printf("frame_work_worst_vs_16_7ms: %.2f ratio (goal: < 1)\n", moving.worst / 16.7);
+    std::printf("flat_map_longest_slice: %.2f ms (painting between frames; reference)\n", fs::FlatMapLayer::longestSliceMs());
     std::printf("idle_glide_ended: %d bool (goal: 1)\n", glideEnded ? 1 : 0);
     std::printf("idle_frames_2s: %d frames (goal: 0)\n", idleFrames);
     printHistogram("moving", movingWork);

@@ -1,5 +1,6 @@
 #include "map/FlatMap.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -65,58 +66,139 @@ QRegion FlatMapImage::changedTopRows(const FlatLayer& was, const FlatLayer& now,
     return rows;
 }
 
-void FlatMapImage::paintLayers(QImage& onto, const QList<FlatLayer>& layers, qsizetype from, qsizetype to,
-                               const QRect& rows) const
+QTransform FlatMapImage::imageTransform() const
 {
-    QPainter painter(&onto);
-    for (qsizetype i = from; i < to; ++i) {
-        const FlatLayer& l = layers[i];
+    return m_margin ? m_t * QTransform::fromTranslate(m_margin, m_margin) : m_t;
+}
+
+QTransform FlatMapImage::toDevice() const
+{
+    return QTransform::fromTranslate(-m_margin, -m_margin);
+}
+
+void FlatMapImage::begin(const QColor& backdrop, const QList<FlatLayer>& layers, const QTransform& t,
+                         const QRect& area, int margin, QImage::Format format)
+{
+    m_backdrop = backdrop;
+    m_layers = layers;
+    m_t = t;
+    m_area = area;
+    m_margin = margin;
+    m_paint = QRect();
+    m_next = 0;
+    if (area.isEmpty() || area.left() < 0 || area.top() < 0) {
+        m_image = m_under = QImage();
+        return;
+    }
+    const QSize size(area.right() + 1 + 2 * margin, area.bottom() + 1 + 2 * margin);
+    if (m_image.size() != size || m_image.format() != format) {
+        m_under = QImage(size, format);
+        m_image = QImage(size, format);
+    }
+    m_paint = area.translated(margin, margin).adjusted(-margin, -margin, margin, margin) & QRect(QPoint(0, 0), size);
+    m_next = m_paint.top();
+}
+
+void FlatMapImage::paintRows(const QRect& rows, bool under)
+{
+    const QTransform t = imageTransform();
+    const qsizetype top = m_layers.size() - 1;
+    auto paintLayer = [&](QPainter& painter, const FlatLayer& l) {
         for (const CulledPicture& p : l.pictures)
-            CulledPicturesNode::paint(&painter, p, l.cover.get(), m_t, rows, nullptr, l.opacity * p.opacity, false);
+            CulledPicturesNode::paint(&painter, p, l.cover.get(), t, rows, nullptr, l.opacity * p.opacity, false);
+    };
+    if (under) {
+        QPainter painter(&m_under);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rows, m_backdrop);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (qsizetype i = 0; i < top; ++i)
+            paintLayer(painter, m_layers[i]);
+    }
+    copyRows(m_image, m_under, rows);
+    if (top >= 0) {
+        QPainter painter(&m_image);
+        paintLayer(painter, m_layers[top]);
     }
 }
 
-QRegion FlatMapImage::update(const QColor& backdrop, const QList<FlatLayer>& layers, const QTransform& t,
-                             const QRect& area, QImage::Format format)
+bool FlatMapImage::paintSome(double budgetMs)
 {
-    if (area.isEmpty() || area.left() < 0 || area.top() < 0) {
-        m_image = m_under = QImage();
-        m_area = QRect();
-        m_layers.clear();
-        return {};
+    constexpr int kRows = 32;
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_image.isNull() && m_next <= m_paint.bottom()) {
+        const QRect rows(m_paint.left(), m_next, m_paint.width(), std::min(kRows, m_paint.bottom() + 1 - m_next));
+        paintRows(rows, true);
+        m_next += rows.height();
+        if (budgetMs >= 0 && timer.nsecsElapsed() / 1e6 >= budgetMs)
+            break;
     }
-    const QSize size(area.right() + 1, area.bottom() + 1);
-    const bool full = m_image.size() != size || m_image.format() != format || t != m_t || area != m_area ||
-                      backdrop != m_backdrop || !sameExceptTop(m_layers, layers);
-    const qsizetype top = layers.size() - 1;
-    QRegion changed;
-    if (full) {
-        if (m_image.size() != size || m_image.format() != format) {
-            m_under = QImage(size, format);
-            m_image = QImage(size, format);
-        }
-        m_t = t;
-        m_area = area;
-        m_backdrop = backdrop;
-        {
-            QPainter painter(&m_under);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(area, backdrop);
-        }
-        paintLayers(m_under, layers, 0, std::max<qsizetype>(top, 0), area);
-        copyRows(m_image, m_under, area);
-        if (top >= 0)
-            paintLayers(m_image, layers, top, top + 1, area);
-        changed = area;
-    } else if (top >= 0) {
-        changed = changedTopRows(m_layers.last(), layers.last(), t, area, 1);
-        for (const QRect& r : changed) {
-            copyRows(m_image, m_under, r);
-            paintLayers(m_image, layers, top, top + 1, r);
-        }
-    }
+    return isDone();
+}
+
+bool FlatMapImage::refresh(const QColor& backdrop, const QList<FlatLayer>& layers, QRegion* changed)
+{
+    if (!isDone() || backdrop != m_backdrop || !sameExceptTop(m_layers, layers))
+        return false;
+    QRegion rows;
+    if (!layers.isEmpty())
+        rows = changedTopRows(m_layers.last(), layers.last(), imageTransform(), m_paint, 1);
     m_layers = layers;
-    return changed;
+    for (const QRect& r : rows)
+        paintRows(r, false);
+    if (changed)
+        *changed = rows.translated(-m_margin, -m_margin);
+    return true;
+}
+
+bool FlatMapImage::isExact(const QTransform& t, const QRect& area) const
+{
+    return isDone() && m_margin == 0 && m_t == t && m_area == area;
+}
+
+bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
+{
+    lastT = t;
+    format = f;
+    rendered = true;
+    if (!moving) {
+        // The picture is exact: the one painted in slices for this view, else one now.
+        if (painting && next.margin() == 0 && next.transform() == t && next.area() == area) {
+            next.paintSome(-1);
+            std::swap(shown, next);
+            painting = restWanted = false;
+        }
+        if (shown.isExact(t, area) && shown.refresh(backdrop, layers))
+            return false;
+        painting = restWanted = false;
+        shown.begin(backdrop, layers, t, area, 0, f);
+        shown.paintSome(-1);
+        return false;
+    }
+    // On the move the layers draw themselves; the transform is kept for the picture at rest.
+    return false;
+}
+
+bool FlatMapState::slice(bool* frame)
+{
+    if (!painting || next.isDone())
+        return false;
+    if (next.paintSome(kSliceMs)) {
+        *frame = restWanted;
+        restWanted = false;
+        return false;
+    }
+    return true;
+}
+
+bool FlatMapState::startRest()
+{
+    if (!rendered || area.isEmpty() || shown.isExact(lastT, area))
+        return false;
+    next.begin(backdrop, layers, lastT, area, 0, format);
+    painting = restWanted = true;
+    return true;
 }
 
 // One band of rows of the flat picture, copied onto the screen where the renderer repaints.
@@ -133,11 +215,13 @@ public:
                           : nullptr;
         if (!painter)
             return;
-        const FlatMapImage& flat = m_owner->prepare(painter, softwareWorldTransform(this));
-        QRegion clip = QRegion(m_rows & flat.area());
+        const QTransform t = softwareWorldTransform(this);
+        QMutexLocker lock(&m_owner->state().mutex);
+        const FlatMapImage& flat = m_owner->prepare(painter, t);
+        QRegion clip = QRegion(m_rows & m_owner->state().area);
         if (const QRegion* dirty = state->clipRegion(); dirty && !dirty->isEmpty())
             clip &= *dirty;
-        if (clip.isEmpty() || flat.image().isNull())
+        if (clip.isEmpty() || !flat.isExact(t, m_owner->state().area))
             return;
         painter->save();
         painter->setTransform(QTransform());
@@ -161,7 +245,10 @@ private:
     QRectF m_local;  // the same in layer units, a pixel larger all round
 };
 
-FlatMapNode::FlatMapNode(QQuickWindow* window) : m_window(window) {}
+FlatMapNode::FlatMapNode(QQuickWindow* window, std::shared_ptr<FlatMapState> state, std::function<void()> wantSlices)
+    : m_window(window), m_state(std::move(state)), m_wantSlices(std::move(wantSlices))
+{
+}
 
 FlatMapNode::~FlatMapNode() = default;
 
@@ -185,15 +272,19 @@ void FlatMapNode::rebuildBands()
     }
 }
 
-void FlatMapNode::setInputs(const QColor& backdrop, QList<FlatLayer> layers, const QRect& area, const QTransform& placed)
+void FlatMapNode::setInputs(const QColor& backdrop, QList<FlatLayer> layers, const QRect& area,
+                            const QTransform& placed, bool moving)
 {
     if (area != m_area || placed != m_placed || m_bands.isEmpty()) {
         m_area = area;
         m_placed = placed;
         rebuildBands();  // new bands are painted whole
-    } else if (backdrop != m_backdrop || !FlatMapImage::sameExceptTop(m_layers, layers)) {
-        for (Band* b : std::as_const(m_bands))
-            b->markDirty(DirtyMaterial);
+    } else if (moving || moving != m_moving || backdrop != m_backdrop ||
+               !FlatMapImage::sameExceptTop(m_layers, layers)) {
+        if (moving != m_moving || backdrop != m_backdrop || m_layers.size() != layers.size() ||
+            !std::equal(m_layers.cbegin(), m_layers.cend(), layers.cbegin(), FlatMapImage::sameLayer))
+            for (Band* b : std::as_const(m_bands))
+                b->markDirty(DirtyMaterial);
     } else if (!layers.isEmpty()) {
         // Two pixels of margin: the renderer's transform may differ from the items' by a hair.
         const QRegion rows = FlatMapImage::changedTopRows(m_layers.last(), layers.last(), placed, area, 2);
@@ -202,7 +293,13 @@ void FlatMapNode::setInputs(const QColor& backdrop, QList<FlatLayer> layers, con
                 b->markDirty(DirtyMaterial);
     }
     m_backdrop = backdrop;
-    m_layers = std::move(layers);
+    m_layers = layers;
+    m_moving = moving;
+    QMutexLocker lock(&m_state->mutex);
+    m_state->backdrop = backdrop;
+    m_state->layers = std::move(layers);
+    m_state->area = area;
+    m_state->moving = moving;
 }
 
 const FlatMapImage& FlatMapNode::prepare(QPainter* painter, const QTransform& t)
@@ -213,13 +310,23 @@ const FlatMapImage& FlatMapNode::prepare(QPainter* painter, const QTransform& t)
         if (QImage::toPixelFormat(f).bitsPerPixel() == 32)
             format = f;
     }
-    m_image.update(m_backdrop, m_layers, t, m_area, format);
-    return m_image;
+    if (m_state->prepare(t, format) && m_wantSlices)
+        m_wantSlices();
+    return m_state->shown;
+}
+
+namespace {
+double g_longestSliceMs = 0;
 }
 
 FlatMapLayer::FlatMapLayer(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
+}
+
+double FlatMapLayer::longestSliceMs()
+{
+    return g_longestSliceMs;
 }
 
 void FlatMapLayer::setActive(bool on)
@@ -230,6 +337,51 @@ void FlatMapLayer::setActive(bool on)
     update();
 }
 
+void FlatMapLayer::setMoving(bool on)
+{
+    if (on == m_moving)
+        return;
+    m_moving = on;
+    update();
+}
+
+bool FlatMapLayer::rest()
+{
+    bool want = false;
+    {
+        QMutexLocker lock(&m_state->mutex);
+        want = m_state->startRest();
+    }
+    if (want)
+        wantSlices();
+    return want;
+}
+
+void FlatMapLayer::wantSlices()
+{
+    if (m_sliceQueued)
+        return;
+    m_sliceQueued = true;
+    QMetaObject::invokeMethod(this, [this] { slice(); }, Qt::QueuedConnection);
+}
+
+void FlatMapLayer::slice()
+{
+    m_sliceQueued = false;
+    bool frame = false, more = false;
+    {
+        QMutexLocker lock(&m_state->mutex);
+        QElapsedTimer timer;
+        timer.start();
+        more = m_state->slice(&frame);
+        g_longestSliceMs = std::max(g_longestSliceMs, timer.nsecsElapsed() / 1e6);
+    }
+    if (frame && window())
+        window()->update();
+    if (more)
+        wantSlices();
+}
+
 QSGNode* FlatMapLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (!m_active || !m_source || !window()) {
@@ -237,10 +389,16 @@ QSGNode* FlatMapLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return nullptr;
     }
     auto* node = static_cast<FlatMapNode*>(old);
-    if (!node)
-        node = new FlatMapNode(window());
+    if (!node) {
+        // Asked from the render, which may run on a thread of its own: slices are queued here.
+        QPointer<FlatMapLayer> self(this);
+        node = new FlatMapNode(window(), m_state, [self] {
+            if (FlatMapLayer* l = self.data())
+                QMetaObject::invokeMethod(l, [l] { l->wantSlices(); }, Qt::QueuedConnection);
+        });
+    }
     Inputs in = m_source();
-    node->setInputs(in.backdrop, std::move(in.layers), in.area, itemTransform(nullptr, nullptr));
+    node->setInputs(in.backdrop, std::move(in.layers), in.area, itemTransform(nullptr, nullptr), m_moving);
     return node;
 }
 

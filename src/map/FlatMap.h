@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegion>
@@ -26,25 +27,39 @@ struct FlatLayer
     qreal opacity = 1;
 };
 
-// The map's backdrop and picture layers flattened into one picture of the screen, painted with
-// the operations the software renderer would paint them with one by one, so it is the same to
-// the pixel. The layers under the top one (the states) are kept as a picture of their own: a
-// change of some states' pictures (a tint) repaints only the rows they cover, from that copy.
+// The map's backdrop and picture layers flattened into one picture, painted with the
+// operations the software renderer would paint them with one by one, so it is the same to the
+// pixel. The layers under the top one (the states) are kept as a picture of their own: a change
+// of some states' pictures (a tint) repaints only the rows they cover, from that copy.
+//
+// A picture may be painted in slices of full-width rows, each exactly as the whole picture
+// paints them, and may reach a margin beyond the screen.
 class FlatMapImage
 {
 public:
-    // Brings the picture up to date with the inputs seen through t (layer units to device
-    // pixels) within area (device pixels), on pictures of the given format. Returns the device
-    // pixels that changed.
-    QRegion update(const QColor& backdrop, const QList<FlatLayer>& layers, const QTransform& t, const QRect& area,
-                   QImage::Format format);
-    // Device pixels from (0, 0); only area holds the map.
+    // Starts a picture of the inputs seen through t (layer units to device pixels) over area
+    // (device pixels) and margin device pixels around it.
+    void begin(const QColor& backdrop, const QList<FlatLayer>& layers, const QTransform& t, const QRect& area,
+               int margin, QImage::Format format);
+    // Paints rows until the picture is done or budgetMs has passed (< 0: no limit). True when done.
+    bool paintSome(double budgetMs);
+    bool isDone() const { return !m_image.isNull() && m_next > m_paint.bottom(); }
+    // Repaints the rows of the top layer's pictures that changed, if that is all that changed.
+    // Returns false (and changes nothing) when more changed.
+    bool refresh(const QColor& backdrop, const QList<FlatLayer>& layers, QRegion* changed = nullptr);
+
+    // The picture exactly as the screen shows it: done, no margin, seen through t over area.
+    bool isExact(const QTransform& t, const QRect& area) const;
+    // Pixel (0, 0) is device pixel (-margin, -margin).
     const QImage& image() const { return m_image; }
+    int margin() const { return m_margin; }
+    const QTransform& transform() const { return m_t; }
     QRect area() const { return m_area; }
+    // Image pixels to device pixels.
+    QTransform toDevice() const;
 
     // Rows (device pixels, full width of area) of the top layer's pictures that differ between
-    // two lists of the same pictures in other tints; empty when nothing differs. Whether the
-    // lists are alike otherwise is sameExceptTop's question.
+    // two lists of the same pictures in other tints; empty when nothing differs.
     static QRegion changedTopRows(const FlatLayer& was, const FlatLayer& now, const QTransform& t, const QRect& area,
                                   int margin);
     static bool sameLayer(const FlatLayer& a, const FlatLayer& b);
@@ -52,14 +67,43 @@ public:
     static bool sameExceptTop(const QList<FlatLayer>& a, const QList<FlatLayer>& b);
 
 private:
-    void paintLayers(QImage& onto, const QList<FlatLayer>& layers, qsizetype from, qsizetype to,
-                     const QRect& rows) const;
+    void paintRows(const QRect& rows, bool under);  // image pixels
+    QTransform imageTransform() const;
 
     QImage m_under, m_image;
     QColor m_backdrop;
     QList<FlatLayer> m_layers;
     QTransform m_t;
     QRect m_area;
+    int m_margin = 0;
+    QRect m_paint;  // image pixels that hold the map
+    int m_next = 0;  // first row not yet painted
+};
+
+// What the flat map's item and its nodes share: the picture on screen, the one being painted
+// in slices between frames, and the latest inputs.
+struct FlatMapState
+{
+    static constexpr double kSliceMs = 3;  // painting between frames, at a time
+
+    QMutex mutex;
+    FlatMapImage shown, next;
+    bool painting = false;    // next is being painted
+    bool restWanted = false;  // next is the view at rest: a frame is wanted once it is done
+    QColor backdrop;
+    QList<FlatLayer> layers;
+    QRect area;
+    bool moving = false;
+    QTransform lastT;  // the renderer's transform of the last frame
+    QImage::Format format = QImage::Format_RGB32;
+    bool rendered = false;
+
+    // At render: brings `shown` up to date for t. Returns whether slices are wanted.
+    bool prepare(const QTransform& t, QImage::Format f);
+    // Between frames: one slice. Returns whether more are wanted; *frame: a frame is wanted.
+    bool slice(bool* frame);
+    // The view has stopped: paints its exact picture in slices. Returns whether slices are wanted.
+    bool startRest();
 };
 
 // The flat map in the scene: full-width bands of the picture, each a render node of its own, so
@@ -71,28 +115,33 @@ class FlatMapNode : public QSGTransformNode
 public:
     static constexpr int kBand = 64;  // device pixels
 
-    explicit FlatMapNode(QQuickWindow* window);
+    FlatMapNode(QQuickWindow* window, std::shared_ptr<FlatMapState> state, std::function<void()> wantSlices);
     ~FlatMapNode() override;
 
-    // At synchronisation: the inputs, the map's area in device pixels and the transform to
-    // device pixels as the items place it (used to know which bands change; the picture is
-    // painted with the renderer's own transform).
-    void setInputs(const QColor& backdrop, QList<FlatLayer> layers, const QRect& area, const QTransform& placed);
+    // At synchronisation: the inputs, the map's area in device pixels, the transform to device
+    // pixels as the items place it (used to know which bands change; the picture is painted
+    // with the renderer's own transform) and whether the view moves.
+    void setInputs(const QColor& backdrop, QList<FlatLayer> layers, const QRect& area, const QTransform& placed,
+                   bool moving);
 
-    // From a band's render: brings the picture up to date for the renderer's transform t.
+    // From a band's render, with the state locked: the picture brought up to date for the
+    // renderer's transform t.
     const FlatMapImage& prepare(QPainter* painter, const QTransform& t);
     QQuickWindow* window() const { return m_window; }
+    FlatMapState& state() const { return *m_state; }
 
 private:
     class Band;
     void rebuildBands();
 
     QPointer<QQuickWindow> m_window;
-    FlatMapImage m_image;
+    std::shared_ptr<FlatMapState> m_state;
+    std::function<void()> m_wantSlices;
     QColor m_backdrop;
     QList<FlatLayer> m_layers;
     QTransform m_placed;
     QRect m_area;
+    bool m_moving = false;
     QList<Band*> m_bands;
 };
 
@@ -112,13 +161,27 @@ public:
     void setSource(std::function<Inputs()> source) { m_source = std::move(source); }
     void setActive(bool on);
     bool isActive() const { return m_active; }
+    // While the view moves the layers draw themselves (each only where it shows) and this
+    // draws nothing; it keeps the view's transform for the picture at rest.
+    void setMoving(bool on);
+    // The view has stopped: its exact picture is painted in slices, then a frame is asked for.
+    // False when there is nothing to paint (the frame may be asked for at once).
+    bool rest();
+    // The longest slice painted between frames so far, in ms (for the benchmarks).
+    static double longestSliceMs();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    void wantSlices();
+    void slice();
+
     std::function<Inputs()> m_source;
+    std::shared_ptr<FlatMapState> m_state = std::make_shared<FlatMapState>();
     bool m_active = false;
+    bool m_moving = false;
+    bool m_sliceQueued = false;
 };
 
 }  // namespace fs

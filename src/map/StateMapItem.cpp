@@ -128,7 +128,8 @@ void StateMapItem::nextFrame()
     // no frame is drawn in between.
     QMetaObject::invokeMethod(this, [this, seen = m_viewSerial] {
         QMetaObject::invokeMethod(this, [this, seen] {
-            if (m_viewSerial == seen && m_movingFrames > 0 && window())
+            // The flat picture of the view at rest is painted between frames first.
+            if (m_viewSerial == seen && m_movingFrames > 0 && window() && !(m_flat->isActive() && m_flat->rest()))
                 window()->update();
         }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
@@ -144,7 +145,7 @@ void StateMapItem::setFlattening(bool on)
 
 bool StateMapItem::isFlat() const
 {
-    return m_flat->isActive();
+    return m_flat->isActive() && !m_moving;
 }
 
 void StateMapItem::updateFlat()
@@ -152,17 +153,19 @@ void StateMapItem::updateFlat()
     // The flat picture is copied 1:1 onto whole device pixels, over an opaque backdrop.
     const QQuickWindow* w = window();
     const QRectF scene = mapRectToScene(boundingRect());
-    const bool on = m_flattening && !m_moving && w &&
+    const bool on = m_flattening && w &&
                     w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software &&
                     w->effectiveDevicePixelRatio() == 1 && m_rectBack->isVisible() && m_rectBack->color().alpha() == 255 &&
                     scene == QRectF(scene.toRect());
     m_flat->setActive(on);
+    m_flat->setMoving(m_moving);
     if (on && scene != m_flatScene)
         m_flat->update();  // an ancestor moved the map
     m_flatScene = scene;
-    m_rectBack->setDrawn(!on);
+    const bool flat = on && !m_moving;
+    m_rectBack->setDrawn(!flat);
     for (PolygonLayer* l : polygonLayers())
-        l->setFlattened(on);
+        l->setFlattened(flat);
 }
 
 void StateMapItem::coverDirty()

@@ -46,9 +46,10 @@ private:
 // The map repeats every 6800 units. Polygon layers draw the copies that are in view; marker
 // layers sit on the copy of the states nearest the view's centre.
 //
-// On the software scene graph, while the view is not moving, the backdrop and the picture
-// layers are shown as one flat picture of the screen (FlatMapLayer): what is drawn over the map
-// then costs a copy of the pixels beneath it, not a repaint of every layer.
+// On the software scene graph the backdrop and the picture layers are shown as one flat picture
+// of the screen (FlatMapLayer): what is drawn over the map then costs a copy of the pixels
+// beneath it, not a repaint of every layer. While the view moves the layers draw themselves;
+// once it stops, its flat picture is painted in slices between frames before the frame at rest.
 class StateMapItem : public QQuickItem
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "map/MapTestSupport.h"
+#include "map/FlatMap.h"
 #include "map/MapImages.h"
 #include "map/PictureMask.h"
 
@@ -117,6 +118,8 @@ private slots:
             f.screen->setStyleSettings(s);
             f.screen->setColorStyle();
         }
+        // The layers as they draw themselves while the view moves (at rest they are flat).
+        f.screen->map()->setFlattening(false);
         const QImage culled = f.frame();
         for (PolygonLayer* l : f.screen->map()->polygonLayers())
             l->setCulling(false);
@@ -277,6 +280,31 @@ private slots:
         }
     }
 
+    // The flat picture of a view at rest is painted in slices between frames: slices of rows
+    // make the very picture that one go does.
+    void slicedFlatPictureIsTheWholeOne()
+    {
+        REQUIRE_REAL_MAP();
+        MapFixture f({1000, 700});
+        f.screen->polygon("Ohio")->setTint(QColor(200, 100, 50, 120));
+        f.frame();
+        QList<FlatLayer> layers;
+        for (PolygonLayer* l : f.screen->map()->polygonLayers())
+            layers << FlatLayer{l->softwarePictures(), l->cover(), l->opacity()};
+        const QTransform t(0.8, 0, 0, 0.8, -1300, -900);
+        const QRect area(0, 0, 1000, 700);
+        FlatMapImage whole, sliced;
+        whole.begin(QColor(0x80, 0xc2, 0xd2), layers, t, area, 0, QImage::Format_RGB32);
+        QVERIFY(whole.paintSome(-1));
+        sliced.begin(QColor(0x80, 0xc2, 0xd2), layers, t, area, 0, QImage::Format_RGB32);
+        int slices = 1;
+        while (!sliced.paintSome(0))
+            ++slices;
+        QVERIFY(slices > 5);
+        QVERIFY(sliced.isExact(t, area));
+        QVERIFY(sliced.image() == whole.image());
+    }
+
     // While the view moves from frame to frame the pictures may be cut finer; the first frame
     // without a change is drawn exactly again, as if the view had been set once.
     void movingViewIsDrawnExactlyOnceItRests()
@@ -301,6 +329,7 @@ private slots:
         f.frame();  // the last step of the move
         const QImage rested = f.frame();
         QVERIFY(!art->isMoving());
+        QVERIFY(f.screen->map()->isFlat());
         QVERIFY(rested == still);
     }
 };
