@@ -15,6 +15,7 @@
 #include "data/StateTable.h"
 #include "map/ColorPicking.h"
 #include "map/MapImages.h"
+#include "map/PolygonLayer.h"
 #include "map/MapStyle.h"
 #include "map/TintMaterial.h"
 
@@ -146,6 +147,15 @@ QPolygonF wholeOutline(const QImage& img)
     return {QPointF(0, 0), QPointF(img.width(), 0), QPointF(img.width(), img.height()), QPointF(0, img.height())};
 }
 
+QPolygonF outlineOf(const QList<QPoint>& points)
+{
+    QPolygonF p;
+    p.reserve(points.size());
+    for (const QPoint& q : points)
+        p << QPointF(q);
+    return p;
+}
+
 // What the software map drawing cuts out of a picture: each state's outline of the state
 // texture, the whole of every other picture; tinted as a map screen opens (unless invalid).
 void cutOutAll(const QString& path, const QColor& tint)
@@ -157,12 +167,8 @@ void cutOutAll(const QString& path, const QColor& tint)
     if (path != QLatin1String(mapart::kTexturePath)) {
         outlines << wholeOutline(img);
     } else {
-        for (const StateRecord& r : UsStateClass().txtJson()) {
-            QPolygonF uv;
-            for (const QPoint& q : r.vertUV)
-                uv << QPointF(q);
-            outlines << uv;
-        }
+        for (const StateRecord& r : UsStateClass().txtJson())
+            outlines << outlineOf(r.vertUV);
     }
     for (const QPolygonF& uv : std::as_const(outlines)) {
         MapImages::cutOut(path, uv);
@@ -180,6 +186,48 @@ bool drawsInSoftware()
     return QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
 }
 
+}  // namespace
+
+CoverInputs openingCoverInputs(const StyleSettings& s)
+{
+    // As a map screen lays its map out (MapScreen::buildMap) and styles it, and the map item
+    // reads its layers (StateMapItem::coverInputs), top down: the states, the empty back-map
+    // layer, the back-map art, its outer picture, the shadow and the outer shadow.
+    auto opaque = [](const QColor& tint) { return tint.isValid() && tint.alpha() == 255; };
+    auto whole = [](const char* path, const QRectF& rect) {
+        const QString p = QString::fromLatin1(path);
+        return OpaquePart{MapImages::cutOut(p, wholeOutline(MapImages::load(p))).mask, rect};
+    };
+    CoverInputs in;
+    in.period = PolygonLayer::kMapPeriod;
+    CoverInputs::Layer states;
+    QRectF statesBounds;
+    // In many colours every state has an opaque colour of the palette.
+    const bool statesOpaque = s.color256 || opaque(s.openingTint(mapart::PictureRole::States));
+    const QString texture = QString::fromLatin1(mapart::kTexturePath);
+    for (const StateRecord& r : UsStateClass().txtJson()) {
+        const QRectF target = outlineOf(r.vert).boundingRect();
+        statesBounds |= target;
+        if (statesOpaque)
+            states.parts << OpaquePart{MapImages::cutOut(texture, outlineOf(r.vertUV)).mask, target};
+    }
+    const bool backOpaque = opaque(s.openingTint(mapart::PictureRole::BackMap));
+    const bool shadowOpaque = s.shadow && opaque(s.openingTint(mapart::PictureRole::Shadow));
+    auto picture = [](bool any, const OpaquePart& part) {
+        return CoverInputs::Layer{true, any ? QList<OpaquePart>{part} : QList<OpaquePart>{}};
+    };
+    in.layers << states << CoverInputs::Layer{};
+    in.layers << picture(backOpaque, whole(mapart::kBackMapPath, mapart::kBackMapRect));
+    in.layers << picture(backOpaque, whole(mapart::kBackMapOuterPath, mapart::kOuterRect));
+    in.layers << picture(shadowOpaque, whole(mapart::kShadowPath, mapart::kShadowRect));
+    in.layers << CoverInputs::Layer{true, {}};
+    in.area = mapart::kShadowRect | mapart::kOuterRect | mapart::kBackMapRect | statesBounds;
+    in.area.setWidth(std::min(in.area.width(), in.period));
+    return in;
+}
+
+namespace {
+
 void startDecodes()
 {
     g_decodesStarted = true;
@@ -191,15 +239,18 @@ void startDecodes()
         const mapart::PictureRole role = mapart::roleOf(path);
         // A hidden shadow is not drawn.
         const QColor tint = role == mapart::PictureRole::Shadow && !style.shadow ? QColor() : style.openingTint(role);
-        pool()->start([path, software, tint] {
+        pool()->start([path, software, tint, style] {
             if (path == QLatin1String(mapart::kColorIdPath))
                 ColorIdImage::builtIn();
             else if (software)
                 cutOutAll(path, tint);
             else
                 MapImages::load(path);
-            if (--left == 0)
+            if (--left == 0) {
+                if (software)
+                    coversOf(openingCoverInputs(style), true);
                 decodedAll();
+            }
         });
     }
 }

@@ -1,17 +1,28 @@
 #pragma once
 
+#include "map/CoverCache.h"
+
 class QThreadPool;
+
+namespace fs {
+struct StyleSettings;
+}
 
 namespace fs::MapPreload {
 
 // Starts decoding every map picture (mapart::kAllPictures, the colour-ID image included) on
 // worker threads and returns at once; the software drawing's cut-outs and masks of them follow,
-// tinted in the colours of the map style set when the decodes start. Call on the main thread; before the application object
+// tinted in the colours of the map style set when the decodes start, and the covers of a map
+// screen's opening. Call on the main thread; before the application object
 // exists, the decode starts as soon as its event loop runs, or after the first frame of a window
 // shown by then. When all are decoded, the first GPU-drawn window that is shown also uploads
 // them (one invisible frame), so a map screen opened later finds its textures ready. Calling it
 // again does nothing.
 void start();
+
+// The cover inputs of a map screen's map as it opens in the style s, over the shared masks (made
+// here if not yet): what the preload works the covers out from, so the first map finds them.
+CoverInputs openingCoverInputs(const StyleSettings& s);
 
 // The decodes' own pool (tests shrink it to prove nothing waits on its threads).
 QThreadPool* pool();

@@ -187,6 +187,14 @@ void StateMapItem::updatePolish()
             l->setCover({});
         return;
     }
+    const QList<std::shared_ptr<const CoverGrid>> covers = coversOf(coverInputs(), !std::exchange(m_coverMade, true));
+    for (qsizetype i = 0; i < layers.size(); ++i)
+        layers[layers.size() - 1 - i]->setCover(covers[i]);
+}
+
+CoverInputs StateMapItem::coverInputs()
+{
+    const QList<PolygonLayer*> layers = polygonLayers();
     // One period of whatever may hide something: every layer but the lowest.
     QRectF area;
     for (qsizetype i = 1; i < layers.size(); ++i)
@@ -196,9 +204,7 @@ void StateMapItem::updatePolish()
     CoverInputs in{area, kPeriod, {}};
     for (qsizetype i = layers.size() - 1; i >= 0; --i)
         in.layers << CoverInputs::Layer{layers[i]->isPictureLayer(), i > 0 ? layers[i]->opaqueParts() : QList<OpaquePart>{}};
-    const QList<std::shared_ptr<const CoverGrid>> covers = coversOf(in, !std::exchange(m_coverMade, true));
-    for (qsizetype i = 0; i < layers.size(); ++i)
-        layers[layers.size() - 1 - i]->setCover(covers[i]);
+    return in;
 }
 
 StateMapItem::~StateMapItem() = default;

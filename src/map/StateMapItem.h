@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include "map/CoverCache.h"
 #include "map/PolygonLayer.h"
 
 namespace fs {
@@ -94,6 +95,9 @@ public:
     // The camera's conversions, or identity without a camera.
     Q_INVOKABLE QPointF screenToMap(QPointF s) const;
     Q_INVOKABLE QPointF mapToScreen(QPointF m) const;
+
+    // What the software path's covers of the picture layers are worked out from, as they are now.
+    CoverInputs coverInputs();
 
     // Re-reads the camera; called on every camera change.
     void syncView();

@@ -1,6 +1,8 @@
 #include "map/MapTestSupport.h"
 #include "map/FlatMap.h"
 #include "map/MapImages.h"
+#include "map/MapPreload.h"
+#include "map/MapStyle.h"
 #include "map/PictureMask.h"
 
 #include <QQmlComponent>
@@ -252,6 +254,39 @@ private slots:
             layers.save(qEnvironmentVariable("FS_SAVE_GRAB") + QStringLiteral("layers.png"));
         }
         QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels in %2,%3 %4x%5").arg(differ).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height())));
+    }
+
+    // The start-up preload works out the covers of a map as it opens in the style of the moment:
+    // its inputs are those of a map freshly opened and styled so.
+    void preloadFindsTheOpeningCovers_data()
+    {
+        QTest::addColumn<bool>("many");
+        QTest::addColumn<bool>("shadow");
+        QTest::addColumn<QStringList>("colours");
+        const QStringList defaults = StyleSettings::defaultMapStyle();
+        QTest::newRow("defaults") << false << true << defaults;
+        QTest::newRow("many colours, no shadow") << true << false << defaults;
+        const QStringList opaqueShadow{"#ebd497", "#bbcfd7", "#80c2d2", "#185960", "#464646"};
+        QTest::newRow("opaque shadow") << false << true << opaqueShadow;
+        QTest::newRow("opaque shadow hidden") << false << false << opaqueShadow;
+        QTest::newRow("translucent land") << false << true << QStringList{"#80ebd497", "#80bbcfd7", "#80c2d2", "#e718596b", "#464646"};
+    }
+    void preloadFindsTheOpeningCovers()
+    {
+        REQUIRE_REAL_MAP();
+        QFETCH(bool, many);
+        QFETCH(bool, shadow);
+        QFETCH(QStringList, colours);
+        StyleSettings s;
+        s.color256 = many;
+        s.shadow = shadow;
+        s.mapStyle = colours;
+        MapFixture f({1000, 700});
+        f.screen->setStyleSettings(s);
+        f.screen->setColorStyle();
+        const CoverInputs opened = f.screen->map()->coverInputs();
+        QCOMPARE(opened.layers.size(), 6);
+        QVERIFY(MapPreload::openingCoverInputs(s) == opened);
     }
 
     // The covers a map opens with are worked out once and shared by every map that opens the
