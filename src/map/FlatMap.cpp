@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QThreadPool>
 #include <cstring>
 
 namespace fs {
@@ -157,8 +158,22 @@ bool FlatMapImage::isExact(const QTransform& t, const QRect& area) const
     return isDone() && m_margin == 0 && m_t == t && m_area == area;
 }
 
+bool FlatMapImage::reaches(const QTransform& t, const QRect& area, qreal maxScale) const
+{
+    if (m_paint.isEmpty() || t.type() > QTransform::TxScale || m_t.type() > QTransform::TxScale)
+        return false;
+    bool ok = false;
+    const QTransform r = toDevice() * m_t.inverted(&ok) * t;  // image pixels to device pixels under t
+    if (!ok)
+        return false;
+    const qreal s = std::abs(r.m11());
+    return s <= maxScale && s >= 1 / maxScale && (area.isEmpty() || r.mapRect(QRectF(m_paint)).contains(QRectF(area)));
+}
+
 bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
 {
+
+    const bool changed = rendered && t != lastT;
     lastT = t;
     format = f;
     rendered = true;
@@ -169,15 +184,74 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
             std::swap(shown, next);
             painting = restWanted = false;
         }
-        if (shown.isExact(t, area) && shown.refresh(backdrop, layers))
+        if (shown.isExact(t, area) && shown.refresh(backdrop, layers)) {
+            if (!changed)
+                job.reset();  // a moving view's: it finishes on its own
             return false;
+        }
         painting = restWanted = false;
         shown.begin(backdrop, layers, t, area, 0, f);
         shown.paintSome(-1);
+        // A view that changes may be about to move: its moving picture is started already.
+        if (changed && !job)
+            startJob(t);
         return false;
     }
-    // On the move the layers draw themselves; the transform is kept for the picture at rest.
+    // On the move: the last picture moved and scaled, while it covers the screen sharply enough;
+    // the next is painted on a worker meanwhile.
+    if (job && job->finished) {
+        std::swap(shown, job->image);
+        job.reset();
+    }
+    if (!shown.isDone() || !shown.reaches(t, area, kMaxScale)) {
+        const QRect inner = area.adjusted(kEdge, kEdge, -kEdge, -kEdge);
+        if (shown.isDone() && shown.reaches(t, inner, kMaxScale) && (!job || job->image.reaches(t, area, kMaxScale))) {
+            // A view that has just started to move: the last picture, with the backdrop where it
+            // does not reach at the edges, until the next is there.
+            if (!job)
+                startJob(t);
+            return false;
+        }
+        if (job && job->image.reaches(t, area, kMaxScale)) {
+            job->done.acquire();
+            std::swap(shown, job->image);
+            job.reset();
+        } else {
+            // Too far from anything painted (a jump): this view exactly, its moving picture next.
+            shown.begin(backdrop, layers, t, area, 0, f);
+            shown.paintSome(-1);
+            startJob(t);
+            return false;
+        }
+    }
+    const bool current = shown.refresh(backdrop, layers);
+    const int ahead = kMargin / 2;
+    if (!job && (!current || !shown.reaches(t, area.adjusted(-ahead, -ahead, ahead, ahead), kRefreshScale)))
+        startJob(t);
     return false;
+}
+
+void FlatMapState::startJob(const QTransform& t)
+{
+    // The job keeps what it paints and what it paints from: it may outlive this state.
+    job = std::make_shared<Job>();
+    job->image.begin(backdrop, layers, t, area, kMargin, format);
+    workers().start([j = job] {
+        j->image.paintSome(-1);
+        j->finished = true;
+        j->done.release();
+    });
+}
+
+QThreadPool& FlatMapState::workers()
+{
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(once);
+    return pool;
 }
 
 bool FlatMapState::slice(bool* frame)
@@ -221,7 +295,7 @@ public:
         QRegion clip = QRegion(m_rows & m_owner->state().area);
         if (const QRegion* dirty = state->clipRegion(); dirty && !dirty->isEmpty())
             clip &= *dirty;
-        if (clip.isEmpty() || !flat.isExact(t, m_owner->state().area))
+        if (clip.isEmpty() || !flat.isDone())
             return;
         painter->save();
         painter->setTransform(QTransform());
@@ -230,8 +304,17 @@ public:
         // The picture is opaque: at full opacity a plain copy.
         if (inheritedOpacity() >= 1)
             painter->setCompositionMode(QPainter::CompositionMode_Source);
-        const QRect r = clip.boundingRect();
-        painter->drawImage(r.topLeft(), flat.image(), r);
+        if (flat.isExact(t, m_owner->state().area)) {
+            const QRect r = clip.boundingRect();
+            painter->drawImage(r.topLeft(), flat.image(), r);
+        } else {
+            // A view on the move: the last picture, moved and scaled to where it now shows.
+            if (!flat.reaches(t, m_owner->state().area, FlatMapState::kMaxScale))
+                painter->fillRect(clip.boundingRect(), m_owner->state().backdrop);
+            painter->setTransform(flat.toDevice() * flat.transform().inverted() * t);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter->drawImage(QPointF(0, 0), flat.image());
+        }
         painter->restore();
     }
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -322,6 +405,13 @@ double g_longestSliceMs = 0;
 FlatMapLayer::FlatMapLayer(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
+}
+
+FlatMapLayer::~FlatMapLayer()
+{
+    // A picture still painted on the worker paints with the application's painting threads:
+    // it ends with the screen, well before the application does.
+    FlatMapState::workers().waitForDone();
 }
 
 double FlatMapLayer::longestSliceMs()

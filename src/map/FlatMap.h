@@ -3,18 +3,21 @@
 #include <QImage>
 #include <QList>
 #include <QMutex>
+#include <QSemaphore>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegion>
 #include <QSGRenderNode>
 #include <QSGTransformNode>
 #include <QTransform>
+#include <atomic>
 #include <functional>
 #include <memory>
 
 #include "map/CulledPictures.h"
 
 class QQuickWindow;
+class QThreadPool;
 
 namespace fs {
 
@@ -50,6 +53,10 @@ public:
 
     // The picture exactly as the screen shows it: done, no margin, seen through t over area.
     bool isExact(const QTransform& t, const QRect& area) const;
+    // Seen through t, the picture (done or not) covers area and is scaled by at most maxScale
+    // either way.
+    bool reaches(const QTransform& t, const QRect& area, qreal maxScale) const;
+
     // Pixel (0, 0) is device pixel (-margin, -margin).
     const QImage& image() const { return m_image; }
     int margin() const { return m_margin; }
@@ -84,7 +91,22 @@ private:
 // in slices between frames, and the latest inputs.
 struct FlatMapState
 {
-    static constexpr double kSliceMs = 3;  // painting between frames, at a time
+    static constexpr double kSliceMs = 3;        // painting between frames, at a time
+    static constexpr int kMargin = 160;          // device pixels around a picture for a moving view
+    static constexpr qreal kRefreshScale = 1.1;  // a moving view's next picture starts beyond this
+    static constexpr qreal kMaxScale = 1.25;     // and must be there beyond this
+    static constexpr int kEdge = 48;             // the most of the screen's edges a picture may miss meanwhile
+
+    // A moving view's next picture, painted on a worker.
+    struct Job
+    {
+        FlatMapImage image;
+        std::atomic<bool> finished = false;
+        QSemaphore done;
+    };
+    static QThreadPool& workers();
+    void startJob(const QTransform& t);
+    std::shared_ptr<Job> job;
 
     QMutex mutex;
     FlatMapImage shown, next;
@@ -158,11 +180,12 @@ public:
         QRect area;  // device pixels
     };
     explicit FlatMapLayer(QQuickItem* parent = nullptr);
+    ~FlatMapLayer() override;
     void setSource(std::function<Inputs()> source) { m_source = std::move(source); }
     void setActive(bool on);
     bool isActive() const { return m_active; }
-    // While the view moves the layers draw themselves (each only where it shows) and this
-    // draws nothing; it keeps the view's transform for the picture at rest.
+    // While the view moves, the last picture is shown moved and scaled, and the next one is
+    // painted on a worker.
     void setMoving(bool on);
     // The view has stopped: its exact picture is painted in slices, then a frame is asked for.
     // False when there is nothing to paint (the frame may be asked for at once).

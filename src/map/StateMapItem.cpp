@@ -110,9 +110,9 @@ void StateMapItem::itemChange(ItemChange change, const ItemChangeData& value)
 void StateMapItem::nextFrame()
 {
     // Once a frame, before the scene is synchronised. A view set once (a jump, a test) is not
-    // moving: that takes changes in a few frames in a row. One frame more after it stops, so
+    // moving: that takes changes in two frames in a row. One frame more after it stops, so
     // the view at rest is drawn exactly.
-    constexpr int kMovingAfter = 3;
+    constexpr int kMovingAfter = 2;
     const bool changed = m_viewSerial != m_viewSeen;
     m_viewSeen = m_viewSerial;
     m_movingFrames = changed ? m_movingFrames + 1 : 0;
@@ -162,10 +162,9 @@ void StateMapItem::updateFlat()
     if (on && scene != m_flatScene)
         m_flat->update();  // an ancestor moved the map
     m_flatScene = scene;
-    const bool flat = on && !m_moving;
-    m_rectBack->setDrawn(!flat);
+    m_rectBack->setDrawn(!on);
     for (PolygonLayer* l : polygonLayers())
-        l->setFlattened(flat);
+        l->setFlattened(on);
 }
 
 void StateMapItem::coverDirty()

@@ -49,8 +49,9 @@ private:
 //
 // On the software scene graph the backdrop and the picture layers are shown as one flat picture
 // of the screen (FlatMapLayer): what is drawn over the map then costs a copy of the pixels
-// beneath it, not a repaint of every layer. While the view moves the layers draw themselves;
-// once it stops, its flat picture is painted in slices between frames before the frame at rest.
+// beneath it, not a repaint of every layer. While the view moves, the last picture is shown moved
+// and scaled and the next is painted on a worker; once it stops, its exact picture is painted in
+// slices between frames before the frame at rest.
 class StateMapItem : public QQuickItem
 {
     Q_OBJECT

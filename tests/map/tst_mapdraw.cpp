@@ -106,6 +106,7 @@ private slots:
         QFETCH(QString, change);
         MapFixture f({1000, 700});
         QVERIFY(f.screen);
+        f.frame();  // at rest: the view set next is a jump, not a move
         auto* cam = f.screen->camera();
         cam->setZoom(zoom);
         cam->setPosition(at);
@@ -120,7 +121,7 @@ private slots:
             f.screen->setStyleSettings(s);
             f.screen->setColorStyle();
         }
-        // The layers as they draw themselves while the view moves (at rest they are flat).
+        // The layers as they draw themselves where the map is not flat.
         f.screen->map()->setFlattening(false);
         const QImage culled = f.frame();
         for (PolygonLayer* l : f.screen->map()->polygonLayers())
@@ -340,12 +341,14 @@ private slots:
         QVERIFY(sliced.image() == whole.image());
     }
 
-    // While the view moves from frame to frame the pictures may be cut finer; the first frame
-    // without a change is drawn exactly again, as if the view had been set once.
+    // While the view moves from frame to frame the map shows its last flat picture moved and
+    // scaled, close to the exact one; the first frame without a change is drawn exactly again,
+    // as if the view had been set once.
     void movingViewIsDrawnExactlyOnceItRests()
     {
         REQUIRE_REAL_MAP();
         MapFixture f({1000, 700});
+        f.frame();
         auto* cam = f.screen->camera();
         PolygonLayer* art = f.screen->map()->backArt();
         const QPointF rest(1700, 1400);
@@ -353,12 +356,37 @@ private slots:
         cam->setPosition(rest);
         const QImage still = f.frame();
         QVERIFY(!art->isMoving());
+        QImage moving;
         for (int i = 1; i <= 5; ++i) {
             cam->setZoom(1.1 + 0.05 * i);
             cam->setPosition(rest + QPointF(30 * i, -10 * i));
-            f.frame();
+            moving = f.frame();
         }
         QVERIFY(art->isMoving());
+        {
+            // The same view set once, at rest: exact. The moving frame is off by little.
+            MapFixture g({1000, 700});
+            g.frame();
+            g.screen->camera()->setZoom(1.1 + 0.05 * 5);
+            g.screen->camera()->setPosition(rest + QPointF(30 * 5, -10 * 5));
+            const QImage exact = g.frame();
+            // Until the next picture is painted (on a worker; nothing waits for it here) a strip
+            // at the edges may show the backdrop: the share is counted inside them.
+            constexpr int kEdge = FlatMapState::kEdge;
+            const QRect inner = exact.rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
+            int far = 0, worst = 0;
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    const QRgb a = moving.pixel(x, y), b = exact.pixel(x, y);
+                    const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                            std::abs(qBlue(a) - qBlue(b))});
+                    worst = std::max(worst, d);
+                    far += d > 8;
+                }
+            const double share = double(far) / (inner.width() * inner.height());
+            qInfo("moving frame: worst %d/255, %.2f%% of pixels off by more than 8/255", worst, 100 * share);
+            QVERIFY(share < 0.02);
+        }
         cam->setZoom(1.1);
         cam->setPosition(rest);
         f.frame();  // the last step of the move
