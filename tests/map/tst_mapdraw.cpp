@@ -1,5 +1,7 @@
 #include "map/MapTestSupport.h"
 #include "map/FlatMap.h"
+#include <QThreadPool>
+
 #include "map/MapImages.h"
 #include "map/MapPreload.h"
 #include "map/MapStyle.h"
@@ -394,6 +396,31 @@ private slots:
         QVERIFY(!art->isMoving());
         QVERIFY(f.screen->map()->isFlat());
         QVERIFY(rested == still);
+    }
+
+    // Last: it starts the process's one preload. A map opened before it (everything made on the
+    // GUI thread), while its workers make the same pictures, masks and covers, and after it
+    // (everything found made) looks the same.
+    void mapOpensAlikeBeforeDuringAndAfterThePreload()
+    {
+        REQUIRE_REAL_MAP();
+        QVERIFY(!MapPreload::decodesStarted());
+        MapFixture f({1000, 700});
+        auto shot = [&] {
+            f.screen = qobject_cast<MapScreen*>(f.open(QStringLiteral("mapSandbox")));
+            if (!f.screen)
+                return QImage();
+            f.screen->camera()->setZoom(1.3);
+            f.screen->camera()->setPosition(QPointF(1200, 1300));
+            return f.frame();
+        };
+        const QImage before = shot();
+        QVERIFY(!before.isNull());
+        MapPreload::start();
+        QVERIFY(MapPreload::decodesStarted());
+        QVERIFY(shot() == before);
+        MapPreload::pool()->waitForDone();
+        QVERIFY(shot() == before);
     }
 };
 
