@@ -10,8 +10,15 @@ class Device : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The pointer's shape over a control, for MouseArea.cursorShape. A number from here because
+    // this Qt's QML compiler cannot type that property: the name Qt.PointingHandCursor would be
+    // looked up as the screen is built, in a table of every Qt enumeration that the first lookup
+    // builds (a millisecond of the first screen).
+    Q_PROPERTY(int controlCursor READ controlCursor CONSTANT)
 public:
     explicit Device(QObject* parent = nullptr) : QObject(parent) {}
+
+    int controlCursor() const { return Qt::PointingHandCursor; }
 
     // The device locale as the platform reports it, language and region ("de_DE").
     Q_INVOKABLE static QString locale();

@@ -357,6 +357,8 @@ private slots:
         QVERIFY2(during != before, qPrintable(during.name() + " " + before.name()));
         button->findChild<fs::RippleItem*>()->clear();  // before the overlay opens at 0.25 s
         QCOMPARE(f.frame().pixelColor(at), before);
+        // A control shows the pointing hand to a mouse.
+        QCOMPARE(findIn(button, "mainButton")->property("cursorShape").toInt(), int(Qt::PointingHandCursor));
     }
 
     void smallButtonIgnoresPressesUntilItsEffectEnds()

@@ -1,4 +1,5 @@
 import QtQuick
+import FiftyStates
 
 // The input surface of every control. A tap or click, Enter or Space while it has keyboard
 // focus, and a screen reader's press action all arrive as `tapped`, so a keyboard or screen
@@ -14,7 +15,7 @@ MouseArea {
     // Kept while it holds the focus: Qt refuses (with a warning) to drop it from the tab chain
     // then, and takes the focus away itself once the area is hidden or disabled.
     activeFocusOnTab: (enabled && visible) || activeFocus
-    cursorShape: Qt.PointingHandCursor
+    cursorShape: Device.controlCursor
     onClicked: function(mouse) { area.tapped(mouse.x, mouse.y) }
     Keys.onPressed: function(event) {
         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
