@@ -128,11 +128,14 @@ void CoverGrid::addCover(const CoverGrid& other)
 
 void CoverGrid::finish()
 {
+    if (m_cells.size() != size_t(m_w) * m_h)
+        return;  // finished already
     m_sums.assign(size_t(m_w + 1) * (m_h + 1), 0);
     for (int y = 0; y < m_h; ++y)
         for (int x = 0; x < m_w; ++x)
             m_sums[size_t(y + 1) * (m_w + 1) + x + 1] = m_cells[size_t(y) * m_w + x];
     prefixSums(m_sums, m_w, m_h);
+    m_cells = {};
 }
 
 bool CoverGrid::covers(const QRectF& r) const

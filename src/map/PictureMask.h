@@ -47,7 +47,9 @@ public:
     // target, in map units.
     void addOpaque(const PictureMask& mask, const QRectF& target);
     void addCover(const CoverGrid& other);  // same area and period
-    void finish();                          // before covers()
+    // Before covers(). A finished grid takes nothing more: its cells go (covers are kept and
+    // shared across map screens), the sums answer.
+    void finish();
 
     // Every point of r (map units, any period copy) is hidden.
     bool covers(const QRectF& r) const;
