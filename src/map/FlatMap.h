@@ -95,7 +95,7 @@ struct FlatMapState
     static constexpr int kMargin = 160;          // device pixels around a picture for a moving view
     static constexpr qreal kRefreshScale = 1.1;  // a moving view's next picture starts beyond this
     static constexpr qreal kMaxScale = 1.25;     // and must be there beyond this
-    static constexpr int kEdge = 48;             // the most of the screen's edges a picture may miss meanwhile
+    static constexpr int kEdge = 96;             // the most of the screen's edges a picture may miss meanwhile
 
     // A moving view's next picture, painted on a worker.
     struct Job
