@@ -466,7 +466,9 @@ void FlatMapLayer::slice()
         more = m_state->slice(&frame);
         g_longestSliceMs = std::max(g_longestSliceMs, timer.nsecsElapsed() / 1e6);
     }
-    if (frame && window())
+    if (frame && m_onRested)
+        m_onRested();
+    else if (frame && window())
         window()->update();
     if (more)
         wantSlices();

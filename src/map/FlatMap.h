@@ -182,6 +182,8 @@ public:
     explicit FlatMapLayer(QQuickItem* parent = nullptr);
     ~FlatMapLayer() override;
     void setSource(std::function<Inputs()> source) { m_source = std::move(source); }
+    // Called once the picture asked for by rest() is painted (instead of asking for a frame).
+    void setOnRested(std::function<void()> f) { m_onRested = std::move(f); }
     void setActive(bool on);
     bool isActive() const { return m_active; }
     // While the view moves, the last picture is shown moved and scaled, and the next one is
@@ -201,6 +203,7 @@ private:
     void slice();
 
     std::function<Inputs()> m_source;
+    std::function<void()> m_onRested;
     std::shared_ptr<FlatMapState> m_state = std::make_shared<FlatMapState>();
     bool m_active = false;
     bool m_moving = false;

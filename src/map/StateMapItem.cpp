@@ -68,6 +68,7 @@ StateMapItem::StateMapItem(QQuickItem* parent) : QQuickItem(parent)
         in.area = mapRectToScene(boundingRect()).toRect();
         return in;
     });
+    m_flat->setOnRested([this] { endMove(); });
     connect(m_rectBack, &MapBackdrop::colorChanged, m_flat, &QQuickItem::update);
 
     auto polygonLayer = [this](const QString& name) {
@@ -130,9 +131,23 @@ void StateMapItem::nextFrame()
         QMetaObject::invokeMethod(this, [this, seen] {
             // The flat picture of the view at rest is painted between frames first.
             if (m_viewSerial == seen && m_movingFrames > 0 && window() && !(m_flat->isActive() && m_flat->rest()))
-                window()->update();
+                endMove();
         }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
+}
+
+void StateMapItem::endMove()
+{
+    // Told before the frame at rest, so what it changes is drawn in that frame and asks for no
+    // frame after it. A view that moved again meanwhile brings its own frames.
+    if (m_viewSerial != m_viewSeen || !window())
+        return;
+    m_movingFrames = 0;
+    m_moving = false;
+    for (PolygonLayer* l : polygonLayers())
+        l->setMoving(false);
+    updateFlat();
+    window()->update();
 }
 
 void StateMapItem::setFlattening(bool on)

@@ -118,6 +118,7 @@ private:
     QQuickItem* makeLayer(const QString& name);
     void coverDirty();
     void nextFrame();
+    void endMove();
     void updateFlat();
 
     QPointer<MapView> m_camera;
