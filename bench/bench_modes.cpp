@@ -1,7 +1,7 @@
 // The exclusion quiz's opening on a real display (run under xvfb-run): work per frame
 // (beforeSynchronizing to frameSwapped) while all fifty states slide in and fade over their
 // silhouettes, against the states-by-name quiz's frames over the same time, at 1920x1080; and the
-// opening of each map quiz screen, as a ratio to states by name.
+// opening of each map quiz screen and of the explore map, as a ratio to states by name.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "FrameShell.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     const bool software = s.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 
     s.open(QStringLiteral("statesByName"), 500);  // the pictures are uploaded once per window
+    // The explore map's first opening: its flag markers and list rows are the first flags shown.
+    const double exploreFirst = s.open(QStringLiteral("us2dMap"), 200);
     const FrameStats plain = [&] {
         s.open(QStringLiteral("statesByName"), kSlideInMs);
         return stats(s.work);
@@ -67,10 +70,11 @@ int main(int argc, char** argv)
         return stats(s.work);
     }();
 
-    const char* screens[] = {"statesByName", "capitalState", "blastState", "flagStateSc"};
-    std::vector<double> opened[4];
+    const char* screens[] = {"statesByName", "capitalState", "blastState", "flagStateSc", "us2dMap"};
+    constexpr int kScreens = int(std::size(screens));
+    std::vector<double> opened[kScreens];
     for (int round = 0; round < 5; ++round)
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < kScreens; ++i)
             opened[i].push_back(s.open(QString::fromLatin1(screens[i]), 50));
 
     std::printf("renderer: %s\n", software ? "software" : "gpu");
@@ -81,7 +85,8 @@ int main(int argc, char** argv)
     std::printf("frame_work_mean_slide_in_vs_states_by_name: %.2f ratio (goal: worst frame < 16.7 ms)\n",
                 plain.mean > 0 ? sliding.mean / plain.mean : 0.0);
     const double base = median(opened[0]);
-    for (int i = 0; i < 4; ++i)
+    std::printf("open_us2dMap_first: %.1f ms (goal: < 100 ms)\n", exploreFirst);
+    for (int i = 0; i < kScreens; ++i)
         std::printf("open_%s: %.1f ms (ratio to states by name %.2f; goal: < 100 ms)\n", screens[i], median(opened[i]),
                     base > 0 ? median(opened[i]) / base : 0.0);
     return 0;

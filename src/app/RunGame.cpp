@@ -11,6 +11,7 @@
 #include "app/WindowPlacement.h"
 #include "core/Global.h"
 #include "core/Translation.h"
+#include "data/FlagImages.h"
 #include "data/Fonts.h"
 #include "menus/MenuFonts.h"
 
@@ -79,6 +80,10 @@ GameSession::GameSession(Milestone milestone)
     m_placement = std::make_unique<WindowPlacement>(
         m_window.get(), m_global->get_setting(QStringLiteral("settings"), QStringLiteral("orientation")).toInt());
     m_window->show();
+    // The flag sheets decode on a worker once the menu is up: no screen decodes them on the GUI
+    // thread (a flag collected mid-quiz, the explore map's markers).
+    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+                     [] { FlagSheetImages::preload(); }, Qt::SingleShotConnection);
     // The content item takes the window's size only when the platform's resize event arrives:
     // the first screen would be laid out at zero size, then again at the real one.
     content->setSize(m_window->size());

@@ -7,6 +7,7 @@
 
 #include "app/BackKey.h"
 #include "core/GameScreen.h"
+#include "data/FlagImages.h"
 
 namespace fs {
 namespace {
@@ -19,6 +20,7 @@ ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* pa
 {
     g_instance = this;
     Navigation::setInstance(this);
+    installFlagImages(engine);  // every screen's flags are cut from the sheets decoded once
     if (host && host->window())
         new BackKey(host->window()->contentItem(), this);
 }

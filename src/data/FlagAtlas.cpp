@@ -1,5 +1,7 @@
 #include "data/FlagAtlas.h"
 
+#include "data/FlagImages.h"
+
 namespace fs {
 
 QUrl FlagAtlas::toUrl(const QString& resourcePath)
@@ -21,5 +23,8 @@ QUrl FlagAtlas::singleFlag(const QString& key) const
 {
     return toUrl(UsFlagSheetClass::singleFlagPath(key.toLower()));
 }
+
+QUrl FlagAtlas::stateFlag(const QString& key) const { return stateFlagUrl(key); }
+QUrl FlagAtlas::langFlag(const QString& key) const { return langFlagUrl(key); }
 
 } // namespace fs

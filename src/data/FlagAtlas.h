@@ -1,8 +1,10 @@
 #pragma once
-// QML access to the flag atlases, for Image.sourceClipRect:
-//   Image { source: FlagAtlas.stateSheet; sourceClipRect: FlagAtlas.stateFrame("al") }
+// QML access to the flag atlases:
+//   Image { source: FlagAtlas.stateFlag("al") }    // one frame of the sheet decoded once
 //   Image { source: FlagAtlas.singleFlag("al") }   // one flag, large
-//   Image { source: FlagAtlas.langSheet; sourceClipRect: FlagAtlas.langFrame("Japan") }
+//   Image { source: FlagAtlas.langFlag("Japan") }
+// Frames give a flag's size; the sheets themselves are for tools (an Image of a sheet with
+// sourceClipRect decodes the whole sheet for each flag).
 
 #include <QObject>
 #include <QRect>
@@ -34,6 +36,9 @@ public:
     Q_INVOKABLE QRect stateFrame(const QString& key) const;
     Q_INVOKABLE QRect langFrame(const QString& key) const;
     Q_INVOKABLE QUrl singleFlag(const QString& key) const;
+    // Served by FlagImageProvider, which the screen switcher puts on its engine.
+    Q_INVOKABLE QUrl stateFlag(const QString& key) const;
+    Q_INVOKABLE QUrl langFlag(const QString& key) const;
 
     static QUrl toUrl(const QString& resourcePath);  // ":/x" -> "qrc:/x"
 

@@ -8,7 +8,7 @@
 #include <QVariantAnimation>
 
 #include "core/GameScreen.h"
-#include "data/FlagSheets.h"
+#include "data/FlagImages.h"
 #include "core/ScreenOps.h"
 #include "quiz/LabelFit.h"
 #include "quiz/QuizRules.h"
@@ -16,9 +16,9 @@
 
 namespace fs {
 
-QUrl CollectedFlagItem::sheetSource()
+QUrl CollectedFlagItem::flagSource() const
 {
-    return QUrl(QStringLiteral("qrc") + UsFlagSheetClass::sheetPath());
+    return m_code.isEmpty() ? QUrl() : stateFlagUrl(m_code);
 }
 
 namespace {
@@ -62,12 +62,12 @@ void CollectedFlagItem::setCapName(const QString& n)
     emit textChanged();
 }
 
-void CollectedFlagItem::setFlagFrame(const QRect& r)
+void CollectedFlagItem::setFlagCode(const QString& code)
 {
-    if (r == m_frame)
+    if (code == m_code)
         return;
-    m_frame = r;
-    emit flagFrameChanged();
+    m_code = code;
+    emit flagCodeChanged();
 }
 
 GameScreen* CollectedFlagItem::screen() const

@@ -23,8 +23,9 @@ class CollectedFlagItem : public QQuickItem
     Q_PROPERTY(QString capName READ capName WRITE setCapName NOTIFY textChanged)
     Q_PROPERTY(bool actBut READ actBut NOTIFY actButChanged)
     Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY buttonEnabledChanged)
-    Q_PROPERTY(QUrl sheetSource READ sheetSource CONSTANT)
-    Q_PROPERTY(QRect flagFrame READ flagFrame WRITE setFlagFrame NOTIFY flagFrameChanged)
+    // The state's lower-case postal code; its flag is flagSource.
+    Q_PROPERTY(QString flagCode READ flagCode WRITE setFlagCode NOTIFY flagCodeChanged)
+    Q_PROPERTY(QUrl flagSource READ flagSource NOTIFY flagCodeChanged)
     // Parts of the look the behaviour drives, set by the QML file.
     Q_PROPERTY(QQuickItem* infoStrip MEMBER m_strip NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* nameLabel MEMBER m_nameLabel NOTIFY partsChanged)
@@ -53,9 +54,9 @@ public:
     bool actBut() const { return m_actBut; }
     bool buttonEnabled() const { return m_buttonEnabled; }
     bool clickLocked() const { return m_clickLock; }
-    static QUrl sheetSource();
-    QRect flagFrame() const { return m_frame; }
-    void setFlagFrame(const QRect& r);
+    QString flagCode() const { return m_code; }
+    void setFlagCode(const QString& code);
+    QUrl flagSource() const;
     QQuickItem* slotItem() const { return m_slot; }
     QQuickItem* infoStrip() const { return m_strip; }
 
@@ -77,7 +78,7 @@ signals:
     void textChanged();
     void actButChanged();
     void buttonEnabledChanged();
-    void flagFrameChanged();
+    void flagCodeChanged();
     void partsChanged();
     void slotChanged();
     // Any flight animation started or stopped (the auto-scroll reads this).
@@ -98,7 +99,7 @@ private:
     bool m_clickLock = false;
     bool m_buttonEnabled = false;
     bool m_landed = false;
-    QRect m_frame;
+    QString m_code;
     QPointer<QQuickItem> m_strip, m_nameLabel, m_capLabel;
     QPointer<QQuickItem> m_slot, m_overlay;
     QPointF m_start, m_target;   // overlay coordinates while flying

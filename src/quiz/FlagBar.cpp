@@ -28,12 +28,12 @@ QObject* FlagBarItem::create(QQmlComponent* c, QQuickItem* parent, const QVarian
     return o;
 }
 
-CollectedFlagItem* FlagBarItem::moveFlag(const QString& state, const QString& capital, const QRect& frame, QPoint start)
+CollectedFlagItem* FlagBarItem::moveFlag(const QString& state, const QString& capital, const QString& code, QPoint start)
 {
     if (!m_overlay || !m_list)
         return nullptr;
     auto* flag = qobject_cast<CollectedFlagItem*>(create(m_flagComponent, m_overlay,
-        {{"countryName", state}, {"capName", capital}, {"flagFrame", frame}}));
+        {{"countryName", state}, {"capName", capital}, {"flagCode", code}}));
     if (!flag)
         return nullptr;
     m_flagArr = nullptr;

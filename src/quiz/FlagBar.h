@@ -26,7 +26,7 @@ public:
     explicit FlagBarItem(QQuickItem* parent = nullptr);
 
     // Adds a flag for `state` that flies from `start` (overlay coordinates) into a new slot.
-    CollectedFlagItem* moveFlag(const QString& state, const QString& capital, const QRect& frame, QPoint start);
+    CollectedFlagItem* moveFlag(const QString& state, const QString& capital, const QString& code, QPoint start);
     // Subscribes scroll_now to the list's scroll range.
     void connectScroll();
     Q_INVOKABLE void scroll_now();

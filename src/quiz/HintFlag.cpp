@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "core/GameScreen.h"
+#include "data/FlagImages.h"
 #include "data/FlagSheets.h"
 #include "quiz/LabelFit.h"
 #include "quiz/QuizRules.h"
 
 namespace fs {
-
-QUrl HintFlagItem::sheetSource()
-{
-    return QUrl(QStringLiteral("qrc") + UsFlagSheetClass::sheetPath());
-}
 
 namespace {
 const QString kLabelTag = QStringLiteral("flagLabel");
@@ -33,6 +29,7 @@ void HintFlagItem::setFlag()
         m_capLabel->setProperty("text", QCoreApplication::translate("cities", capL.toUtf8().constData()));
     // The built-in table has the same frames and keys as the sheet's data file.
     m_frame = UsFlagSheetClass().frame(flagTex).rect();
+    m_source = m_frame.isEmpty() ? QUrl() : stateFlagUrl(flagTex);
     m_flagY = quiz::hintFlagY(m_frame.height());
     emit flagChanged();
 

@@ -16,7 +16,7 @@ class HintFlagItem : public QQuickItem
     Q_PROPERTY(QString countrL MEMBER countrL NOTIFY fieldsChanged)
     Q_PROPERTY(QString capL MEMBER capL NOTIFY fieldsChanged)
     Q_PROPERTY(QString flagTex MEMBER flagTex NOTIFY fieldsChanged)
-    Q_PROPERTY(QUrl sheetSource READ sheetSource CONSTANT)
+    Q_PROPERTY(QUrl flagSource READ flagSource NOTIFY flagChanged)
     Q_PROPERTY(QRect flagFrame READ flagFrame NOTIFY flagChanged)
     Q_PROPERTY(qreal flagY READ flagY NOTIFY flagChanged)
     Q_PROPERTY(QQuickItem* nameLabel MEMBER m_nameLabel NOTIFY partsChanged)
@@ -34,7 +34,7 @@ public:
 
     QString countrL, capL, flagTex;
 
-    static QUrl sheetSource();
+    QUrl flagSource() const { return m_source; }
     QRect flagFrame() const { return m_frame; }
     qreal flagY() const { return m_flagY; }
 
@@ -63,6 +63,7 @@ private:
     void place();
 
     QRect m_frame;
+    QUrl m_source;
     qreal m_flagY = 0;
     QSizeF m_boxSize;
     QPointF m_boxOffset;

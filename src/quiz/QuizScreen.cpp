@@ -245,8 +245,7 @@ CollectedFlagItem* QuizScreen::moveFlag(const QString& state)
     const StateRecord* r = record(state);
     if (!m_bar || !r)
         return nullptr;
-    const QRect frame = m_flagSheet.frame(r->postal.toLower()).rect();
-    return m_bar->moveFlag(state, r->cap, frame, actionPoint(state));
+    return m_bar->moveFlag(state, r->cap, r->postal.toLower(), actionPoint(state));
 }
 
 QPoint QuizScreen::mapPointOnScreen(QPointF mapPoint) const

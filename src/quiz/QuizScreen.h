@@ -6,7 +6,6 @@
 #include <QQmlComponent>
 
 #include "core/ScreenOps.h"
-#include "data/FlagSheets.h"
 #include "camera/MapScreen.h"
 #include "quiz/QuizCore.h"
 
@@ -136,7 +135,6 @@ private:
 
     QuizCore* m_core;
     const QuizMode* m_mode;
-    UsFlagSheetClass m_flagSheet;
     QPointer<QuizChromeBase> m_chrome;
     QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut, m_flagAnchor, m_answerArea;
     QPointer<FlagBarItem> m_bar;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "data/FlagAtlas.h"
+#include "data/FlagImages.h"
 #include "data/FlagSheets.h"
 #include "data/StateTable.h"
 
@@ -218,36 +219,92 @@ private slots:
         }
     }
 
-    // QML reaches the atlases through FlagAtlas; two flags from one sheet keep their own regions.
-    void qmlShowsRegions()
+    // QML reaches the flags through FlagAtlas; two flags from one sheet keep their own frames.
+    void qmlShowsFrames()
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
+        fs::installFlagImages(&engine);
         QQmlComponent c(&engine);
         c.setData(R"(import QtQuick
             import FiftyStates
             Item {
                 property alias a: a
                 property alias b: b
+                property alias lang: lang
                 property alias big: big
-                Image { id: a; source: FlagAtlas.stateSheet; sourceClipRect: FlagAtlas.stateFrame("RI") }
-                Image { id: b; source: FlagAtlas.stateSheet; sourceClipRect: FlagAtlas.stateFrame("hi") }
+                Image { id: a; source: FlagAtlas.stateFlag("RI") }
+                Image { id: b; source: FlagAtlas.stateFlag("hi") }
+                Image { id: lang; source: FlagAtlas.langFlag("Japan") }
                 Image { id: big; source: FlagAtlas.singleFlag("al") }
             })", QUrl());
         std::unique_ptr<QObject> root(c.create());
         QVERIFY2(root, qPrintable(c.errorString()));
-        auto* a = root->property("a").value<QQuickItem*>();
-        auto* b = root->property("b").value<QQuickItem*>();
-        auto* big = root->property("big").value<QQuickItem*>();
-        QCOMPARE(a->property("status").toInt(), 1);  // Image.Ready
-        QCOMPARE(big->property("status").toInt(), 1);
-        QCOMPARE(a->property("sourceClipRect").toRectF(), QRectF(1, 1, 200, 184));
-        QCOMPARE(b->property("sourceClipRect").toRectF(), QRectF(1011, 868, 200, 100));
-        QCOMPARE(QSizeF(a->implicitWidth(), a->implicitHeight()), QSizeF(200, 184));
-        QCOMPARE(QSizeF(b->implicitWidth(), b->implicitHeight()), QSizeF(200, 100));
-        QCOMPARE(big->implicitWidth() / big->implicitHeight(), 400.0 / 266.0);
+        const auto size = [&](const char* name) {
+            auto* i = root->property(name).value<QQuickItem*>();
+            return i->property("status").toInt() == 1 ? QSizeF(i->implicitWidth(), i->implicitHeight()) : QSizeF();
+        };
+        QCOMPARE(size("a"), QSizeF(200, 184));
+        QCOMPARE(size("b"), QSizeF(200, 100));
+        QCOMPARE(size("lang"), QSizeF(119, 82));
+        QCOMPARE(size("big").width() / size("big").height(), 400.0 / 266.0);
         fs::FlagAtlas atlas;
+        QCOMPARE(atlas.stateFrame("RI"), QRect(1, 1, 200, 184));
+        QCOMPARE(atlas.stateFrame("hi"), QRect(1011, 868, 200, 100));
         QCOMPARE(atlas.langFrame("Japan"), QRect(1, 757, 119, 82));
+    }
+
+    // The providers serve every key its own frame, pixel for pixel as cut from the sheet, and
+    // state codes in either case.
+    void providersServeEachFrame()
+    {
+        const QImage us(fs::UsFlagSheetClass::sheetPath());
+        const QImage lang(fs::FlagLangSheetClass::sheetPath());
+        fs::FlagImageProvider states(fs::FlagSheet::States), langs(fs::FlagSheet::Languages);
+        for (const auto& [k, f] : frames(fs::UsFlagSheetClass()))
+            for (const QString& id : {k, k.toUpper()}) {
+                QSize size;
+                const QImage img = states.requestImage(id, &size, QSize());
+                QCOMPARE(size, f.rect().size());
+                QVERIFY2(img == us.copy(f.rect()), qPrintable(id));
+            }
+        const fs::FlagLangSheetClass sheet;
+        for (const QString& k : sheet.keys()) {
+            QSize size;
+            QVERIFY2(langs.requestImage(k, &size, QSize()) == lang.copy(sheet.frame(k).rect()), qPrintable(k));
+            QCOMPARE(size, sheet.frame(k).rect().size());
+        }
+        // A view that sets sourceSize gets the frame scaled into it, in its proportions.
+        QCOMPARE(states.requestImage("hi", nullptr, QSize(50, 0)).size(), QSize(50, 25));
+        QCOMPARE(states.requestImage("hi", nullptr, QSize(100, 100)).size(), QSize(100, 50));
+    }
+
+    void unknownIdsGiveNoImage_data()
+    {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("id");
+        const int st = int(fs::FlagSheet::States), la = int(fs::FlagSheet::Languages);
+        QTest::newRow("empty") << st << "";
+        QTest::newRow("parent path") << st << "../x";
+        QTest::newRow("path through a code") << st << "al/../ak";
+        QTest::newRow("resource path") << st << ":/assets/flags/usFlagsSheet.png";
+        QTest::newRow("code with a query") << st << "al?x=1";
+        QTest::newRow("not a state") << st << "zz";
+        QTest::newRow("very long") << st << QString(100000, QLatin1Char('a'));
+        QTest::newRow("language on the state sheet") << st << "Japan";
+        QTest::newRow("state on the language sheet") << la << "al";
+        QTest::newRow("language in another case") << la << "japan";
+        QTest::newRow("empty language") << la << "";
+    }
+    void unknownIdsGiveNoImage()
+    {
+        QFETCH(int, sheet);
+        QFETCH(QString, id);
+        fs::FlagImageProvider provider{fs::FlagSheet(sheet)};
+        QSize size(7, 7);
+        QVERIFY(provider.requestImage(id, &size, QSize(40, 40)).isNull());
+        QVERIFY(size.isEmpty());
+        QCOMPARE(fs::stateFlagUrl(QString()), QUrl());  // a view with no key asks for nothing
     }
 };
 

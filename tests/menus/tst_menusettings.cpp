@@ -11,6 +11,7 @@
 #include "core/SettingsFile.h"
 #include "core/Translation.h"
 #include "core/UrlOpener.h"
+#include "data/FlagImages.h"
 #include "data/FlagSheets.h"
 #include "menus/DropMenu.h"
 #include "menus/LanguageTable.h"
@@ -191,7 +192,8 @@ private slots:
         f.open("menuSettings");
         QTEST(f.settings()->langFlag(), "flag");
         QTEST(f.text("langName"), "name");
-        QCOMPARE(f.item("langFlag")->property("sourceClipRect").toRect(), fs::FlagLangSheetClass().frame(f.settings()->langFlag()).rect());
+        QCOMPARE(f.item("langFlag")->property("source").toUrl(), fs::langFlagUrl(f.settings()->langFlag()));
+        QCOMPARE(f.item("langFlag")->property("status").toInt(), 1);  // Image.Ready
     }
 
     void sliderMutesAtZeroAndStoresOnRelease()

@@ -1,7 +1,7 @@
 import QtQuick
 import FiftyStates
 
-// A state's flag on the map (map units): the sheet frame at 0.26 of its size, centred on the
+// A state's flag on the map (map units): its flag-sheet frame at 0.26 of its size, centred on the
 // marker, over its long soft shadow. A tap opens the big flag.
 ExploreMarker {
     id: root
@@ -22,8 +22,7 @@ ExploreMarker {
         y: -root.s.height / 2
         width: root.s.width
         height: root.s.height
-        source: FlagAtlas.stateSheet
-        sourceClipRect: root.frame
+        source: FlagAtlas.stateFlag(root.code)
         smooth: true
         mipmap: true
     }

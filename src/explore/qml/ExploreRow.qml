@@ -35,8 +35,7 @@ Item {
         y: (50 - height) / 2
         width: row.entry.frame.width * 0.25
         height: row.entry.frame.height * 0.25
-        source: visible ? FlagAtlas.stateSheet : ""
-        sourceClipRect: row.entry.frame
+        source: visible ? FlagAtlas.stateFlag(row.entry.code) : ""
         smooth: true
         mipmap: true
     }

@@ -100,8 +100,7 @@ Item {
                             x: Math.round(12 * chooser.unit)
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.round(58 * chooser.unit); height: Math.round(40 * chooser.unit)
-                            source: FlagAtlas.langSheet
-                            sourceClipRect: FlagAtlas.langFrame(modelData.flag)
+                            source: FlagAtlas.langFlag(modelData.flag)
                             smooth: true
                         }
                         Text {

@@ -176,8 +176,7 @@ SettingsScreen {
                         x: Math.round(14 * root.unit)
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.round(60 * root.unit); height: Math.round(41 * root.unit)
-                        source: FlagAtlas.langSheet
-                        sourceClipRect: FlagAtlas.langFrame(root.langFlag)
+                        source: FlagAtlas.langFlag(root.langFlag)
                         smooth: true
                         property string flagKey: root.langFlag
                     }

@@ -73,8 +73,7 @@ CollectedFlagItem {
     Image {
         id: flagPic
         anchors.fill: parent
-        source: flag.sheetSource
-        sourceClipRect: flag.flagFrame
+        source: flag.flagSource
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true

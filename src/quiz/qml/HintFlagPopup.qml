@@ -51,8 +51,7 @@ HintFlagItem {
                 y: pop.flagY
                 width: pop.flagFrame.width * 0.25
                 height: pop.flagFrame.height * 0.25
-                source: pop.sheetSource
-                sourceClipRect: pop.flagFrame
+                source: pop.flagSource
                 smooth: true
                 mipmap: true
             }
