@@ -27,6 +27,7 @@
 #include "core/Global.h"
 #include "core/Translation.h"
 #include "camera/MapScreen.h"
+#include "data/FlagImages.h"
 #include "map/FlatMap.h"
 #include "map/MapPreload.h"
 #include "map/StateMapItem.h"
@@ -120,8 +121,10 @@ QPointF pointIn(const fs::MapScreen& screen, const QString& state)
 }
 
 // An easy game of states by name from its first frame until the end screen takes over: every
-// answer 24 frames after the last, every fourth question first answered wrong.
-std::vector<double> quizFrames(Shell& s)
+// answer 24 frames after the last, every fourth question first answered wrong. `answers` gets
+// each answer's own work on the GUI thread (a won flag or a hint pop-up built), which the next
+// frame waits for.
+std::vector<double> quizFrames(Shell& s, std::vector<double>& answers)
 {
     s.global.levelDiff = 25;
     s.global.levelName = QStringLiteral("stateNameeasy");
@@ -141,11 +144,18 @@ std::vector<double> quizFrames(Shell& s)
             continue;
         if (question % 4 == 3) {
             wrong = asked == wrong ? QStringLiteral("Texas") : wrong;
+            QElapsedTimer t;
+            t.start();
             screen->getColorID(pointIn(*screen, wrong));
+            answers.push_back(t.nsecsElapsed() / 1e6);
             for (int i = 0; i < 12; ++i)
                 s.nextFrame();
         }
-        screen->getColorID(pointIn(*screen, asked));
+        const QPointF at = pointIn(*screen, asked);
+        QElapsedTimer t;
+        t.start();
+        screen->getColorID(at);
+        answers.push_back(t.nsecsElapsed() / 1e6);
     }
     return s.work;
 }
@@ -155,6 +165,7 @@ std::vector<double> quizFrames(Shell& s)
 int main(int argc, char** argv)
 {
     fs::MapPreload::start();
+    fs::FlagSheetImages::preload();  // as the game does after the menu's first frame
     QGuiApplication app(argc, argv);
     Shell s;
     const bool software = s.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
@@ -192,7 +203,8 @@ int main(int argc, char** argv)
     if (auto* map = screen->findChild<fs::StateMapItem*>())
         for (fs::PolygonLayer* l : map->polygonLayers())
             stillMoving = stillMoving || l->isMoving();
-    const std::vector<double> quizWork = quizFrames(s);
+    std::vector<double> answerWork;
+    const std::vector<double> quizWork = quizFrames(s, answerWork);
     const FrameStats quiz = stats(quizWork);
     s.openMs(QStringLiteral("benchEmptyScreen"));
     const FrameStats empty = moveFrames(s, nullptr);
@@ -239,6 +251,8 @@ int main(int argc, char** argv)
     std::printf("map_moving_at_rest: %d bool (goal: 0)\n", stillMoving ? 1 : 0);
     std::printf("frame_work_mean_quiz_level: %.2f ms (goal: < 8 ms)\n", quiz.mean);
     std::printf("frame_work_worst_quiz_level: %.2f ms (goal: < 16.7 ms)\n", quiz.worst);
+    std::printf("answer_work_worst_quiz_level: %.2f ms (GUI thread; reference)\n", stats(answerWork).worst);
+    std::printf("answer_work_median_quiz_level: %.2f ms (GUI thread; reference)\n", median(answerWork));
     // What this machine's display path costs with nothing of the map drawn: the floor under both.
     std::printf("frame_work_mean_empty: %.2f ms (reference)\n", empty.mean);
     std::printf("frame_work_worst_empty: %.2f ms (reference)\n", empty.worst);
