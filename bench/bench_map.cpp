@@ -85,15 +85,40 @@ void printHistogram(const char* name, const std::vector<double>& work)
 
 // 600 frames of continuous pan and zoom (a figure of eight across the states, zoom breathing
 // between close and far), or the same number of frames of an empty screen.
+void moveTo(fs::MapCamera* cam, int frame)
+{
+    const double t = frame / 60.0;
+    cam->setZoom(1.2 + 0.9 * std::sin(t * 0.9));
+    cam->setPosition(QPointF(1539 + 1100 * std::sin(t * 0.7), 1529 + 500 * std::sin(t * 1.4)));
+}
+
+void idle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The view set at once where the move starts (a jump, as a resize makes), then at rest: the
+// move starts from there, as a player's gesture starts where the view is. Returns the jump's
+// frame work.
+double jumpToStart(Shell& s, fs::MapCamera* cam)
+{
+    s.work.clear();
+    moveTo(cam, 0);
+    s.nextFrame();
+    const double jump = s.work.empty() ? 0 : s.work.front();
+    idle(300);
+    return jump;
+}
+
 FrameStats moveFrames(Shell& s, fs::MapCamera* cam)
 {
     s.work.clear();
     for (int i = 0; i < 600; ++i) {
-        if (cam) {
-            const double t = i / 60.0;
-            cam->setZoom(1.2 + 0.9 * std::sin(t * 0.9));
-            cam->setPosition(QPointF(1539 + 1100 * std::sin(t * 0.7), 1529 + 500 * std::sin(t * 1.4)));
-        }
+        if (cam)
+            moveTo(cam, i + 1);
         s.nextFrame();
     }
     return stats(s.work);
@@ -190,14 +215,12 @@ int main(int argc, char** argv)
         std::puts("map_open: n/a (no map screen)");
         return 1;
     }
+    const double jump = jumpToStart(s, screen->camera());
     const FrameStats moving = moveFrames(s, screen->camera());
     const std::vector<double> movingWork = s.work;
     // Once the view stops, the map is drawn exactly once more (moving frames may cut corners).
     s.work.clear();
-    QElapsedTimer rest;
-    rest.start();
-    while (rest.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    idle(300);
     const std::vector<double> restWork = s.work;
     bool stillMoving = false;
     if (auto* map = screen->findChild<fs::StateMapItem*>())
@@ -246,6 +269,7 @@ int main(int argc, char** argv)
     std::printf("map_open_vs_empty: %.2f ratio (goal: map_open < 100 ms)\n", eOpen > 0 ? mOpen / eOpen : 0.0);
     std::printf("frame_work_mean_moving: %.2f ms (goal: < 8 ms)\n", moving.mean);
     std::printf("frame_work_worst_moving: %.2f ms (goal: < 16.7 ms)\n", moving.worst);
+    std::printf("frame_work_jump: %.2f ms (reference: a view set at once, as a resize sets it, drawn exactly)\n", jump);
     std::printf("frames_at_rest_after_moving: %zu frames (goal: 1, drawn exactly)\n", restWork.size());
     std::printf("frame_work_at_rest_after_moving: %.2f ms (goal: < 16.7 ms)\n", stats(restWork).worst);
     std::printf("map_moving_at_rest: %d bool (goal: 0)\n", stillMoving ? 1 : 0);

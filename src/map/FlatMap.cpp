@@ -178,6 +178,15 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
     format = f;
     rendered = true;
     if (!moving) {
+        // At rest the worker paints this view with its margin (unless the last moving picture
+        // already reaches well round it), so a move that starts here has the screen's edges at
+        // once instead of the backdrop there for its first frames.
+        auto standBy = [&] {
+            const int ahead = kMargin / 2;
+            if (!job || job->image.area() != area ||
+                !job->image.reaches(t, area.adjusted(-ahead, -ahead, ahead, ahead), kRefreshScale))
+                startJob(t);
+        };
         // The picture is exact: the one painted in slices for this view, else one now.
         if (painting && next.margin() == 0 && next.transform() == t && next.area() == area) {
             next.paintSome(-1);
@@ -185,16 +194,13 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
             painting = restWanted = false;
         }
         if (shown.isExact(t, area) && shown.refresh(backdrop, layers)) {
-            if (!changed)
-                job.reset();  // a moving view's: it finishes on its own
+            standBy();
             return false;
         }
         painting = restWanted = false;
         shown.begin(backdrop, layers, t, area, 0, f);
         shown.paintSome(-1);
-        // A view that changes may be about to move: its moving picture is started already.
-        if (changed && !job)
-            startJob(t);
+        standBy();
         return false;
     }
     // On the move: the last picture moved and scaled, while it covers the screen sharply enough;

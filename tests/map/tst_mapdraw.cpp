@@ -398,6 +398,45 @@ private slots:
         QVERIFY(rested == still);
     }
 
+    // A move that starts from a view at rest shows the whole screen from its first moving frame:
+    // the picture it moves (this view with a margin) was painted while the view rested, so no
+    // strip of backdrop shows at the edge the map slides in from.
+    void moveFromRestShowsTheEdges()
+    {
+        REQUIRE_REAL_MAP();
+        MapFixture f({1000, 700});
+        f.frame();
+        auto* cam = f.screen->camera();
+        const QPointF rest(1700, 1400);
+        cam->setZoom(1.2);
+        cam->setPosition(rest);
+        f.frame();
+        f.frame();  // at rest
+        FlatMapState::workers().waitForDone();
+        QImage moving;
+        const QPointF step(-20, 12);  // map units; the map slides in from the left and the top
+        for (int i = 1; i <= 3; ++i) {
+            cam->setPosition(rest + i * step);
+            moving = f.frame();
+        }
+        QVERIFY(f.screen->map()->backArt()->isMoving());
+        MapFixture g({1000, 700});
+        g.frame();
+        g.screen->camera()->setZoom(1.2);
+        g.screen->camera()->setPosition(rest + 3 * step);
+        const QImage exact = g.frame();
+        int far = 0;
+        for (int y = 0; y < exact.height(); ++y)
+            for (int x = 0; x < exact.width(); ++x) {
+                const QRgb a = moving.pixel(x, y), b = exact.pixel(x, y);
+                far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))}) > 8;
+            }
+        const double share = double(far) / (exact.width() * exact.height());
+        qInfo("moving frame from rest: %.2f%% of pixels off by more than 8/255", 100 * share);
+        QVERIFY(share < 0.02);
+    }
+
     // Last: it starts the process's one preload. A map opened before it (everything made on the
     // GUI thread), while its workers make the same pictures, masks and covers, and after it
     // (everything found made) looks the same.
