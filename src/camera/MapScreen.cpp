@@ -7,19 +7,11 @@
 #include "map/MapImages.h"
 #include "map/MapMarkers.h"
 #include "map/StateMapItem.h"
+#include "map/StatePolygon.h"
 #include "core/Tags.h"
 
 namespace fs {
 namespace {
-
-QPolygonF toPolygon(const QList<QPoint>& pts)
-{
-    QPolygonF p;
-    p.reserve(pts.size());
-    for (const QPoint& q : pts)
-        p << QPointF(q);
-    return p;
-}
 
 // A whole picture stretched over a map rectangle, as one textured quad.
 StateBase* pictureBase(const QString& name, const QImage& img, const QRectF& r)
@@ -163,7 +155,7 @@ void MapScreen::buildMap()
     plane->setTexturePath(QString::fromLatin1(mapart::kTexturePath));
     for (const StateRecord& r : m_states.txtJson()) {
         auto* base = new StateBase(r.name);
-        auto* poly = new StatePolygon(r.name, toPolygon(r.vert), toPolygon(r.vertUV), base);
+        auto* poly = new StatePolygon(r.name, outlineOf(r.vert), outlineOf(r.vertUV), base);
         if (m_style.variant() == StyleVariant::Explore) {
             poly->setPopulation(r.pop);
             poly->setTerritory(r.km);

@@ -9,9 +9,6 @@ QUrl FlagAtlas::toUrl(const QString& resourcePath)
     return QUrl(QStringLiteral("qrc") + resourcePath);
 }
 
-QUrl FlagAtlas::stateSheet() const { return toUrl(UsFlagSheetClass::sheetPath()); }
-QUrl FlagAtlas::langSheet() const { return toUrl(FlagLangSheetClass::sheetPath()); }
-
 QRect FlagAtlas::stateFrame(const QString& key) const
 {
     return m_us.frame(key.toLower()).rect();

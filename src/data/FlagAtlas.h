@@ -19,15 +19,11 @@ class FlagAtlas : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QUrl stateSheet READ stateSheet CONSTANT)
-    Q_PROPERTY(QUrl langSheet READ langSheet CONSTANT)
     Q_PROPERTY(QStringList stateKeys READ stateKeys CONSTANT)
     Q_PROPERTY(QStringList langKeys READ langKeys CONSTANT)
 public:
     explicit FlagAtlas(QObject* parent = nullptr) : QObject(parent) {}
 
-    QUrl stateSheet() const;
-    QUrl langSheet() const;
     QStringList stateKeys() const { return m_us.keys(); }
     QStringList langKeys() const { return m_lang.keys(); }
 

@@ -16,6 +16,7 @@
 #include "map/ColorPicking.h"
 #include "map/MapImages.h"
 #include "map/PolygonLayer.h"
+#include "map/StatePolygon.h"
 #include "map/MapStyle.h"
 #include "map/TintMaterial.h"
 
@@ -145,15 +146,6 @@ std::atomic<bool> g_decodesStarted{false};
 QPolygonF wholeOutline(const QImage& img)
 {
     return {QPointF(0, 0), QPointF(img.width(), 0), QPointF(img.width(), img.height()), QPointF(0, img.height())};
-}
-
-QPolygonF outlineOf(const QList<QPoint>& points)
-{
-    QPolygonF p;
-    p.reserve(points.size());
-    for (const QPoint& q : points)
-        p << QPointF(q);
-    return p;
 }
 
 // What the software map drawing cuts out of a picture: each state's outline of the state

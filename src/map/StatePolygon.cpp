@@ -34,6 +34,15 @@ double cross(QPointF o, QPointF a, QPointF b)
 
 }  // namespace
 
+QPolygonF outlineOf(const QList<QPoint>& points)
+{
+    QPolygonF p;
+    p.reserve(points.size());
+    for (const QPoint& q : points)
+        p << QPointF(q);
+    return p;
+}
+
 QList<quint16> triangulate(const QPolygonF& in)
 {
     QPolygonF poly = in;

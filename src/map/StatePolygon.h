@@ -99,6 +99,9 @@ private:
     qreal m_opacity = 1;
 };
 
+// A state table's outline (integer map units or texture pixels) as a polygon.
+QPolygonF outlineOf(const QList<QPoint>& points);
+
 // Ear clipping of a simple polygon (either winding). Returns index triples; empty when the
 // outline is degenerate.
 QList<quint16> triangulate(const QPolygonF& poly);

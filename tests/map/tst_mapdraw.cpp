@@ -12,6 +12,42 @@
 
 using namespace fs;
 
+namespace {
+
+// The views both pixel checks of the software drawing go through: zoom, centre and what changes.
+void addViewRows()
+{
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("states close up") << 0.4 << QPointF(1300, 1500) << QString();
+        QTest::newRow("whole map") << 2.4 << QPointF(1539, 1529) << QString();
+        QTest::newRow("copies side by side") << 5.0 << QPointF(4930, 1529) << QString();
+        QTest::newRow("translucent state") << 0.8 << QPointF(2350, 1500) << QStringLiteral("translucent");
+        QTest::newRow("moved base") << 0.8 << QPointF(2350, 1500) << QStringLiteral("moved");
+        QTest::newRow("many colours, no shadow") << 1.3 << QPointF(900, 1200) << QStringLiteral("style");
+}
+
+// The share of pixels of r where a and b differ by more than 8/255 in some colour, and the
+// largest difference.
+double shareOff(const QImage& a, const QImage& b, const QRect& r, int* worst = nullptr)
+{
+    int far = 0, most = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            most = std::max(most, d);
+            far += d > 8;
+        }
+    if (worst)
+        *worst = most;
+    return double(far) / (r.width() * r.height());
+}
+
+}  // namespace
+
 // The software path (this test runs on the software scene graph): what the player sees of the
 // states is texture x tint, in every visible copy of the repeating map.
 class TstMapDraw : public QObject
@@ -90,15 +126,7 @@ private slots:
     // drawn under everything, also once a state turns translucent or its base moves away.
     void picturesLeftOutUnderCoverChangeNoPixel_data()
     {
-        QTest::addColumn<double>("zoom");
-        QTest::addColumn<QPointF>("at");
-        QTest::addColumn<QString>("change");
-        QTest::newRow("states close up") << 0.4 << QPointF(1300, 1500) << QString();
-        QTest::newRow("whole map") << 2.4 << QPointF(1539, 1529) << QString();
-        QTest::newRow("copies side by side") << 5.0 << QPointF(4930, 1529) << QString();
-        QTest::newRow("translucent state") << 0.8 << QPointF(2350, 1500) << QStringLiteral("translucent");
-        QTest::newRow("moved base") << 0.8 << QPointF(2350, 1500) << QStringLiteral("moved");
-        QTest::newRow("many colours, no shadow") << 1.3 << QPointF(900, 1200) << QStringLiteral("style");
+        addViewRows();
     }
     void picturesLeftOutUnderCoverChangeNoPixel()
     {
@@ -168,15 +196,7 @@ private slots:
     // over part of the map, and it is no stale picture of what was before.
     void flatPictureIsTheLayersToThePixel_data()
     {
-        QTest::addColumn<double>("zoom");
-        QTest::addColumn<QPointF>("at");
-        QTest::addColumn<QString>("change");
-        QTest::newRow("states close up") << 0.4 << QPointF(1300, 1500) << QString();
-        QTest::newRow("whole map") << 2.4 << QPointF(1539, 1529) << QString();
-        QTest::newRow("copies side by side") << 5.0 << QPointF(4930, 1529) << QString();
-        QTest::newRow("translucent state") << 0.8 << QPointF(2350, 1500) << QStringLiteral("translucent");
-        QTest::newRow("moved base") << 0.8 << QPointF(2350, 1500) << QStringLiteral("moved");
-        QTest::newRow("many colours, no shadow") << 1.3 << QPointF(900, 1200) << QStringLiteral("style");
+        addViewRows();
         QTest::newRow("view set again") << 1.1 << QPointF(1700, 1400) << QStringLiteral("view");
         QTest::newRow("tints after a frame") << 0.9 << QPointF(2300, 1450) << QStringLiteral("tint");
         QTest::newRow("resized") << 1.0 << QPointF(1539, 1529) << QStringLiteral("resize");
@@ -376,16 +396,8 @@ private slots:
             // at the edges may show the backdrop: the share is counted inside them.
             constexpr int kEdge = FlatMapState::kEdge;
             const QRect inner = exact.rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
-            int far = 0, worst = 0;
-            for (int y = inner.top(); y <= inner.bottom(); ++y)
-                for (int x = inner.left(); x <= inner.right(); ++x) {
-                    const QRgb a = moving.pixel(x, y), b = exact.pixel(x, y);
-                    const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                            std::abs(qBlue(a) - qBlue(b))});
-                    worst = std::max(worst, d);
-                    far += d > 8;
-                }
-            const double share = double(far) / (inner.width() * inner.height());
+            int worst = 0;
+            const double share = shareOff(moving, exact, inner, &worst);
             qInfo("moving frame: worst %d/255, %.2f%% of pixels off by more than 8/255", worst, 100 * share);
             QVERIFY(share < 0.02);
         }
@@ -425,14 +437,7 @@ private slots:
         g.screen->camera()->setZoom(1.2);
         g.screen->camera()->setPosition(rest + 3 * step);
         const QImage exact = g.frame();
-        int far = 0;
-        for (int y = 0; y < exact.height(); ++y)
-            for (int x = 0; x < exact.width(); ++x) {
-                const QRgb a = moving.pixel(x, y), b = exact.pixel(x, y);
-                far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                 std::abs(qBlue(a) - qBlue(b))}) > 8;
-            }
-        const double share = double(far) / (exact.width() * exact.height());
+        const double share = shareOff(moving, exact, exact.rect());
         qInfo("moving frame from rest: %.2f%% of pixels off by more than 8/255", 100 * share);
         QVERIFY(share < 0.02);
     }

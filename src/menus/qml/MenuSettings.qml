@@ -178,7 +178,6 @@ SettingsScreen {
                         width: Math.round(60 * root.unit); height: Math.round(41 * root.unit)
                         source: FlagAtlas.langFlag(root.langFlag)
                         smooth: true
-                        property string flagKey: root.langFlag
                     }
                     Caption {
                         anchors { left: langFlag.right; leftMargin: Math.round(14 * root.unit); right: parent.right; rightMargin: Math.round(16 * root.unit); top: parent.top; topMargin: Math.round(10 * root.unit) }
