@@ -190,9 +190,9 @@ std::vector<double> quizFrames(Shell& s, std::vector<double>& answers)
 int main(int argc, char** argv)
 {
     fs::MapPreload::start();
-    fs::FlagSheetImages::preload();  // as the game does after the menu's first frame
     QGuiApplication app(argc, argv);
     Shell s;
+    fs::FlagSheetImages::preload();  // as the game does once its window shows
     const bool software = s.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 
     // Opening: alternate map and empty screens, medians. The first map opening is reported on

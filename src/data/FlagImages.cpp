@@ -1,5 +1,6 @@
 #include "data/FlagImages.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QThreadPool>
@@ -62,6 +63,10 @@ QImage FlagSheetImages::frame(FlagSheet sheet, const QString& key)
 
 void FlagSheetImages::preload()
 {
+    // A decode finds the image plugins through the application: without one it would race its
+    // construction. The first flag shown decodes its sheet then.
+    if (!QCoreApplication::instance())
+        return;
     static std::once_flag started;
     std::call_once(started, [] {
         QThreadPool::globalInstance()->start([] { decodedSheet(FlagSheet::States); });
