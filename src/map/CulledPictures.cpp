@@ -20,6 +20,11 @@ void CulledPicturesNode::setPictures(QList<CulledPicture> pictures, std::shared_
     markDirty(DirtyMaterial);
 }
 
+bool drawsInSoftware(const QQuickWindow* w)
+{
+    return w && w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
 QTransform softwareWorldTransform(const QSGNode* node)
 {
     // The software renderer places its own nodes by multiplying the transform nodes' matrices

@@ -13,6 +13,9 @@ class QQuickWindow;
 
 namespace fs {
 
+// The window draws with the software scene graph (false without a window).
+bool drawsInSoftware(const QQuickWindow* w);
+
 // Where the software renderer places a node: its transform nodes' matrices from the root down.
 QTransform softwareWorldTransform(const QSGNode* node);
 

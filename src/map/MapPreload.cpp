@@ -15,6 +15,7 @@
 #include "data/StateTable.h"
 #include "map/ColorPicking.h"
 #include "map/MapImages.h"
+#include "map/CulledPictures.h"
 #include "map/PolygonLayer.h"
 #include "map/StatePolygon.h"
 #include "map/MapStyle.h"
@@ -78,7 +79,7 @@ bool warmUp(QWindow* win)
 {
     auto* w = qobject_cast<QQuickWindow*>(win);
     if (g_warmed || !g_decoded || !w || !w->isExposed() || !w->contentItem() ||
-        w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        fs::drawsInSoftware(w))
         return false;
     g_warmed = true;
     new TextureWarmUp(w);
@@ -170,11 +171,11 @@ void cutOutAll(const QString& path, const QColor& tint)
 }
 
 // The game's window draws on the CPU: a shown one says so, before any the requested backend.
-bool drawsInSoftware()
+bool gameDrawsInSoftware()
 {
     for (QWindow* win : QGuiApplication::topLevelWindows())
         if (auto* w = qobject_cast<QQuickWindow*>(win); w && w->isVisible() && w->rendererInterface())
-            return w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+            return drawsInSoftware(w);
     return QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
 }
 
@@ -223,7 +224,7 @@ namespace {
 void startDecodes()
 {
     g_decodesStarted = true;
-    const bool software = drawsInSoftware();
+    const bool software = gameDrawsInSoftware();
     const StyleSettings style = StyleSettings::fromGlobal();
     static std::atomic<int> left{int(std::size(mapart::kAllPictures))};
     for (const char* p : mapart::kAllPictures) {

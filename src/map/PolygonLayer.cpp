@@ -262,8 +262,7 @@ bool PolygonLayer::usesSoftwarePath() const
 {
     if (m_forceSoftware)
         return true;
-    const QQuickWindow* w = window();
-    return w && w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    return drawsInSoftware(window());
 }
 
 void PolygonLayer::itemChange(ItemChange change, const ItemChangeData& value)
@@ -514,8 +513,7 @@ QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
     // The painter that the culling node draws with exists only on the software scene graph.
     // Pictures of states are image nodes at rest (a tint change repaints just that state) and
     // painted by runs of tiles while the view moves.
-    const bool culled = m_culling && (isPictureLayer() || m_moving) &&
-                        window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool culled = m_culling && (isPictureLayer() || m_moving) && drawsInSoftware(window());
     if (culled) {
         if (!node->culled) {
             node->clear();

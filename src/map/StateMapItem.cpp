@@ -169,7 +169,7 @@ void StateMapItem::updateFlat()
     const QQuickWindow* w = window();
     const QRectF scene = mapRectToScene(boundingRect());
     const bool on = m_flattening && w &&
-                    w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software &&
+                    drawsInSoftware(w) &&
                     w->effectiveDevicePixelRatio() == 1 && m_rectBack->isVisible() && m_rectBack->color().alpha() == 255 &&
                     scene == QRectF(scene.toRect());
     m_flat->setActive(on);
@@ -196,7 +196,7 @@ void StateMapItem::updatePolish()
     m_coverDirty = false;
     const QList<PolygonLayer*> layers = polygonLayers();
     const QQuickWindow* w = window();
-    if (!w || w->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+    if (!drawsInSoftware(w)) {
         for (PolygonLayer* l : layers)
             l->setCover({});
         return;

@@ -28,6 +28,23 @@ void addViewRows()
         QTest::newRow("many colours, no shadow") << 1.3 << QPointF(900, 1200) << QStringLiteral("style");
 }
 
+// The changes of the view rows that concern the map itself: a translucent state, a moved base,
+// another colour style.
+void applyMapChange(MapScreen& screen, const QString& change)
+{
+    if (change == QLatin1String("translucent"))
+        screen.polygon("Ohio")->setTint(QColor(200, 100, 50, 120));
+    if (change == QLatin1String("moved"))
+        screen.stateBase("Ohio")->setX(150);
+    if (change == QLatin1String("style")) {
+        StyleSettings s = StyleSettings::defaults();
+        s.color256 = true;
+        s.shadow = false;
+        screen.setStyleSettings(s);
+        screen.setColorStyle();
+    }
+}
+
 // The share of pixels of r where a and b differ by more than 8/255 in some colour, and the
 // largest difference.
 double shareOff(const QImage& a, const QImage& b, const QRect& r, int* worst = nullptr)
@@ -140,17 +157,7 @@ private slots:
         auto* cam = f.screen->camera();
         cam->setZoom(zoom);
         cam->setPosition(at);
-        if (change == QLatin1String("translucent"))
-            f.screen->polygon("Ohio")->setTint(QColor(200, 100, 50, 120));
-        if (change == QLatin1String("moved"))
-            f.screen->stateBase("Ohio")->setX(150);
-        if (change == QLatin1String("style")) {
-            StyleSettings s = StyleSettings::defaults();
-            s.color256 = true;
-            s.shadow = false;
-            f.screen->setStyleSettings(s);
-            f.screen->setColorStyle();
-        }
+        applyMapChange(*f.screen, change);
         // The layers as they draw themselves where the map is not flat.
         f.screen->map()->setFlattening(false);
         const QImage culled = f.frame();
@@ -221,17 +228,7 @@ private slots:
         const QImage first = f.frame();
         f.frame();  // at rest: a change after it is no move
         QVERIFY(map->isFlat());
-        if (change == QLatin1String("translucent"))
-            f.screen->polygon("Ohio")->setTint(QColor(200, 100, 50, 120));
-        if (change == QLatin1String("moved"))
-            f.screen->stateBase("Ohio")->setX(150);
-        if (change == QLatin1String("style")) {
-            StyleSettings s = StyleSettings::defaults();
-            s.color256 = true;
-            s.shadow = false;
-            f.screen->setStyleSettings(s);
-            f.screen->setColorStyle();
-        }
+        applyMapChange(*f.screen, change);
         if (change == QLatin1String("view")) {
             cam->setZoom(zoom * 1.3);
             cam->setPosition(at + QPointF(-90, 40));
