@@ -3,6 +3,9 @@
 #include <QImageReader>
 #include <cmath>
 
+#include "camera/CameraFlight.h"
+#include "camera/CameraInput.h"
+#include "camera/ZoomLimits.h"
 #include "quiz/AnswerRules.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
@@ -10,12 +13,27 @@
 namespace fs {
 namespace {
 const QString kGuessFlag = QStringLiteral("guessFlag");
+// Screen units kept between the candidates and the edges of the free map area.
+constexpr qreal kViewMargin = 12;
 
 }  // namespace
 
 FourGuessScreen::FourGuessScreen(QQuickItem* parent)
     : QuizScreen("guessFour", parent), m_lines(new GuessItems(this)), m_flags(new GuessItems(this))
 {
+}
+
+void FourGuessScreen::componentComplete()
+{
+    // Before the map is built: the first question is set up there, and the view may be
+    // framed before or after it.
+    if (auto* input = findChild<CameraInput*>()) {
+        connect(input, &CameraInput::framed, this, [this] {
+            m_framed = true;
+            keepCandidatesInView(false);
+        });
+    }
+    QuizScreen::componentComplete();
 }
 
 QList<GuessFlag*> FourGuessScreen::flags() const
@@ -38,6 +56,46 @@ void FourGuessScreen::showQuestion(const QString& state)
     }
     drawLinesToFlag(quiz::candidates(state, m_allNames, quiz::kGuessCount, core()->rng()));
     createNameLabel(state);
+}
+
+QRectF FourGuessScreen::candidatesBox() const
+{
+    QRectF box;
+    for (GuessFlag* f : flags()) {
+        if (!f->tapEnabled())
+            continue;  // the last question's, fading out (or the one just answered)
+        const StateRecord* r = record(f->country());
+        box |= f->pictureAtRest();
+        if (r) {
+            // The red dot at the state's centre.
+            const QPointF c(r->ctrx, std::abs(r->ctry));
+            const QPointF d(quiz::guess::kDotRadius, quiz::guess::kDotRadius);
+            box |= QRectF(c - d, c + d);
+        }
+    }
+    return box;
+}
+
+void FourGuessScreen::keepCandidatesInView(bool glide)
+{
+    MapCamera* cam = camera();
+    QQuickItem* free = freeMapArea();
+    const QRectF box = candidatesBox();
+    if (!cam || !map() || !free || box.isEmpty())
+        return;
+    const QRectF area = map()->mapRectFromItem(free, free->boundingRect());
+    const ViewFit fit = fitBoxInView(*cam, box, area, kViewMargin * unit());
+    if (fit.position == cam->position() && fit.zoom == cam->zoom())
+        return;
+    CameraFlight* flight = core()->flight();
+    if (glide && flight) {
+        flight->fly(fit.position, QuizCore::kFlightMs, QEasingCurve::InOutCubic, fit.zoom);
+        return;
+    }
+    if (flight)
+        flight->stop();
+    cam->setZoom(fit.zoom);
+    cam->setPosition(fit.position);
 }
 
 void FourGuessScreen::drawLinesToFlag(const QStringList& names)
@@ -68,6 +126,9 @@ void FourGuessScreen::drawLinesToFlag(const QStringList& names)
         m_flags->append(flag);
         flag->appear();
     }
+    // The player would otherwise have to hunt for flags beyond the edge of the screen.
+    if (m_framed)
+        keepCandidatesInView(true);
 }
 
 GuessFlag* FourGuessScreen::flagAt(QPointF screenPoint) const

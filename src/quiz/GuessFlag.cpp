@@ -168,6 +168,11 @@ QRectF GuessFlag::pictureOnMap() const
     return r.translated(m_pos);
 }
 
+QRectF GuessFlag::pictureAtRest() const
+{
+    return m_picture.translated(m_centre + quiz::guessSlot(m_slot).flagOffset);
+}
+
 QRectF GuessFlag::tapArea(qreal minSide) const
 {
     const QRectF r = pictureOnMap();

@@ -100,6 +100,8 @@ public:
 
     // The painted flag in map units, as it is drawn now (moved and scaled).
     QRectF pictureOnMap() const;
+    // The painted flag in map units once it has moved out to its slot.
+    QRectF pictureAtRest() const;
     // The tap area: the painted flag, grown about its centre to at least `minSide` map units.
     QRectF tapArea(qreal minSide) const;
 

@@ -56,6 +56,8 @@ public:
     QQuickItem* overlay() const { return m_overlay; }
     QQuickItem* flagAnchor() const { return m_flagAnchor; }
     QQuickItem* answerArea() const { return m_answerArea; }
+    // The map left free by the top row, the question and the answer buttons.
+    QQuickItem* freeMapArea() const { return m_hintArea; }
     // Answers typed on the keyboard; null in a mode whose answers are not states on the map.
     TypeToPick* typing() const { return m_typing; }
 

@@ -215,6 +215,71 @@ private slots:
         shot(s, "grown");
     }
 
+    // Candidates far apart (Alaska and Maine) or at the map's edges (Hawaii, Florida) lead out to
+    // flags beyond the framed states; every flag is brought whole into the free map area, at
+    // every size and again after the window of a running quiz changes shape.
+    void theFourFlagsAreSeenWholeAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("resized");
+        QTest::addColumn<QStringList>("names");
+        const QStringList apart{"Alaska", "Maine", "Hawaii", "Florida"};
+        const QStringList east{"Maine", "Florida", "Rhode Island", "New Jersey"};
+        QTest::newRow("phone") << QSize(450, 800) << QSize(800, 450) << apart;
+        QTest::newRow("tall tablet") << QSize(1080, 1920) << QSize(1920, 1080) << east;
+        QTest::newRow("desktop") << QSize(1920, 1080) << QSize(1080, 1920) << apart;
+        QTest::newRow("laptop") << QSize(1280, 800) << QSize(450, 800) << east;
+        QTest::newRow("turned phone") << QSize(800, 450) << QSize(1280, 800) << apart;
+    }
+    void theFourFlagsAreSeenWholeAtEverySize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, resized);
+        QFETCH(QStringList, names);
+        Four s(25, size);
+        s.settle();
+        for (GuessFlag* g : s.screen->flags())
+            g->fadeOut();
+        s.screen->drawLinesToFlag(names);
+        auto allSeen = [&](const char* when) {
+            QQuickItem* free = s.screen->freeMapArea();
+            const QRectF area = free->mapRectToScene(free->boundingRect());
+            int seen = 0;
+            for (GuessFlag* g : s.screen->flags()) {
+                if (!g->tapEnabled())
+                    continue;
+                const QRectF r = g->pictureAtRest();
+                const QRectF onScreen(s.screen->map()->mapToScene(s.screen->map()->mapToScreen(r.topLeft())),
+                                      s.screen->map()->mapToScene(s.screen->map()->mapToScreen(r.bottomRight())));
+                if (!area.contains(onScreen))
+                    qWarning() << when << g->country() << onScreen << "outside" << area;
+                seen += area.contains(onScreen);
+            }
+            return seen;
+        };
+        // The camera glides there while the flags come out.
+        s.run(QuizCore::kFlightMs + 32);
+        s.settle();
+        QCOMPARE(allSeen("opened"), 4);
+        shot(s, "seen");
+        const double zoom = s.screen->camera()->zoom();
+        const QPointF at = s.screen->camera()->position();
+
+        // The view is left alone when the flags are in it already.
+        for (GuessFlag* g : s.screen->flags())
+            g->fadeOut();
+        s.screen->drawLinesToFlag(names);
+        s.run(QuizCore::kFlightMs + 32);
+        QCOMPARE(s.screen->camera()->zoom(), zoom);
+        QCOMPARE(s.screen->camera()->position(), at);
+
+        s.f.window.resize(resized);
+        s.f.window.contentItem()->setSize(resized);
+        s.run(64);
+        QCOMPARE(allSeen("resized"), 4);
+        shot(s, "resized");
+    }
+
     void aWrongFlagFlashesAndBlinksItsState()
     {
         Four s(25, {1920, 1080}, true);
