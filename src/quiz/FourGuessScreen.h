@@ -66,6 +66,7 @@ public:
     // Answers are given on flags: pop-ups open over the state.
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
     bool answersOnMap() const override { return false; }
+    QStringList hintKeepsSeen(const QString& hinted) const override { return {hinted}; }
 
 protected:
     void componentComplete() override;

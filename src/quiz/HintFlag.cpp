@@ -46,10 +46,11 @@ void HintFlagItem::setFlag()
     }
 }
 
-void HintFlagItem::setPlacement(const QRectF& free, const QList<QRectF>& keepClear)
+void HintFlagItem::setPlacement(const QRectF& free, const QList<QRectF>& keepClear, const QList<QRectF>& avoid)
 {
     m_free = free;
     m_keepClear = keepClear;
+    m_avoid = avoid;
     place();
 }
 
@@ -67,7 +68,7 @@ void HintFlagItem::place()
     const QRectF free = !m_free.isEmpty() ? m_free : parentItem() ? parentItem()->boundingRect() : QRectF();
     const qreal k = scale() > 0 ? scale() : 1;
     const QPointF spot = position();
-    QRectF r = quiz::placeHint(spot, m_boxSize * k, free, m_keepClear);
+    QRectF r = quiz::placeHint(spot, m_boxSize * k, free, m_keepClear, quiz::kHintGap, m_avoid);
     r.moveTopLeft(QPointF(std::round(r.x()), std::round(r.y())));  // whole pixels keep the text crisp
     m_boxOffset = (r.topLeft() - spot) / k;
     emit placeChanged();

@@ -44,9 +44,9 @@ public:
     // The fitting of every `flagLabel` label of the current screen.
     static void fitAllLabels();
 
-    // The area the box must stay in and the rects it must keep off, in the parent's coordinates
-    // (the pop-up's position is the spot it belongs to).
-    void setPlacement(const QRectF& free, const QList<QRectF>& keepClear);
+    // The area the box must stay in, the rects it must keep off and those of the states it must
+    // leave seen, in the parent's coordinates (the pop-up's position is the spot it belongs to).
+    void setPlacement(const QRectF& free, const QList<QRectF>& keepClear, const QList<QRectF>& avoid = {});
     QSizeF boxSize() const { return m_boxSize; }
     void setBoxSize(const QSizeF& s);
     QPointF boxOffset() const { return m_boxOffset; }
@@ -69,6 +69,7 @@ private:
     QPointF m_boxOffset;
     QRectF m_free;
     QList<QRectF> m_keepClear;
+    QList<QRectF> m_avoid;
     QPointer<QQuickItem> m_nameLabel, m_capLabel;
     QPointer<QObject> m_move;
 };

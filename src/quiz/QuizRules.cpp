@@ -97,18 +97,29 @@ QPoint overlayPoint(QPointF screen, double periodOnScreen)
     return p;
 }
 
-QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRectF>& keepClear, qreal gap)
+QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRectF>& keepClear, qreal gap,
+                 const QList<QRectF>& avoid)
 {
     constexpr qreal pad = 4;
+    // Each tier outweighs everything below it: a screenful of overlap is about 2e6 square units.
+    constexpr double kOverBar = 1e9, kOverSpot = 1e7, kOverState = 1e4;
     const qreal w = box.width(), h = box.height();
     const QPointF ideal(spot.x() - w / 2, spot.y() - gap - h);
-    // Candidate edges: the ideal, below the spot, and beside each rect to keep clear.
+    // Candidate edges: the ideal, below the spot, and beside each rect to keep clear or off.
     QList<qreal> xs{ideal.x()}, ys{ideal.y(), spot.y() + gap};
     for (const QRectF& r : keepClear) {
         xs << r.left() - pad - w << r.right() + pad;
         ys << r.top() - pad - h << r.bottom() + pad;
     }
+    for (const QRectF& r : avoid) {
+        xs << r.left() - gap - w << r.right() + gap;
+        ys << r.top() - gap - h << r.bottom() + gap;
+    }
     const auto into = [](qreal v, qreal lo, qreal hi) { return hi < lo ? lo : qBound(lo, v, hi); };
+    const auto overlap = [](const QRectF& a, const QRectF& b) {
+        const QRectF o = a.intersected(b);
+        return o.isEmpty() ? -1.0 : o.width() * o.height();
+    };
     QRectF best;
     double bestCost = std::numeric_limits<double>::infinity();
     for (qreal x : xs)
@@ -116,12 +127,13 @@ QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRect
             const QRectF c(into(x, free.left(), free.right() - w), into(y, free.top(), free.bottom() - h), w, h);
             double cost = std::hypot(c.x() - ideal.x(), c.y() - ideal.y());
             if (c.contains(spot))
-                cost += 1e5;
-            for (const QRectF& r : keepClear) {
-                const QRectF o = c.intersected(r);
-                if (!o.isEmpty())
-                    cost += 1e6 + o.width() * o.height();
-            }
+                cost += kOverSpot;
+            for (const QRectF& r : keepClear)
+                if (const double o = overlap(c, r); o >= 0)
+                    cost += kOverBar + o;
+            for (const QRectF& r : avoid)
+                if (const double o = overlap(c, r); o >= 0)
+                    cost += kOverState + o;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = c;

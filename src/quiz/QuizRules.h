@@ -68,10 +68,14 @@ FontFit hintLabelFont(int lines);
 QPoint overlayPoint(QPointF screen, double periodOnScreen);
 
 // Where a hint pop-up of size `box` opens for the spot the player acted on: centred above the
-// spot by `gap`, inside `free` and off every rect of `keepClear` (the bars and open strips). Of
-// the places that qualify the one nearest that ideal wins; covering the spot itself, and then
-// overlapping as little as possible, are the fallbacks when nothing qualifies.
-QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRectF>& keepClear, qreal gap = 24);
+// spot by `gap`, inside `free`, off every rect of `keepClear` (the bars and open strips) and, when
+// `gap` off every rect of `avoid` (the screen boxes of the states that must stay seen). Of
+// the places that qualify the one nearest that ideal wins. When nothing qualifies, in this order:
+// off the bars before off the spot, off the spot before off the state, and then overlapping as
+// little as possible.
+inline constexpr qreal kHintGap = 24;
+QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRectF>& keepClear, qreal gap = kHintGap,
+                 const QList<QRectF>& avoid = {});
 
 // Vertical place of a hint flag drawn at a quarter of its sheet size, centred in a 47 band.
 inline double hintFlagY(int frameHeight) { return (47.0 - frameHeight * 0.25) / 2.0; }

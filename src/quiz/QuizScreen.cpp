@@ -240,6 +240,24 @@ QPoint QuizScreen::stateOnScreen(const QString& state) const
     return r ? mapPointOnScreen(QPointF(r->ctrx, std::abs(r->ctry))) : QPoint();
 }
 
+QRectF QuizScreen::stateBoxOnScreen(const QString& state) const
+{
+    const StateRecord* r = record(state);
+    if (!r || r->vert.isEmpty() || !map() || !m_overlay)
+        return {};
+    QRectF outline;
+    for (const QPoint& v : r->vert)
+        outline |= QRectF(v, QSizeF(0, 0)).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QQuickItem* layer = map()->mapLayer(QStringLiteral("empty"));
+    const auto seen = [&](QPointF p) {
+        return layer ? m_overlay->mapFromItem(layer, p) : m_overlay->mapFromItem(map(), map()->mapToScreen(p));
+    };
+    // The same copy of the map as the state's centre.
+    const QPointF centre(r->ctrx, std::abs(r->ctry));
+    const QPointF shift = QPointF(stateOnScreen(state)) - seen(centre);
+    return QRectF(seen(outline.topLeft()), seen(outline.bottomRight())).normalized().translated(shift);
+}
+
 CollectedFlagItem* QuizScreen::moveFlag(const QString& state)
 {
     const StateRecord* r = record(state);
@@ -343,7 +361,11 @@ void QuizScreen::showHintFlag(const QString& state)
     pop->setScale(HintFlagItem::kScale * unit());
     const QRectF layer = m_hintLayer->boundingRect();
     const QRectF free = m_hintArea ? m_hintLayer->mapRectFromItem(m_hintArea, m_hintArea->boundingRect()).intersected(layer) : layer;
-    pop->setPlacement(free, hintKeepClear());
+    QList<QRectF> seen;
+    for (const QString& s : hintKeepsSeen(state))
+        if (const QRectF box = stateBoxOnScreen(s); !box.isEmpty())
+            seen << box;
+    pop->setPlacement(free, hintKeepClear(), seen);
     m_hintComponent->completeCreate();
     pop->countrL = state;
     pop->capL = r->cap;

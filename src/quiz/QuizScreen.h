@@ -74,6 +74,9 @@ public:
     // The overlay point at which a map point is seen now, and the one where a state is seen.
     Q_INVOKABLE QPoint mapPointOnScreen(QPointF mapPoint) const;
     QPoint stateOnScreen(const QString& state) const;
+    // The box of a state's outline as seen in the overlay, on the same copy of the map as
+    // stateOnScreen(); empty for a non-state.
+    QRectF stateBoxOnScreen(const QString& state) const;
     // Where the player acted: the pointer, in overlay coordinates cut to whole numbers.
     QPoint pointerOnOverlay() const;
     // What hint pop-ups keep clear of, in the pop-up layer's coordinates: the side bar with its
@@ -120,6 +123,10 @@ public:
     virtual bool hasAnswerButtons() const { return false; }
     virtual bool hasDropMenu() const { return true; }
     virtual bool answersOnMap() const { return true; }
+    // The states a hint pop-up for `hinted` leaves seen (their blink or pulse is what the player
+    // looks at): none where it opens at the player's tap; the mode says where it opens over the
+    // state.
+    virtual QStringList hintKeepsSeen(const QString& hinted) const { Q_UNUSED(hinted); return {}; }
 
 signals:
     void highlightChanged();

@@ -58,6 +58,14 @@ void SixStateScreen::flyToState(const QString& state)
     core()->setCamPositionMove(QPointF(r->ctrx, std::abs(r->ctry) + quiz::sixStateLift(zoom)));
 }
 
+QStringList SixStateScreen::hintKeepsSeen(const QString& hinted) const
+{
+    QStringList out{hinted};
+    if (!core()->countryMain.isEmpty() && core()->countryMain != hinted)
+        out << core()->countryMain;
+    return out;
+}
+
 void SixStateScreen::showQuestion(const QString& state)
 {
     if (!record(state))

@@ -57,6 +57,8 @@ public:
     // The answer was given on a button: flags and pop-ups start where the state is seen.
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
     bool answersOnMap() const override { return false; }
+    // A pop-up leaves both the state it names and the asked state's pulse seen.
+    QStringList hintKeepsSeen(const QString& hinted) const override;
 
 signals:
     void gridChanged();

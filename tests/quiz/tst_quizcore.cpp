@@ -406,24 +406,39 @@ private slots:
         QTest::addColumn<QPointF>("spot");
         QTest::addColumn<QRectF>("free");
         QTest::addColumn<QList<QRectF>>("keepClear");
+        QTest::addColumn<QList<QRectF>>("avoid");
         QTest::addColumn<QPointF>("at");
         const QRectF area(0, 100, 1000, 800);
         const QRectF bar(900, 100, 100, 400);
         const QRectF strip(600, 150, 300, 80);
-        QTest::newRow("open map: centred above") << QPointF(500, 500) << area << QList<QRectF>{} << QPointF(400, 416);
-        QTest::newRow("under the top row: below") << QPointF(500, 130) << area << QList<QRectF>{} << QPointF(400, 154);
-        QTest::newRow("at the left edge") << QPointF(20, 500) << area << QList<QRectF>{} << QPointF(0, 416);
-        QTest::newRow("beside the bar: left of it") << QPointF(880, 300) << area << QList<QRectF>{bar} << QPointF(696, 216);
+        QTest::newRow("open map: centred above") << QPointF(500, 500) << area << QList<QRectF>{} << QList<QRectF>{} << QPointF(400, 416);
+        QTest::newRow("under the top row: below") << QPointF(500, 130) << area << QList<QRectF>{} << QList<QRectF>{} << QPointF(400, 154);
+        QTest::newRow("at the left edge") << QPointF(20, 500) << area << QList<QRectF>{} << QList<QRectF>{} << QPointF(0, 416);
+        QTest::newRow("beside the bar: left of it") << QPointF(880, 300) << area << QList<QRectF>{bar} << QList<QRectF>{} << QPointF(696, 216);
         QTest::newRow("under an open strip: below the spot")
-            << QPointF(700, 240) << area << QList<QRectF>{bar, strip} << QPointF(600, 264);
-        QTest::newRow("no room at all: top-left") << QPointF(50, 20) << QRectF(0, 0, 100, 50) << QList<QRectF>{} << QPointF(0, 0);
+            << QPointF(700, 240) << area << QList<QRectF>{bar, strip} << QList<QRectF>{} << QPointF(600, 264);
+        // A state's box around the spot stays seen: above it, or beside it when the top row is near.
+        const QRectF state(440, 460, 120, 100);
+        QTest::newRow("a state round the spot: above the state")
+            << QPointF(500, 500) << area << QList<QRectF>{} << QList<QRectF>{state} << QPointF(400, 376);
+        QTest::newRow("a state under the top row: below the state")
+            << QPointF(500, 160) << area << QList<QRectF>{} << QList<QRectF>{QRectF(440, 120, 120, 100)} << QPointF(400, 244);
+        QTest::newRow("a second state above: below both")
+            << QPointF(500, 500) << area << QList<QRectF>{} << QList<QRectF>{state, QRectF(380, 300, 240, 160)}
+            << QPointF(400, 584);
+        // No room off both: off the bar first.
+        QTest::newRow("the bar before the state")
+            << QPointF(150, 250) << QRectF(0, 100, 500, 300) << QList<QRectF>{QRectF(300, 100, 200, 300)}
+            << QList<QRectF>{QRectF(0, 100, 300, 300)} << QPointF(50, 166);
+        QTest::newRow("no room at all: top-left") << QPointF(50, 20) << QRectF(0, 0, 100, 50) << QList<QRectF>{} << QList<QRectF>{} << QPointF(0, 0);
     }
     void hintPopUpKeepsToTheFreeMapArea()
     {
         QFETCH(QPointF, spot);
         QFETCH(QRectF, free);
         QFETCH(QList<QRectF>, keepClear);
-        const QRectF r = fs::quiz::placeHint(spot, {200, 60}, free, keepClear);
+        QFETCH(QList<QRectF>, avoid);
+        const QRectF r = fs::quiz::placeHint(spot, {200, 60}, free, keepClear, fs::quiz::kHintGap, avoid);
         QTEST(r.topLeft(), "at");
         QCOMPARE(r.size(), QSizeF(200, 60));
     }

@@ -207,6 +207,52 @@ private slots:
         QVERIFY(!wrong->ripple()->property("active").toBool());
     }
 
+    // The pop-up for a wrongly named state opens over that state: it must leave both it (blinking
+    // red) and the asked state (pulsing) in sight, whether the button is tapped or pressed by a
+    // screen reader.
+    void aHintPopUpLeavesTheStatesItIsAboutInSight_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<bool>("accessibly");
+        QTest::newRow("desktop, a state under the pop-up's first place") << QSize(1920, 1080) << "Washington" << "Alabama" << false;
+        QTest::newRow("phone, a large state") << QSize(450, 800) << "Kansas" << "Texas" << false;
+        QTest::newRow("tall tablet, neighbours") << QSize(1080, 1920) << "Alabama" << "Mississippi" << true;
+        QTest::newRow("turned phone, the asked state above") << QSize(800, 450) << "Tennessee" << "Georgia" << false;
+    }
+    void aHintPopUpLeavesTheStatesItIsAboutInSight()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, asked);
+        QFETCH(QString, wrong);
+        QFETCH(bool, accessibly);
+        Six s(25, size, true);
+        s.core()->countryArrayShuffle.removeAll(asked);
+        s.core()->countryArrayShuffle.prepend(asked);
+        s.core()->createCard();
+        QStringList names{asked, wrong};
+        for (const StateRecord& r : s.screen->states().txtJson())
+            if (names.size() < 6 && !names.contains(r.name))
+                names << r.name;
+        s.screen->createGuessTable(names);
+        s.run(1100);  // the camera has shown the asked state
+        AnswerButton* b = s.offering(wrong);
+        accessibly ? s.pressAccessibly(b) : s.tap(b);
+        s.run(300);  // laid out and swollen in
+        const QList<HintFlagItem*> open = s.screen->findChildren<HintFlagItem*>();
+        QCOMPARE(open.size(), 1);
+        const QRectF box = open.first()->boxRect();
+        QVERIFY(!box.isEmpty());
+        shot(s, "hint");
+        for (const QString& state : {wrong, asked}) {
+            const QRectF seen = s.screen->stateBoxOnScreen(state);
+            QVERIFY2(!seen.isEmpty() && !box.intersects(seen),
+                     qPrintable(QString("%1 at %2,%3 %4x%5 under the pop-up").arg(state).arg(seen.x()).arg(seen.y())
+                                    .arg(seen.width()).arg(seen.height())));
+        }
+    }
+
     void aFoundStateNamedAgainGetsOnlyTheRippleAndThePointer()
     {
         Six s(25, {450, 800}, true);
