@@ -2,9 +2,15 @@
 // the game's main(), fs::GameSession: fonts, Global, settings file, volume, window, first
 // screen), as a ratio to an empty Qt Quick window measured in the same run. Each is a fresh
 // child process, several times (7, or the count given as argument), alternating; medians. Runs
-// offscreen, or on a real display under xvfb-run. "--shot out.png" saves the game's first frame instead.
+// offscreen, or on a real display under xvfb-run. "--shot out.png" saves the game's first frame
+// instead. A size after either ("9 1920x1080", "--shot out.png 1920x1080") puts both children on
+// an offscreen screen of that size, the game in a window the player left at it and the empty
+// window at it too.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRect>
+#include <QSettings>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -76,7 +82,10 @@ int childEmpty(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     phase("1_application");
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick\nWindow { width: 450; height: 800; visible: true; color: '#80c2d2' }");
+    const QStringList wh = argc > 3 ? QString::fromLatin1(argv[3]).split(QLatin1Char('x')) : QStringList();
+    const QSize size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize(450, 800);
+    engine.loadData(QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; visible: true; color: '#80c2d2' }")
+                        .arg(size.width()).arg(size.height()).toUtf8());
     if (engine.rootObjects().isEmpty())
         return 1;
     phase("2_window_built");
@@ -90,13 +99,18 @@ int childEmpty(int argc, char* argv[])
 std::map<QString, std::map<QByteArray, std::vector<double>>> g_phases;
 
 // Milliseconds from starting the child to its first frame, or -1.
+QString g_size;  // the children's window size, or empty for the phone's
+
 double runChild(const QString& kind)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
     t.start();
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    QStringList args{QStringLiteral("--child"), kind};
+    if (!g_size.isEmpty() && kind == QLatin1String("empty"))
+        args << QString() << g_size;
+    p.start(QCoreApplication::applicationFilePath(), args);
     double ms = -1;
     while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
         if (!p.waitForReadyRead(30000) && p.state() == QProcess::NotRunning && !p.canReadLine())
@@ -136,9 +150,13 @@ int main(int argc, char* argv[])
     // The children's settings and window place, not the player's.
     qputenv("XDG_DATA_HOME", (data.path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toUtf8());
-    // "--shot out.png": one start of the game that saves its first frame, to compare looks.
-    const QString shot = argc == 3 && qstrcmp(argv[1], "--shot") == 0 ? QString::fromLocal8Bit(argv[2]) : QString();
-    const int runs = argc == 2 ? std::max(1, atoi(argv[1])) : 7;
+    // "--shot out.png [WxH]": one start of the game that saves its first frame, to compare looks.
+    const bool shotRun = argc >= 3 && qstrcmp(argv[1], "--shot") == 0;
+    const QString shot = shotRun ? QString::fromLocal8Bit(argv[2]) : QString();
+    const int sizeArg = shotRun ? 3 : 2;
+    const QStringList wh = argc > sizeArg ? QString::fromLatin1(argv[sizeArg]).split(QLatin1Char('x')) : QStringList();
+    const QSize size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+    const int runs = !shotRun && argc >= 2 ? std::max(1, atoi(argv[1])) : 7;
     QCoreApplication app(argc, argv);
     {
         // A settings file from an earlier run, as on every start but the first.
@@ -149,6 +167,18 @@ int main(int argc, char* argv[])
         g.save_settings();
     }
 
+    if (size.isValid()) {
+        QFile screen(data.filePath(QStringLiteral("screen.json")));
+        if (!screen.open(QIODevice::WriteOnly))
+            return 1;
+        screen.write(QStringLiteral("{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                    "\"height\": %2, \"logicalDpi\": 96, \"dpr\": 1}]}")
+                         .arg(size.width()).arg(size.height()).toUtf8());
+        screen.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.fileName()).toLocal8Bit());
+        QSettings().setValue(QStringLiteral("window/geometry"), QRect(QPoint(), size));
+        g_size = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    }
     if (!shot.isEmpty())
         return QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("shell"), shot});
 

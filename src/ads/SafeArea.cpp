@@ -42,7 +42,10 @@ void SafeContent::componentComplete()
 void SafeContent::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemParentHasChanged && data.item && isComponentComplete()) {
+    // Sized as soon as it hangs in its screen, before the screen's views complete: what they
+    // lay out inside it is laid out once, at the screen's size (not first at zero size and the
+    // smallest layout scale, then again).
+    if (change == ItemParentHasChanged && data.item) {
         followArea();
         recompute();
     }

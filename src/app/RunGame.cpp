@@ -40,6 +40,7 @@ GameSession::GameSession(Milestone milestone)
     m_engine = std::make_unique<QQmlEngine>();
     Translation::instance()->addEngine(m_engine.get());
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    reached("engine_made");
     // The engine's loader thread reads the menu's views and the advert banner's (and first the
     // Qt Quick and game modules they import) while this thread makes the window; the switcher's
     // build below and the banner's take the finished components.
@@ -57,11 +58,14 @@ GameSession::GameSession(Milestone milestone)
     // While the loader thread still reads the menu's views: the saved language's translations,
     // which the menu would otherwise load as it opens.
     m_global->applyLanguage();
+    reached("translations_loaded");
 
     // Every text in the game's own typeface; CJK falls back to the system's fonts. Before the
     // window: a window that sees the font files arrive drops every font and lays out every text
     // again at its next frame.
-    if (loadGameFonts().ok)
+    const bool fontsOk = loadGameFonts().ok;
+    reached("fonts_registered");
+    if (fontsOk)
         QGuiApplication::setFont(gameFont(QStringLiteral("text"), 16));
 
     // Desktop stand-in for a phone held upright; the orientation setting reshapes it. Shown
@@ -98,6 +102,7 @@ GameSession::GameSession(Milestone milestone)
 
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
     m_switcher->openNow(QStringLiteral("mainMenu"));
+    reached("menu_opened");
     m_menuPreload.reset();
     // What the menu queued for later (the advert service's start, the banner and the room it
     // takes, the labels' fitting) runs now, before the event loop draws: the first frame shows

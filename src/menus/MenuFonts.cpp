@@ -47,9 +47,8 @@ QList<MenuText> menuTexts(const QSizeF& area)
         {sized(plain, std::min(64 * s, px(landscape ? 80 : 126) * 0.55)), QStringLiteral("\u2605")},
         {sized(bold, px(20)), titles + QStringLiteral("0123456789%")},
         {sized(twoLineTitle.asset, px(twoLineTitle.size)), titles},
-        // The loading line; and the star, laid out once at the default size before the card
-        // has its height.
-        {sized(plain, px(16)), ui("loading") + QStringLiteral("...\u2605")},
+        // The loading line (its height while it is still empty).
+        {sized(plain, px(16)), ui("loading") + QStringLiteral("...")},
         // The house banner below the menu.
         {sized(bold, 16), ui("More geography games from us")},
         {sized(bold, 10), ui("Ad")},

@@ -1,4 +1,6 @@
+#include <QQmlComponent>
 #include <QSignalSpy>
+#include <memory>
 
 #include "QuickFixture.h"
 #include "ads/InterAdHandOver.h"
@@ -6,6 +8,7 @@
 #include "ads/Platform.h"
 #include "ads/SafeArea.h"
 #include "core/Global.h"
+#include "core/ScreenLayout.h"
 #include "tst_ads_fake.h"
 
 using fs::platform::SafeAreaReport;
@@ -62,6 +65,42 @@ private slots:
         QCOMPARE(content->y(), 50.0);
         QCOMPARE(content->height(), 825.0);
         QCOMPARE(content->safeHeight(), 900);
+    }
+
+    // A screen is built as the switcher builds it: made, hung in the window, sized, completed.
+    // Its texts are laid out when they complete, which is before the container around them
+    // completes: the container must have the screen's size by then, or every text is laid out
+    // twice (at zero width and the smallest layout scale first), on every screen larger than a phone.
+    void containerIsSizedBeforeItsViewsComplete_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(450, 800);
+        QTest::newRow("desktop") << QSize(1920, 1080);
+    }
+    void containerIsSizedBeforeItsViewsComplete()
+    {
+        QFETCH(QSize, window);
+        QuickFixture f(window);
+        QQmlComponent c(&f.engine);
+        c.setData("import QtQuick\nimport FiftyStates\n"
+                  "Item { property var layouts: []\n"
+                  "  SafeContent { id: content\n"
+                  "    ScreenLayout { id: metrics; area: content }\n"
+                  "    Text { width: content.width; wrapMode: Text.WordWrap; text: 'one two three'\n"
+                  "           font.pixelSize: Math.round(20 * metrics.scale)\n"
+                  "           onLineLaidOut: function(line) { if (line.number === 0) layouts.push([content.width, font.pixelSize]) } } } }",
+                  QUrl(QStringLiteral("qrc:/probe.qml")));
+        std::unique_ptr<QObject> obj(c.beginCreate(f.engine.rootContext()));
+        auto* root = qobject_cast<QQuickItem*>(obj.get());
+        QVERIFY2(root, qPrintable(c.errorString()));
+        root->setParentItem(f.window.contentItem());
+        root->setSize(f.window.size());
+        c.completeCreate();
+        const QVariantList layouts = root->property("layouts").toList();
+        QCOMPARE(layouts.size(), 1);
+        const QVariantList first = layouts.first().toList();
+        QCOMPARE(first.value(0).toReal(), qreal(window.width()));
+        QCOMPARE(first.value(1).toInt(), qRound(20 * fs::layout::scaleFor(QSizeF(window))));
     }
 
     // The hand-over opens sceneAdLoad after one drawn frame, with or without an advert.

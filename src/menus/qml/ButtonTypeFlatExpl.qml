@@ -12,7 +12,9 @@ Item {
     property real unit: 1
     readonly property int captionBaseSize: Math.round(26 * unit)
     signal pressedAt(real x, real y)
-    readonly property real starSize: Math.min(64 * unit, face.height * 0.55)
+    // From the card's own height, which the face fills: the face has it only once it is complete,
+    // after the star was laid out (at the default size, then again).
+    readonly property real starSize: Math.min(64 * unit, height * 0.55)
 
     function ripple(x, y) { layer.start(x, y, 350) }
     function showLoading(text) { loadingLabel.text = text; loadingLabel.visible = true }
