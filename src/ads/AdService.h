@@ -45,6 +45,8 @@ public:
 signals:
     void initializationComplete(fs::AdService::InitStatus status);
     void bannerLoaded();
+    // The shown banner took another height (it grows with the window).
+    void bannerHeightChanged();
     void interstitialClosed();
 };
 

@@ -62,6 +62,8 @@ void LocalAdProvider::loadBanner()
     delete m_banner.data();
     m_banner = createOverlay(QString::fromLatin1(kBannerView), kBannerZ);
     if (m_banner)
+        connect(m_banner, &QQuickItem::heightChanged, this, &AdService::bannerHeightChanged);
+    if (m_banner)
         QMetaObject::invokeMethod(this, [this] {
             if (m_banner)
                 emit bannerLoaded();

@@ -30,6 +30,7 @@ int bannerUnits(int bannerPx, int windowHeightPx, qreal screenHeightUnits)
 SafeContent::SafeContent(QQuickItem* parent) : QQuickItem(parent)
 {
     connect(AdService::instance(), &AdService::bannerLoaded, this, &SafeContent::applyBannerInset);
+    connect(AdService::instance(), &AdService::bannerHeightChanged, this, &SafeContent::applyBannerInset);
 }
 
 void SafeContent::componentComplete()

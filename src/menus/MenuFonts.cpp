@@ -50,8 +50,8 @@ QList<MenuText> menuTexts(const QSizeF& area)
         // The loading line (its height while it is still empty).
         {sized(plain, px(16)), ui("loading") + QStringLiteral("...")},
         // The house banner below the menu.
-        {sized(bold, 16), ui("More geography games from us")},
-        {sized(bold, 10), ui("Ad")},
+        {sized(bold, px(16)), ui("More geography games from us")},
+        {sized(bold, px(10)), ui("Ad")},
     };
 }
 

@@ -170,18 +170,28 @@ private slots:
         fs::InterAdHandOver::setDrawSource({});
     }
 
+    // On a phone and, grown with the window, on a desktop.
+    void houseInterstitialClosesFromItsButton_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("bannerPx");
+        QTest::newRow("phone") << QSize(450, 800) << 50;
+        QTest::newRow("desktop") << QSize(1920, 1080) << 100;
+    }
     void houseInterstitialClosesFromItsButton()
     {
+        QFETCH(QSize, size);
+        QFETCH(int, bannerPx);
         fs::LocalAdProvider ads;
         fs::AdService::setInstance(&ads);
-        QuickFixture f;
+        QuickFixture f(size);
         f.open("endLevel");
         QCoreApplication::processEvents();  // initialisation completes once control returns
         QCOMPARE(ads.initStatus(), fs::AdService::InitStatus::Ready);
 
         ads.loadBanner();
         QVERIFY(ads.isBannerLoaded());
-        QCOMPARE(ads.bannerHeightPx(), 50);
+        QCOMPARE(ads.bannerHeightPx(), bannerPx);
         ads.loadInterstitial();
         QVERIFY(ads.isInterstitialLoaded());
         QSignalSpy closed(&ads, &fs::AdService::interstitialClosed);
@@ -189,7 +199,9 @@ private slots:
         QQuickItem* ad = ads.interstitialItem();
         QVERIFY(ad);
         QVERIFY(!ads.isInterstitialLoaded());
-        f.frame();
+        const QImage seen = f.frame();
+        if (const QString dir = qEnvironmentVariable("FS_SHOT_DIR"); !dir.isEmpty())
+            seen.save(QString("%1/interstitial_%2x%3.png").arg(dir).arg(size.width()).arg(size.height()));
         // A press outside the close button is swallowed; the close button ends the advert.
         QTest::mouseClick(&f.window, Qt::LeftButton, {}, QPoint(20, 400));
         QCOMPARE(closed.count(), 0);

@@ -411,6 +411,38 @@ private slots:
         }
     }
 
+    // The house banner is drawn as on a phone and grows with the window like the screens'
+    // chrome, and the menu above it makes room for its new height at every resize.
+    void theBannerGrowsWithTheWindow()
+    {
+        Device d({450, 800});
+        d.global.set_setting("settings", "lang", "en");
+        d.show("mainMenu");
+        QQuickItem* banner = d.banner();
+        QVERIFY(banner);
+        QList<QQuickItem*> captions;
+        collect(banner, [](QQuickItem* i) { return i->inherits("QQuickText"); }, captions);
+        QCOMPARE(captions.size(), 2);  // the promotion and the "Ad" badge
+        for (QSize size : kSizes) {
+            d.window.resize(size);
+            QCoreApplication::processEvents();
+            d.driver.advance(400);
+            d.frame();
+            const qreal unit = fs::layout::scaleFor(d.window.contentItem()->size());
+            const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QVERIFY2(banner->height() == std::round(50 * unit), qPrintable(where));
+            for (QQuickItem* t : captions) {
+                const int px = t->property("font").value<QFont>().pixelSize();
+                const int phone = t->property("text").toString() == "Ad" ? 10 : 16;
+                QVERIFY2(px == qRound(phone * unit), qPrintable(where + " " + describe(t) + " at " + QString::number(px)));
+                QVERIFY2(!t->property("truncated").toBool(), qPrintable(where + " " + describe(t)));
+            }
+            QQuickItem* grid = findIn(d.switcher->current(), "modeScroller");
+            QVERIFY2(grid->mapToScene(QPointF(0, grid->height())).y() <= sceneRect(banner).top() + 0.5,
+                     qPrintable(where + " the menu runs under the banner"));
+        }
+    }
+
     // The question's letters sit in the middle of their pill in every script, at a phone's and
     // a desktop's size (glyphs from a fallback font used to sit low).
     void questionLettersSitInTheMiddle_data()

@@ -1,11 +1,15 @@
 import QtQuick
+import FiftyStates
 
-// House banner along the bottom of the window: promotes the publisher's other apps.
+// House banner along the bottom of the window: promotes the publisher's other apps. Drawn as on
+// a phone and grown with the window, like the screens' chrome.
 Item {
     id: banner
     objectName: "houseBanner"
+    ScreenLayout { id: metrics; area: banner.parent }
+    readonly property real unit: metrics.scale
     width: parent ? parent.width : 0
-    height: 50
+    height: Math.round(50 * unit)
     y: parent ? parent.height - height : 0
 
     Accessible.role: Accessible.StaticText
@@ -23,31 +27,39 @@ Item {
     }
     Row {
         anchors.centerIn: parent
-        spacing: 10
+        spacing: Math.round(10 * banner.unit)
         Repeater {
             model: ["#f2b134", "#e0604f", "#55b37e"]
             Rectangle {
-                width: 30; height: 30; radius: 8
+                width: Math.round(30 * banner.unit); height: width; radius: 8 * banner.unit
                 anchors.verticalCenter: parent.verticalCenter
                 color: modelData
-                border.color: "#ffffff"; border.width: 2
+                border.color: "#ffffff"; border.width: Math.round(2 * banner.unit)
             }
         }
         Text {
             id: caption
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, banner.width - 150)
+            width: Math.min(implicitWidth, banner.width - 150 * banner.unit)
             elide: Text.ElideRight
             text: qsTranslate("ui", "More geography games from us")
             color: "#ffffff"
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * banner.unit)
             font.bold: true
         }
     }
     Rectangle {
-        anchors { right: parent.right; top: parent.top; margins: 4 }
-        width: adText.implicitWidth + 8; height: adText.implicitHeight + 2; radius: 3
+        anchors { right: parent.right; top: parent.top; margins: Math.round(4 * banner.unit) }
+        width: adText.implicitWidth + Math.round(8 * banner.unit); height: adText.implicitHeight + Math.round(2 * banner.unit)
+        radius: 3 * banner.unit
         color: "#ffd84d"
-        Text { id: adText; anchors.centerIn: parent; text: qsTranslate("ui", "Ad"); font.pixelSize: 10; font.bold: true; color: "#333333" }
+        Text {
+            id: adText
+            anchors.centerIn: parent
+            text: qsTranslate("ui", "Ad")
+            font.pixelSize: Math.round(10 * banner.unit)
+            font.bold: true
+            color: "#333333"
+        }
     }
 }

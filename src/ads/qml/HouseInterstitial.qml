@@ -1,10 +1,14 @@
 import QtQuick
+import FiftyStates
 
 // Full-window house advert shown between games. Takes every press while it is up, so nothing
-// underneath reacts; the close button (or Escape / Back) ends it.
+// underneath reacts; the close button (or Escape / Back) ends it. Drawn as on a phone and grown
+// with the window.
 FocusScope {
     id: ad
     objectName: "houseInterstitial"
+    ScreenLayout { id: metrics; area: ad }
+    readonly property real unit: metrics.scale
     signal closed()
     property bool ended: false
     function close() {
@@ -27,21 +31,21 @@ FocusScope {
     Rectangle {
         id: card
         anchors.centerIn: parent
-        width: Math.min(parent.width - 40, 420)
-        height: Math.min(parent.height - 40, column.implicitHeight + 64)
-        radius: 18
+        width: Math.min(parent.width - 40 * ad.unit, 420 * ad.unit)
+        height: Math.min(parent.height - 40 * ad.unit, column.implicitHeight + 64 * ad.unit)
+        radius: 18 * ad.unit
         color: "#fbf8f1"
 
         Column {
             id: column
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24; topMargin: 36 }
-            spacing: 14
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Math.round(24 * ad.unit); topMargin: Math.round(36 * ad.unit) }
+            spacing: Math.round(14 * ad.unit)
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTranslate("ui", "Try our other apps")
-                font.pixelSize: 26; font.bold: true
+                font.pixelSize: Math.round(26 * ad.unit); font.bold: true
                 color: "#2f4f5f"
             }
             Repeater {
@@ -51,38 +55,38 @@ FocusScope {
                     { name: "Rivers & Mountains", color: "#55b37e" }
                 ]
                 Rectangle {
-                    width: column.width; height: 64; radius: 12
+                    width: column.width; height: Math.round(64 * ad.unit); radius: 12 * ad.unit
                     color: "#ffffff"; border.color: "#e2ddd0"
                     Rectangle {
                         id: icon
-                        x: 10; anchors.verticalCenter: parent.verticalCenter
-                        width: 44; height: 44; radius: 10
+                        x: Math.round(10 * ad.unit); anchors.verticalCenter: parent.verticalCenter
+                        width: Math.round(44 * ad.unit); height: width; radius: 10 * ad.unit
                         color: modelData.color
-                        Text { anchors.centerIn: parent; text: modelData.name.charAt(0); color: "white"; font.pixelSize: 24; font.bold: true }
+                        Text { anchors.centerIn: parent; text: modelData.name.charAt(0); color: "white"; font.pixelSize: Math.round(24 * ad.unit); font.bold: true }
                     }
                     Text {
-                        anchors { left: icon.right; leftMargin: 12; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                        anchors { left: icon.right; leftMargin: Math.round(12 * ad.unit); right: parent.right; rightMargin: Math.round(10 * ad.unit); verticalCenter: parent.verticalCenter }
                         text: modelData.name
                         elide: Text.ElideRight
-                        font.pixelSize: 18
+                        font.pixelSize: Math.round(18 * ad.unit)
                         color: "#333333"
                     }
                 }
             }
         }
         Rectangle {
-            anchors { left: parent.left; top: parent.top; margins: 12 }
-            width: adText.implicitWidth + 10; height: adText.implicitHeight + 4; radius: 4
+            anchors { left: parent.left; top: parent.top; margins: Math.round(12 * ad.unit) }
+            width: adText.implicitWidth + Math.round(10 * ad.unit); height: adText.implicitHeight + Math.round(4 * ad.unit); radius: 4 * ad.unit
             color: "#ffd84d"
-            Text { id: adText; anchors.centerIn: parent; text: qsTranslate("ui", "Ad"); font.pixelSize: 11; font.bold: true; color: "#333333" }
+            Text { id: adText; anchors.centerIn: parent; text: qsTranslate("ui", "Ad"); font.pixelSize: Math.round(11 * ad.unit); font.bold: true; color: "#333333" }
         }
         Rectangle {
             id: closeButton
             objectName: "interstitialClose"
-            anchors { right: parent.right; top: parent.top; margins: 8 }
-            width: 44; height: 44; radius: 22  // the smallest tap target
+            anchors { right: parent.right; top: parent.top; margins: Math.round(8 * ad.unit) }
+            width: Math.round(44 * ad.unit); height: width; radius: width / 2  // at least the smallest tap target
             color: closeArea.pressed ? "#d0ccc2" : "#ebe7dc"
-            Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 20; color: "#444444" }
+            Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: Math.round(20 * ad.unit); color: "#444444" }
             TapArea {
                 id: closeArea
                 anchors.fill: parent
