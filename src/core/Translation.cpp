@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QResource>
 #include <QTranslator>
 #include <optional>
 
@@ -34,6 +35,33 @@ std::optional<QByteArray> readQm(const QString& path)
     return bytes;
 }
 }
+
+namespace {
+// Lists a resource folder straight from the resource tree: a directory listing makes a file
+// information and a pattern match for each of its files (a millisecond of the start-up).
+struct ResourceFolder : QResource
+{
+    using QResource::QResource;
+    using QResource::children;
+    using QResource::isDir;
+};
+
+// The translation files of the folder, by name.
+QStringList qmFiles(const QString& folder)
+{
+    QStringList files;
+    if (folder.startsWith(QLatin1Char(':'))) {
+        const ResourceFolder res(folder);
+        if (res.isDir())
+            for (const QString& name : res.children())
+                if (name.endsWith(QLatin1String(".qm")) && !ResourceFolder(folder + QLatin1Char('/') + name).isDir())
+                    files.append(name);
+        files.sort();
+        return files;
+    }
+    return QDir(folder).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+}
+}  // namespace
 
 QString Translation::directory()
 {
@@ -110,7 +138,7 @@ void Translation::setLocale(const QString& code)
     m_loaded = true;
 
     const QDir dir(directory());
-    const QStringList files = filesFor(code, dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name));
+    const QStringList files = filesFor(code, qmFiles(dir.path()));
     for (const QString& f : files)
         if (install(dir.filePath(f)))
             m_files.append(f);
