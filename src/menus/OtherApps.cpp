@@ -1,5 +1,6 @@
 #include "menus/OtherApps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/BuildConfig.h"
@@ -14,7 +15,34 @@ int boxesPerRow(qreal layoutWidth, qreal boxWidth)
         return 0;
     return int(std::floor(layoutWidth / boxWidth));
 }
+
+AppBox appBox(QSizeF room, qreal scale)
+{
+    const qreal w = room.width(), h = room.height();
+    const auto sized = [](qreal width) {
+        const qreal unit = std::max<qreal>(1, width / kAppBoxWidth);
+        return AppBox{width, std::round(kAppBoxHeight * unit), unit};
+    };
+    const qreal phone = kAppBoxWidth * scale;
+    if (!(w > 0))
+        return sized(phone);
+    if (w <= h)
+        return sized(std::min(phone, w));
+    const AppBox wide = sized(std::min({phone, w, std::max(kAppBoxWidth, w / 3)}));
+    const int perRow = std::max(1, boxesPerRow(w, wide.width));
+    const int rows = (3 + perRow - 1) / perRow;
+    const qreal third = std::floor(w / 3);  // whole units: three of them always fit the row
+    if (rows > 1 && rows * wide.height > h && third >= kMinAppBoxWidth)
+        return sized(third);
+    return wide;
+}
 }  // namespace menus
+
+QVariantMap OtherAppsController::appBox(qreal roomWidth, qreal roomHeight, qreal scale)
+{
+    const menus::AppBox b = menus::appBox(QSizeF(roomWidth, roomHeight), scale);
+    return {{"width", b.width}, {"height", b.height}, {"unit", b.unit}};
+}
 
 QVariantList OtherAppsController::apps()
 {

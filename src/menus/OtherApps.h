@@ -1,7 +1,9 @@
 #pragma once
 #include <QObject>
 #include <QQmlEngine>
+#include <QSizeF>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace fs {
 
@@ -10,6 +12,21 @@ namespace menus {
 int boxesPerRow(qreal layoutWidth, qreal boxWidth);
 // The spacer box shows only at exactly two per row, so the third box never stands alone.
 inline bool spacerShown(qreal layoutWidth, qreal boxWidth) { return boxesPerRow(layoutWidth, boxWidth) == 2; }
+
+// One app box, drawn for a phone 360 x 212 and grown with the screen's scale; `unit` grows its
+// insides with it.
+inline constexpr qreal kAppBoxWidth = 360, kAppBoxHeight = 212;
+// Narrower than this a box's texts stop reading well.
+inline constexpr qreal kMinAppBoxWidth = 240;
+struct AppBox
+{
+    qreal width = 0, height = 0, unit = 1;
+};
+// The boxes for a layout of `room` (the scrolling area less its margins): a phone's box grown by
+// `scale`, no wider than the room; turned, no narrower than a phone's where three would share a
+// row. A turned layout whose rows would need a scroll puts all three in one row instead, as long
+// as a box keeps kMinAppBoxWidth; scrolling is what is left when even that does not fit.
+AppBox appBox(QSizeF room, qreal scale);
 }  // namespace menus
 
 // The other-apps overlay's behaviour; OtherApps.qml is the looks. The apps (name, a
@@ -25,6 +42,8 @@ public:
     // {name, about, url} in box order.
     static QVariantList apps();
     Q_INVOKABLE static bool spacerShown(qreal layoutWidth, qreal boxWidth) { return menus::spacerShown(layoutWidth, boxWidth); }
+    // {width, height, unit} of one box.
+    Q_INVOKABLE static QVariantMap appBox(qreal roomWidth, qreal roomHeight, qreal scale);
     // Opens box i's store page through the address gate; false when nothing was opened.
     Q_INVOKABLE static bool openApp(int index);
 };

@@ -538,6 +538,43 @@ private slots:
         checkTextsFit(d, lang + " other apps", apps);
     }
 
+    // The other apps' three boxes are seen whole without scrolling at every size, a turned
+    // phone's too (three narrower boxes in one row rather than two rows that scroll), in long
+    // translations as in English.
+    void otherAppsFitWithoutScrolling_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QSize>("size");
+        for (QSize s : kSizes)
+            QTest::addRow("en %dx%d", s.width(), s.height()) << "en" << s;
+        for (const char* lang : {"de", "ru", "ja"})
+            QTest::addRow("%s 800x450", lang) << lang << QSize(800, 450);
+    }
+    void otherAppsFitWithoutScrolling()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QSize, size);
+        Device d(size);
+        d.global.set_setting("settings", "lang", lang);
+        d.show("mainMenu");
+        findIn(d.window.contentItem(), "overlay")->setProperty("source", "qrc:/FiftyStates/OtherApps.qml");
+        d.driver.advance(300);
+        QCoreApplication::processEvents();
+        d.frame();
+        QQuickItem* apps = findIn(d.window.contentItem(), "otherApps");
+        QVERIFY(apps);
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* box = findIn(apps, QStringLiteral("appBox%1").arg(i));
+            QVERIFY(box);
+            const QRectF r = sceneRect(box);
+            QVERIFY2(viewport(box).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r), qPrintable("not seen whole: " + describe(box)));
+            QVERIFY2(!r.intersects(sceneRect(d.banner())), qPrintable("under the banner: " + describe(box)));
+            QQuickItem* link = findIn(apps, QStringLiteral("appLink%1").arg(i));
+            QVERIFY2(link && link->height() >= fs::layout::kMinTouch, qPrintable("small: " + describe(link)));
+        }
+        checkTextsFit(d, lang + " other apps", apps);
+    }
+
     void backKeyDoesWhatTheBackButtonDoes_data()
     {
         QTest::addColumn<QString>("screen");

@@ -7,15 +7,13 @@ Item {
     id: overlay
     objectName: "otherApps"
     anchors.fill: parent
-    // One box's width, with its margin; the layout is a whole number of them wide.
-    // Grown with the screen; turned, never so wide that three stop sharing a row where three
-    // phone-sized boxes would.
-    readonly property real boxWidth: metrics.landscape
-        ? Math.min(360 * unit, scroller.width - 16, Math.max(360, (scroller.width - 16) / 3))
-        : Math.min(360 * unit, scroller.width - 16)
+    // One box, with its margin; the layout is a whole number of them wide.
+    readonly property var box: apps.appBox(scroller.width - 16, scroller.height - 16, unit)
+    readonly property real boxWidth: box.width
+    readonly property real boxHeight: box.height
     // Drawn as on a phone, grown with the screen; a box's insides grow with the box.
     readonly property real unit: metrics.scale
-    readonly property real boxUnit: Math.max(1, boxWidth / 360)
+    readonly property real boxUnit: box.unit
     ScreenLayout { id: metrics; area: overlay }
     property bool spacerShown: false
 
@@ -85,7 +83,7 @@ Item {
                 Item {
                     objectName: "appBox" + index
                     width: overlay.boxWidth
-                    height: Math.round(212 * overlay.boxUnit)
+                    height: overlay.boxHeight
                     Rectangle {
                         anchors.fill: parent
                         anchors.margins: Math.round(8 * overlay.boxUnit)
@@ -146,7 +144,7 @@ Item {
             Item {
                 objectName: "appSpacer"
                 width: overlay.boxWidth
-                height: Math.round(212 * overlay.boxUnit)
+                height: overlay.boxHeight
                 visible: overlay.spacerShown
             }
         }
