@@ -158,12 +158,14 @@ Item {
             onTapped: mode.mainPressed()
         }
 
+        // The card fills the mode; its size is read from the mode, which has it before the card's
+        // anchors apply (the card is completed after the labels in it, which are laid out then).
         Text {
             id: title
             objectName: "title"
             x: 10 * mode.unit
-            width: parent.width - 2 * x
-            height: (parent.height - 56 * mode.unit) * (1 - mode.openness) + 44 * mode.unit * mode.openness
+            width: mode.width - 2 * x
+            height: (mode.height - 56 * mode.unit) * (1 - mode.openness) + 44 * mode.unit * mode.openness
             y: (8 + 4 * (1 - mode.openness)) * mode.unit
             text: qsTranslate("ui", mode.levelNameStr)
             horizontalAlignment: Text.AlignHCenter
@@ -193,7 +195,7 @@ Item {
             id: box
             objectName: "box"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - height + (14 * mode.openness - 10) * mode.unit
+            y: mode.height - height + (14 * mode.openness - 10) * mode.unit
             width: Math.max(78 * mode.unit, percentLabel.implicitWidth + 24 * mode.unit)
             height: 36 * mode.unit
             radius: 12 * mode.unit
@@ -215,9 +217,9 @@ Item {
         Loader {
             id: choices
             x: 10 * mode.unit
-            width: parent.width - 2 * x
+            width: mode.width - 2 * x
             y: (54 + 18 * (1 - mode.openness)) * mode.unit
-            height: parent.height - 64 * mode.unit
+            height: mode.height - 64 * mode.unit
             opacity: Math.max(0, Math.min(1, mode.openness))
             visible: opacity > 0
             active: false

@@ -166,7 +166,9 @@ GameScreen {
                     // Cards grow into free height (up to 1.4 times) rather than leave it empty.
                     readonly property int rows: Math.ceil(MenuRules.modeCount / columns)
                     readonly property real baseCellHeight: Math.round((root.landscape ? 116 : 150) * metrics.scale)
-                    readonly property real freeCellHeight: (scroller.height - 24 - grid.topPadding - explore.height
+                    // The scroller's height from what anchors it (it has it only once complete,
+                    // after the cards in it are laid out): the cards take their height once.
+                    readonly property real freeCellHeight: (content.height - topBar.height - 24 - grid.topPadding - explore.height
                                                             - grid.spacing - (rows - 1) * spacing) / rows
                     readonly property real cellHeight: Math.round(Math.max(baseCellHeight, Math.min(freeCellHeight, baseCellHeight * 1.4)))
 
