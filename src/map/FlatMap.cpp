@@ -100,6 +100,12 @@ void FlatMapImage::begin(const QColor& backdrop, const QList<FlatLayer>& layers,
     m_next = m_paint.top();
 }
 
+bool FlatMapImage::fits(const QRect& area, int margin, QImage::Format format) const
+{
+    return !m_image.isNull() && m_image.format() == format &&
+           m_image.size() == QSize(area.right() + 1 + 2 * margin, area.bottom() + 1 + 2 * margin);
+}
+
 void FlatMapImage::paintRows(const QRect& rows, bool under)
 {
     const QTransform t = imageTransform();
@@ -172,8 +178,6 @@ bool FlatMapImage::reaches(const QTransform& t, const QRect& area, qreal maxScal
 
 bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
 {
-
-    const bool changed = rendered && t != lastT;
     lastT = t;
     format = f;
     rendered = true;
@@ -198,37 +202,40 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
             return false;
         }
         painting = restWanted = false;
-        shown.begin(backdrop, layers, t, area, 0, f);
+        beginPicture(shown, t, 0);
         shown.paintSome(-1);
         standBy();
         return false;
     }
-    // On the move: the last picture moved and scaled, while it covers the screen sharply enough;
-    // the next is painted on a worker meanwhile.
+    // A view that moved on since its picture at rest was begun: that picture's slices stop. A
+    // frame drawn for something else meanwhile leaves them be.
+    if (painting && (next.transform() != t || next.area() != area))
+        painting = restWanted = false;
+    // The last picture moved and scaled, while it covers the screen sharply enough; the next is
+    // painted on a worker meanwhile.
     if (job && job->finished) {
         std::swap(shown, job->image);
+        keepSpare(std::move(job->image));
         job.reset();
     }
-    if (!shown.isDone() || !shown.reaches(t, area, kMaxScale)) {
-        const QRect inner = area.adjusted(kEdge, kEdge, -kEdge, -kEdge);
-        if (shown.isDone() && shown.reaches(t, inner, kMaxScale) && (!job || job->image.reaches(t, area, kMaxScale))) {
-            // A view that has just started to move: the last picture, with the backdrop where it
-            // does not reach at the edges, until the next is there.
-            if (!job)
-                startJob(t);
-            return false;
-        }
-        if (job && job->image.reaches(t, area, kMaxScale)) {
-            job->done.acquire();
-            std::swap(shown, job->image);
-            job.reset();
-        } else {
-            // Too far from anything painted (a jump): this view exactly, its moving picture next.
-            shown.begin(backdrop, layers, t, area, 0, f);
-            shown.paintSome(-1);
+    switch (plan(t)) {
+    case Plan::MovedEdges:
+        if (!job)
             startJob(t);
-            return false;
-        }
+        return false;
+    case Plan::WaitJob:
+        job->done.acquire();
+        std::swap(shown, job->image);
+        keepSpare(std::move(job->image));
+        job.reset();
+        break;
+    case Plan::Exact:
+        beginPicture(shown, t, 0);
+        shown.paintSome(-1);
+        startJob(t);
+        return false;
+    case Plan::Moved:
+        break;
     }
     const bool current = shown.refresh(backdrop, layers);
     const int ahead = kMargin / 2;
@@ -237,11 +244,64 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
     return false;
 }
 
+FlatMapState::Plan FlatMapState::plan(const QTransform& t) const
+{
+    const bool jobDone = job && job->finished;
+    const FlatMapImage& last = jobDone ? job->image : shown;
+    if (last.isDone() && last.reaches(t, area, kMaxScale))
+        return Plan::Moved;
+    const QRect inner = area.adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    const bool jobReaches = job && !jobDone && job->image.reaches(t, area, kMaxScale);
+    // A view that has just started to move: the last picture, with the backdrop where it does
+    // not reach at the edges, until the next is there.
+    if (last.isDone() && last.reaches(t, inner, kMaxScale) && (!job || jobDone || jobReaches))
+        return Plan::MovedEdges;
+    return jobReaches ? Plan::WaitJob : Plan::Exact;
+}
+
+bool FlatMapState::covers(const QTransform& t, const QRect& area) const
+{
+    return rendered && area == this->area && plan(t) != Plan::Exact;
+}
+
+void FlatMapState::beginPicture(FlatMapImage& image, const QTransform& t, int margin)
+{
+    if (!image.fits(area, margin, format)) {
+        // Buffers of this size from a spare, if one has them; the ones that do not fit are kept.
+        FlatMapImage fit;
+        for (qsizetype i = 0; i < spares.size(); ++i)
+            if (spares[i].fits(area, margin, format)) {
+                fit = std::move(spares[i]);
+                spares.removeAt(i);
+                break;
+            }
+        std::swap(image, fit);
+        keepSpare(std::move(fit));
+    }
+    image.begin(backdrop, layers, t, area, margin, format);
+}
+
+void FlatMapState::keepSpare(FlatMapImage&& image)
+{
+    // Enough for the pictures that take turns (the shown, the worker's, the one at rest); more
+    // are left after a resize only.
+    constexpr qsizetype kSpares = 2;
+    if (!image.hasBuffers())
+        return;
+    spares.prepend(std::move(image));
+    while (spares.size() > kSpares)
+        spares.removeLast();
+}
+
 void FlatMapState::startJob(const QTransform& t)
 {
-    // The job keeps what it paints and what it paints from: it may outlive this state.
+    // The job keeps what it paints and what it paints from: it may outlive this state. A job
+    // it replaces that has finished gives its buffers to the next; one still painting frees
+    // them on the worker.
+    if (job && job->finished)
+        keepSpare(std::move(job->image));
     job = std::make_shared<Job>();
-    job->image.begin(backdrop, layers, t, area, kMargin, format);
+    beginPicture(job->image, t, kMargin);
     workers().start([j = job] {
         j->image.paintSome(-1);
         j->finished = true;
@@ -276,7 +336,7 @@ bool FlatMapState::startRest()
 {
     if (!rendered || area.isEmpty() || shown.isExact(lastT, area))
         return false;
-    next.begin(backdrop, layers, lastT, area, 0, format);
+    beginPicture(next, lastT, 0);
     painting = restWanted = true;
     return true;
 }
@@ -451,6 +511,15 @@ bool FlatMapLayer::rest()
     if (want)
         wantSlices();
     return want;
+}
+
+bool FlatMapLayer::covers(const QRect& area) const
+{
+    if (!m_active || !window())
+        return false;
+    const QTransform t = itemTransform(nullptr, nullptr);
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->covers(t, area);
 }
 
 void FlatMapLayer::wantSlices()

@@ -57,6 +57,10 @@ public:
     // either way.
     bool reaches(const QTransform& t, const QRect& area, qreal maxScale) const;
 
+    // The picture's buffers are the size a picture of area with margin needs.
+    bool fits(const QRect& area, int margin, QImage::Format format) const;
+    bool hasBuffers() const { return !m_image.isNull(); }
+
     // Pixel (0, 0) is device pixel (-margin, -margin).
     const QImage& image() const { return m_image; }
     int margin() const { return m_margin; }
@@ -108,8 +112,24 @@ struct FlatMapState
     void startJob(const QTransform& t);
     std::shared_ptr<Job> job;
 
+    // How a moving view is shown.
+    enum class Plan {
+        Moved,       // the last picture, moved and scaled
+        MovedEdges,  // the same with the backdrop at the edges it misses, until the next is there
+        WaitJob,     // the next picture, once the worker has finished it
+        Exact,       // too far from anything painted (a jump): this view painted now
+    };
+    Plan plan(const QTransform& t) const;
+    // A view seen through t would be shown moved from what is painted, not painted anew.
+    bool covers(const QTransform& t, const QRect& area) const;
+
     QMutex mutex;
     FlatMapImage shown, next;
+    // Buffers of pictures no longer shown, for the next pictures of their size: a picture's
+    // buffers are neither made nor freed in a frame (tens of MB each time).
+    QList<FlatMapImage> spares;
+    void beginPicture(FlatMapImage& image, const QTransform& t, int margin);
+    void keepSpare(FlatMapImage&& image);
     bool painting = false;    // next is being painted
     bool restWanted = false;  // next is the view at rest: a frame is wanted once it is done
     QColor backdrop;
@@ -192,6 +212,9 @@ public:
     // The view has stopped: its exact picture is painted in slices, then a frame is asked for.
     // False when there is nothing to paint (the frame may be asked for at once).
     bool rest();
+    // The view as the items now place it, over area (device pixels), would be shown moved from
+    // what is painted (the last picture with its margin, in its band of zoom), not painted anew.
+    bool covers(const QRect& area) const;
     // The longest slice painted between frames so far, in ms (for the benchmarks).
     static double longestSliceMs();
 

@@ -1,5 +1,6 @@
 #include "map/StateMapItem.h"
 
+#include <QPauseAnimation>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
 #include <QSGRendererInterface>
@@ -69,6 +70,8 @@ StateMapItem::StateMapItem(QQuickItem* parent) : QQuickItem(parent)
         return in;
     });
     m_flat->setOnRested([this] { endMove(); });
+    m_settle = new QPauseAnimation(kSettleMs, this);
+    connect(m_settle, &QAbstractAnimation::finished, this, &StateMapItem::settled);
     connect(m_rectBack, &MapBackdrop::colorChanged, m_flat, &QQuickItem::update);
 
     auto polygonLayer = [this](const QString& name) {
@@ -110,37 +113,49 @@ void StateMapItem::itemChange(ItemChange change, const ItemChangeData& value)
 
 void StateMapItem::nextFrame()
 {
-    // Once a frame, before the scene is synchronised. A view set once (a jump, a test) is not
-    // moving: that takes changes in two frames in a row. One frame more after it stops, so
-    // the view at rest is drawn exactly.
+    // Once a frame, before the scene is synchronised. Only the software drawing cuts corners
+    // while the view moves.
     constexpr int kMovingAfter = 2;
     const bool changed = m_viewSerial != m_viewSeen;
     m_viewSeen = m_viewSerial;
     m_movingFrames = changed ? m_movingFrames + 1 : 0;
-    const bool moving = m_movingFrames >= kMovingAfter;
-    m_moving = moving;
-    for (PolygonLayer* l : polygonLayers())
-        l->setMoving(moving);
+    QQuickWindow* w = window();
+    if (changed && !m_moving && w && drawsInSoftware(w)) {
+        // A change that the last flat picture still covers is drawn moved, even as a gesture's
+        // first frame; one it does not (a jump, a resize) is drawn exactly, unless the view
+        // changes again in the next frame.
+        const QRect area = mapRectToScene(boundingRect()).toRect();
+        if (m_movingFrames >= kMovingAfter || m_flat->covers(area)) {
+            m_moving = true;
+            for (PolygonLayer* l : polygonLayers())
+                l->setMoving(true);
+        }
+    }
     updateFlat();
-    if (!moving)
+    // The view rests once it has been still for a while on the animation clock, not at the
+    // first frame without a change: frames drawn for something else meanwhile show it moved.
+    if (changed && m_moving) {
+        m_settle->stop();  // start() alone leaves a running wait where it is
+        m_settle->start();
+    }
+}
+
+void StateMapItem::settled()
+{
+    // A change not drawn yet brings its own frame, after which the view settles again.
+    if (!m_moving || m_viewSerial != m_viewSeen || !window())
         return;
-    // The frame at rest is asked for only when the view has stopped: looked at once the events
-    // after this frame have been handled, so a view still on the move brings its own frames and
-    // no frame is drawn in between.
-    QMetaObject::invokeMethod(this, [this, seen = m_viewSerial] {
-        QMetaObject::invokeMethod(this, [this, seen] {
-            // The flat picture of the view at rest is painted between frames first.
-            if (m_viewSerial == seen && m_movingFrames > 0 && window() && !(m_flat->isActive() && m_flat->rest()))
-                endMove();
-        }, Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+    m_restSerial = m_viewSerial;
+    // The flat picture of the view at rest is painted between frames first.
+    if (!(m_flat->isActive() && m_flat->rest()))
+        endMove();
 }
 
 void StateMapItem::endMove()
 {
     // Told before the frame at rest, so what it changes is drawn in that frame and asks for no
-    // frame after it. A view that moved again meanwhile brings its own frames.
-    if (m_viewSerial != m_viewSeen || !window())
+    // frame after it. A view that moved since it settled brings its own frames.
+    if (m_viewSerial != m_restSerial || m_viewSerial != m_viewSeen || !window())
         return;
     m_movingFrames = 0;
     m_moving = false;

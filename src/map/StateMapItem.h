@@ -10,6 +10,8 @@
 #include "map/CoverCache.h"
 #include "map/PolygonLayer.h"
 
+class QPauseAnimation;
+
 namespace fs {
 
 class FlatMapLayer;
@@ -50,8 +52,8 @@ private:
 // On the software scene graph the backdrop and the picture layers are shown as one flat picture
 // of the screen (FlatMapLayer): what is drawn over the map then costs a copy of the pixels
 // beneath it, not a repaint of every layer. While the view moves, the last picture is shown moved
-// and scaled and the next is painted on a worker; once it stops, its exact picture is painted in
-// slices between frames before the frame at rest.
+// and scaled and the next is painted on a worker; once it has been still for kSettleMs, its exact
+// picture is painted in slices between frames before the frame at rest.
 class StateMapItem : public QQuickItem
 {
     Q_OBJECT
@@ -63,6 +65,8 @@ public:
     static constexpr qreal kPeriod = PolygonLayer::kMapPeriod;
     // Where the marker layers' copy is chosen from: the middle of the states.
     static constexpr qreal kStatesMidX = 1539;
+    // A moving view rests once it has not changed for this long (ms, on the animation clock).
+    static constexpr int kSettleMs = 50;
 
     explicit StateMapItem(QQuickItem* parent = nullptr);
     ~StateMapItem() override;
@@ -92,6 +96,8 @@ public:
     // Off: the layers draw themselves at rest too (a test hook: the flat picture must match them).
     void setFlattening(bool on);
     bool isFlat() const;
+    // The view is on the move: the software drawing shows it moved from what is painted.
+    bool isMoving() const { return m_moving; }
 
     // The camera's conversions, or identity without a camera.
     Q_INVOKABLE QPointF screenToMap(QPointF s) const;
@@ -118,6 +124,7 @@ private:
     QQuickItem* makeLayer(const QString& name);
     void coverDirty();
     void nextFrame();
+    void settled();
     void endMove();
     void updateFlat();
 
@@ -144,6 +151,8 @@ private:
     bool m_coverMade = false;  // the covers it opened with are made
     // The view changed in this many frames in a row; a few mean it is moving.
     int m_viewSerial = 0, m_viewSeen = 0, m_movingFrames = 0;
+    int m_restSerial = 0;  // the view that settled
+    QPauseAnimation* m_settle;
     QMetaObject::Connection m_frameConn;
 };
 

@@ -63,6 +63,33 @@ double shareOff(const QImage& a, const QImage& b, const QRect& r, int* worst = n
     return double(far) / (r.width() * r.height());
 }
 
+// Time passes in the game with the view still: once it has been still for the settle time on
+// the animation clock, its exact picture is painted between frames and the move ends. False if
+// it never ends.
+bool settle(MapFixture& f)
+{
+    StateMapItem* map = f.screen->map();
+    for (int t = 0; t < 4 * StateMapItem::kSettleMs && map->isMoving(); t += 16)
+        f.driver.advance(16);
+    for (int i = 0; i < 1000 && map->isMoving(); ++i)
+        QCoreApplication::processEvents();
+    return !map->isMoving();
+}
+
+// The map alone on its screen, drawn by its layers one by one (what the flat picture must be).
+void showOnlyTheMap(MapFixture& f)
+{
+    for (QQuickItem* c : f.screen->childItems())
+        c->setVisible(c == f.screen->map());
+}
+QImage drawnByLayers(MapFixture& f)
+{
+    f.screen->map()->setFlattening(false);
+    const QImage shot = f.frame();
+    f.screen->map()->setFlattening(true);
+    return shot;
+}
+
 }  // namespace
 
 // The software path (this test runs on the software scene graph): what the player sees of the
@@ -226,7 +253,8 @@ private slots:
         cam->setZoom(zoom);
         cam->setPosition(at);
         const QImage first = f.frame();
-        f.frame();  // at rest: a change after it is no move
+        QVERIFY(settle(f));  // at rest: a change after it is no move
+        f.frame();
         QVERIFY(map->isFlat());
         applyMapChange(*f.screen, change);
         if (change == QLatin1String("view")) {
@@ -361,8 +389,8 @@ private slots:
     }
 
     // While the view moves from frame to frame the map shows its last flat picture moved and
-    // scaled, close to the exact one; the first frame without a change is drawn exactly again,
-    // as if the view had been set once.
+    // scaled, close to the exact one; once the view has been still for a moment it is drawn
+    // exactly again, as if it had been set once.
     void movingViewIsDrawnExactlyOnceItRests()
     {
         REQUIRE_REAL_MAP();
@@ -401,10 +429,108 @@ private slots:
         cam->setZoom(1.1);
         cam->setPosition(rest);
         f.frame();  // the last step of the move
+        QVERIFY(settle(f));
         const QImage rested = f.frame();
         QVERIFY(!art->isMoving());
         QVERIFY(f.screen->map()->isFlat());
         QVERIFY(rested == still);
+    }
+
+    // The first changed frame of a gesture that starts at rest is drawn moved from the picture
+    // painted round the view at rest, close to the exact one; a view set once where that picture
+    // does not reach, or at a zoom it cannot be scaled to sharply, or a resize, is drawn exactly
+    // at once.
+    void firstChangedFrameIsMovedUnlessAJump_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("shift");  // map units
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("moved");
+        const QSize size(1000, 700);
+        QTest::newRow("pan a little") << 1.2 << QPointF(-36, 24) << size << true;  // whole pixels
+        QTest::newRow("zoom in a little") << 1.2 / 1.1 << QPointF(10, 0) << size << true;
+        QTest::newRow("zoom out a little") << 1.2 * 1.15 << QPointF() << size << true;
+        QTest::newRow("far away") << 1.2 << QPointF(900, 0) << size << false;
+        QTest::newRow("zoomed far in") << 0.6 << QPointF() << size << false;
+        QTest::newRow("resized") << 1.2 << QPointF(-40, 25) << QSize(700, 1000) << false;
+    }
+    void firstChangedFrameIsMovedUnlessAJump()
+    {
+        REQUIRE_REAL_MAP();
+        QFETCH(double, zoom);
+        QFETCH(QPointF, shift);
+        QFETCH(QSize, size);
+        QFETCH(bool, moved);
+        MapFixture f({1000, 700});
+        showOnlyTheMap(f);
+        StateMapItem* map = f.screen->map();
+        auto* cam = f.screen->camera();
+        const QPointF rest(1700, 1400);
+        cam->setZoom(1.2);
+        cam->setPosition(rest);
+        f.frame();
+        QVERIFY(settle(f));
+        f.frame();
+        FlatMapState::workers().waitForDone();  // the picture round the view at rest is there
+        QVERIFY(!map->isMoving());
+        if (size != f.window.size()) {
+            f.window.resize(size);
+            f.window.contentItem()->setSize(size);
+        }
+        cam->setZoom(zoom);
+        cam->setPosition(rest + shift);
+        const QImage first = f.frame();
+        QCOMPARE(map->isMoving(), moved);
+        QVERIFY(settle(f));
+        const QImage rested = f.frame();
+        const QImage exact = drawnByLayers(f);
+        QCOMPARE(first.size(), exact.size());
+        QVERIFY(rested == exact);
+        if (!moved) {
+            QVERIFY(first == exact);
+            return;
+        }
+        int worst = 0;
+        const double share = shareOff(first, exact, exact.rect(), &worst);
+        qInfo("first moving frame: worst %d/255, %.2f%% of pixels off by more than 8/255", worst, 100 * share);
+        QVERIFY(share < 0.02);
+    }
+
+    // A move ends once the view has been still for the settle time on the animation clock: a
+    // frame drawn before then (for something else on the screen) still shows it moved, and a
+    // change meanwhile starts the wait again.
+    void moveRestsAfterTheViewIsStillForTheSettleTime()
+    {
+        REQUIRE_REAL_MAP();
+        MapFixture f({1000, 700});
+        showOnlyTheMap(f);
+        StateMapItem* map = f.screen->map();
+        auto* cam = f.screen->camera();
+        const QPointF rest(1700, 1400);
+        cam->setZoom(1.2);
+        cam->setPosition(rest);
+        f.frame();
+        QVERIFY(settle(f));
+        f.frame();
+        auto step = [&](int i) {
+            cam->setPosition(rest + QPointF(12 * i, 5 * i));
+            f.frame();
+        };
+        for (int i = 1; i <= 3; ++i)
+            step(i);
+        QVERIFY(map->isMoving());
+        constexpr int kFrame = 16;
+        const int before = StateMapItem::kSettleMs - kFrame;
+        f.driver.advance(before, kFrame);
+        f.frame();  // a frame with no change
+        QVERIFY(map->isMoving());
+        step(4);  // moves again just before it would have settled
+        f.driver.advance(before, kFrame);
+        QCoreApplication::processEvents();
+        QVERIFY(map->isMoving());
+        QVERIFY(settle(f));
+        const QImage rested = f.frame();
+        QVERIFY(rested == drawnByLayers(f));
     }
 
     // A move that starts from a view at rest shows the whole screen from its first moving frame:
