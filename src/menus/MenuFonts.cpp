@@ -35,7 +35,7 @@ QList<MenuText> menuTexts(const QSizeF& area)
     for (const auto& m : kModes)
         titles += ui(m.title) + QLatin1Char(' ');
     const MenuRules rules;
-    const QString caption = rules.upper(ui("united states")) + QStringLiteral(". ") + rules.upper(ui("explore map"));
+    const QString caption = rules.exploreCaption();
     const FontPick twoLineTitle = modeTitleFont(2);
 
     return {

@@ -1,5 +1,6 @@
 #include "menus/MenuRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Navigation.h"
@@ -7,6 +8,7 @@
 #include "core/ScreenOps.h"
 #include "core/Translation.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
 #include <QQuickItem>
@@ -143,6 +145,44 @@ QString MenuRules::unbroken(const QString& text) const
             out += QChar(0x2060);
     }
     return out;
+}
+
+MenuRules::MenuRules(QObject* parent) : QObject(parent)
+{
+    if (Translation* t = Translation::instance())
+        connect(t, &Translation::localeChanged, this, &MenuRules::languageChanged);
+}
+
+TwoPartCaption joinCaption(const QString& pattern, const QString& place, const QString& action)
+{
+    // A pattern that lost a placeholder is no pattern: the Latin one then.
+    const bool whole = pattern.contains(QLatin1String("%1")) && pattern.contains(QLatin1String("%2"));
+    const QString p = whole ? pattern : QStringLiteral("%1. %2");
+    const qsizetype one = p.indexOf(QLatin1String("%1")), two = p.indexOf(QLatin1String("%2"));
+    const qsizetype cut = std::max(one, two);
+    const auto fill = [&](QString part) {
+        // One pass, so a part that itself holds "%2" is left as it is.
+        QString out;
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            if (part[i] == QLatin1Char('%') && i + 1 < part.size() && (part[i + 1] == QLatin1Char('1') || part[i + 1] == QLatin1Char('2'))) {
+                out += part[i + 1] == QLatin1Char('1') ? place : action;
+                ++i;
+            } else {
+                out += part[i];
+            }
+        }
+        return out;
+    };
+    return {fill(p), fill(p.left(cut)).trimmed(), fill(p.mid(cut)).trimmed()};
+}
+
+TwoPartCaption MenuRules::exploreCaptionParts() const
+{
+    //: Joins the two parts of the explore button's caption: %1 the country, %2 "explore map".
+    //: Use the language's own separator (Japanese and Chinese: 。 with no space).
+    const QString pattern = QCoreApplication::translate("ui", "%1. %2");
+    return joinCaption(pattern, upper(QCoreApplication::translate("ui", "united states")),
+                       upper(QCoreApplication::translate("ui", "explore map")));
 }
 
 QString MenuRules::upper(const QString& text) const

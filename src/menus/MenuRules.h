@@ -46,6 +46,15 @@ FontPick exploreCaptionFont(int lines);
 // Both choice labels of one mode button change together.
 FontPick choiceLabelsFont(int easyLines, int hardLines);
 
+// The explore card's caption: two parts joined as the language joins the parts of a heading,
+// by a translated pattern ("%1. %2"; Japanese "%1。%2"). `first` and `second` are its lines
+// where it takes two: the break goes before the part that comes second in the pattern.
+struct TwoPartCaption
+{
+    QString text, first, second;
+};
+TwoPartCaption joinCaption(const QString& pattern, const QString& place, const QString& action);
+
 // Fits labels by their line count, the one way every button of the family does it: each
 // label back to the question font at `baseSize`, its lines counted, and then the pick that the
 // counts call for (asset, and size grown by the screen's scale) given to all of them together;
@@ -61,8 +70,11 @@ class MenuRules : public QObject
     QML_SINGLETON
     Q_PROPERTY(int modeCount READ modeCount CONSTANT)
     Q_PROPERTY(QString playedTint READ playedTint CONSTANT)
+    // The explore card's caption in the current language, in upper case, and its two lines.
+    Q_PROPERTY(QString exploreCaption READ exploreCaption NOTIFY languageChanged)
+    Q_PROPERTY(QStringList exploreCaptionLines READ exploreCaptionLines NOTIFY languageChanged)
 public:
-    using QObject::QObject;
+    explicit MenuRules(QObject* parent = nullptr);
     int modeCount() const { return int(kModes.size()); }
     QString playedTint() const { return QString::fromLatin1(kPlayedTint); }
 
@@ -75,6 +87,14 @@ public:
     // The text with no line break inside its words: Japanese, Chinese and Korean text may
     // otherwise break a word between any two letters, "むずかし / い". Breaks stay at the spaces.
     Q_INVOKABLE QString unbroken(const QString& text) const;
+
+    TwoPartCaption exploreCaptionParts() const;
+    QString exploreCaption() const { return exploreCaptionParts().text; }
+    QStringList exploreCaptionLines() const
+    {
+        const TwoPartCaption c = exploreCaptionParts();
+        return {c.first, c.second};
+    }
 
     Q_INVOKABLE QString timeText(qint64 ms) const { return menus::timeText(ms); }
     Q_INVOKABLE double gradientPosition(int i, int n) const { return menus::gradientPosition(i, n); }
@@ -90,6 +110,9 @@ public:
     Q_INVOKABLE void fitModeTitle(QQuickItem* title, int baseSize, int lines, double scale) const;
     Q_INVOKABLE void fitChoiceLabels(QQuickItem* easy, QQuickItem* hard, int baseSize, double scale) const;
     Q_INVOKABLE void fitExploreCaption(QQuickItem* caption, int baseSize, double scale) const;
+
+signals:
+    void languageChanged();
 
 private:
     static QVariantMap toMap(const FontPick& f) { return {{"asset", f.asset}, {"size", f.size}}; }

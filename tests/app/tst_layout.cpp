@@ -528,6 +528,10 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        // The banner's caption stays left of its "Ad" badge, whatever its length.
+        const QRectF caption = sceneRect(findIn(d.banner(), "bannerCaption"));
+        const QRectF badge = sceneRect(findIn(d.banner(), "bannerBadge"));
+        QVERIFY2(caption.right() <= badge.left(), qPrintable(QDebug::toString(caption) + " runs into " + QDebug::toString(badge)));
         // The other apps, over the menu.
         d.show("mainMenu");
         findIn(d.window.contentItem(), "overlay")->setProperty("source", "qrc:/FiftyStates/OtherApps.qml");

@@ -7,6 +7,8 @@
 #include "core/Device.h"
 #include "core/Global.h"
 #include "core/ScreenOps.h"
+#include "core/Translation.h"
+#include "menus/LanguageTable.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuRules.h"
 #include "menus/RippleItem.h"
@@ -272,6 +274,58 @@ private slots:
         QCOMPARE(text(part(f, "stateName", "title")), QString("États par nom"));
         QCOMPARE(f.global.localWiki, QString("fr_FR"));
         fs::Device::setLocaleForTest({});
+    }
+
+    // The explore caption's two parts are joined by the language's own pattern, and split into
+    // lines before the part that comes second.
+    void exploreCaptionJoinsItsParts_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("Latin") << "%1. %2" << "PLACE. ACTION" << "PLACE." << "ACTION";
+        QTest::newRow("Japanese") << "%1。%2" << "PLACE。ACTION" << "PLACE。" << "ACTION";
+        QTest::newRow("the action first") << "%2 – %1" << "ACTION – PLACE" << "ACTION –" << "PLACE";
+        QTest::newRow("a lost placeholder") << "%1: " << "PLACE. ACTION" << "PLACE." << "ACTION";
+    }
+    void exploreCaptionJoinsItsParts()
+    {
+        QFETCH(QString, pattern);
+        const fs::menus::TwoPartCaption c = fs::menus::joinCaption(pattern, "PLACE", "ACTION");
+        QTEST(c.text, "text");
+        QTEST(c.first, "first");
+        QTEST(c.second, "second");
+    }
+
+    // Every language's caption holds both its parts; Japanese and Chinese join them with their
+    // own full stop, not a Latin ". ". The menu follows a change of language at once.
+    void exploreCaptionInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const auto& l : fs::menus::kLanguages)
+            QTest::newRow(l.code) << QString::fromLatin1(l.code);
+    }
+    void exploreCaptionInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        Game f("en");
+        f.open("mainMenu");
+        fs::Translation::instance()->setLocale(code);
+        f.frame();
+        fs::menus::MenuRules rules;
+        const QString place = rules.upper(QCoreApplication::translate("ui", "united states"));
+        const QString action = rules.upper(QCoreApplication::translate("ui", "explore map"));
+        const QString shown = text(find(f, "exploreCaption"));
+        QCOMPARE(shown, rules.exploreCaption());
+        QVERIFY2(shown.contains(place) && shown.contains(action), qPrintable(shown));
+        QVERIFY2(shown.size() <= place.size() + action.size() + 3, qPrintable(shown));
+        const QStringList lines = rules.exploreCaptionLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith(place) && lines[1] == action);
+        if (code == "ja" || code == "zh")
+            QVERIFY2(!shown.contains(". ") && shown.contains(QChar(0x3002)), qPrintable(shown));
+        fs::Translation::instance()->setLocale("en");
     }
 
     void bannerReloadsOnceAfterRotation()

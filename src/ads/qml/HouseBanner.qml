@@ -25,23 +25,38 @@ Item {
             GradientStop { position: 1; color: "#2f7590" }
         }
     }
+    // The row is centred and kept clear of the badge on both sides; the caption has the first
+    // claim on it, so a long translation drops the squares before it is shrunk or cut.
+    readonly property real room: width - 2 * (badge.width + Math.round(8 * unit))
+    readonly property real gap: Math.round(10 * unit)
+    readonly property real squareSide: Math.round(30 * unit)
+    readonly property real squaresWidth: 3 * squareSide + 2 * gap
+    readonly property bool squaresShown: caption.implicitWidth + squaresWidth + gap <= room
     Row {
         anchors.centerIn: parent
-        spacing: Math.round(10 * banner.unit)
-        Repeater {
-            model: ["#f2b134", "#e0604f", "#55b37e"]
-            Rectangle {
-                width: Math.round(30 * banner.unit); height: width; radius: 8 * banner.unit
-                anchors.verticalCenter: parent.verticalCenter
-                color: modelData
-                border.color: "#ffffff"; border.width: Math.round(2 * banner.unit)
+        spacing: banner.gap
+        Row {
+            objectName: "bannerSquares"
+            visible: banner.squaresShown
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: banner.gap
+            Repeater {
+                model: ["#f2b134", "#e0604f", "#55b37e"]
+                Rectangle {
+                    width: banner.squareSide; height: width; radius: 8 * banner.unit
+                    color: modelData
+                    border.color: "#ffffff"; border.width: Math.round(2 * banner.unit)
+                }
             }
         }
         Text {
             id: caption
+            objectName: "bannerCaption"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, banner.width - 150 * banner.unit)
+            width: Math.min(implicitWidth, banner.room - (banner.squaresShown ? banner.squaresWidth + banner.gap : 0))
             elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(12 * banner.unit)
             text: qsTranslate("ui", "More geography games from us")
             color: "#ffffff"
             font.pixelSize: Math.round(16 * banner.unit)
@@ -49,6 +64,8 @@ Item {
         }
     }
     Rectangle {
+        id: badge
+        objectName: "bannerBadge"
         anchors { right: parent.right; top: parent.top; margins: Math.round(4 * banner.unit) }
         width: adText.implicitWidth + Math.round(8 * banner.unit); height: adText.implicitHeight + Math.round(2 * banner.unit)
         radius: 3 * banner.unit

@@ -6,6 +6,8 @@ import FiftyStates
 Item {
     id: expl
     property alias caption: caption.text
+    // The caption's two lines where it takes two (the place, with its separator, and the action).
+    property var captionLines: []
     property alias captionLabel: caption
     property alias loadingLabel: loadingLabel
     // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
@@ -67,7 +69,7 @@ Item {
         // When the caption needs two lines it breaks after the place ("UNITED STATES." over
         // "EXPLORE MAP"), not before a last lone word: the line is as wide as its longer part.
         readonly property real room: parent.width - x - 16 * expl.unit
-        readonly property var parts: text.split(". ")
+        readonly property var parts: expl.captionLines
         // Measured apart from the item: a wrapped text's own implicit width follows its width.
         width: whole.advanceWidth <= room || parts.length !== 2 ? room
              : Math.min(room, Math.max(firstPart.advanceWidth, secondPart.advanceWidth) + 2)
@@ -85,7 +87,7 @@ Item {
         onTextChanged: Qt.callLater(expl.fitCaption)
         onWidthChanged: Qt.callLater(expl.fitCaption)
         TextMetrics { id: whole; font: caption.font; text: caption.text }
-        TextMetrics { id: firstPart; font: caption.font; text: caption.parts[0] + "." }
+        TextMetrics { id: firstPart; font: caption.font; text: caption.parts.length > 0 ? caption.parts[0] : "" }
         TextMetrics { id: secondPart; font: caption.font; text: caption.parts.length > 1 ? caption.parts[1] : "" }
     }
     Text {

@@ -137,7 +137,8 @@ GameScreen {
                     width: grid.width
                     height: Math.round((root.landscape ? 80 : 126) * metrics.scale)
                     unit: metrics.scale
-                    caption: MenuRules.upper(qsTranslate("ui", "united states")) + ". " + MenuRules.upper(qsTranslate("ui", "explore map"))
+                    caption: MenuRules.exploreCaption
+                    captionLines: MenuRules.exploreCaptionLines
                     onPressedAt: function(x, y) {
                         if (!menu.pressExplore())
                             return
