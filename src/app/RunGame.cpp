@@ -34,8 +34,10 @@ GameSession::GameSession(Milestone milestone)
     // before the worker is done waits for it (or does the work itself if it hasn't begun).
     QThreadPool::globalInstance()->start([] { loadGameFonts(); });
 
-    // Before the first screen and outliving every one.
+    // Before the first screen and outliving every one. The settings file's key is made on a
+    // worker while this thread makes the engine.
     m_global = std::make_unique<Global>();
+    m_global->prepareStartUp();
 
     m_engine = std::make_unique<QQmlEngine>();
     Translation::instance()->addEngine(m_engine.get());

@@ -54,8 +54,16 @@ Global* Global::create(QQmlEngine* engine, QJSEngine*)
     return new Global;
 }
 
+void Global::prepareStartUp()
+{
+    if (!m_keyReady.valid())
+        m_keyReady = std::async(std::launch::async, [file = m_file.get()] { file->prepareKey(); });
+}
+
 void Global::startUp()
 {
+    if (m_keyReady.valid())
+        m_keyReady.wait();
     load_settings();
     setAudio();
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariant>
+#include <future>
 
 #include "core/SettingsTable.h"
 
@@ -50,6 +51,9 @@ public:
     // Start-up as the game does it: load the file (its result does not matter), then apply
     // the volume.
     void startUp();
+    // Makes the settings file's key (most of the load's time) on a worker while the caller goes
+    // on; startUp() waits for it.
+    void prepareStartUp();
 
     // A copy of the live value (QML); invalid when the section or key is unknown.
     Q_INVOKABLE QVariant get_setting(const QString& section, const QString& key) const;
@@ -110,6 +114,7 @@ private:
     SettingsTable m_live;
     std::unique_ptr<SettingsFile> m_file;
     std::unique_ptr<SettingsWriter> m_writer;  // goes first: its last write needs m_file
+    std::future<void> m_keyReady;  // goes before m_file, which it reads
 };
 
 // The QML singleton "Global" is the instance start-up made, not one of its own: QML prefers

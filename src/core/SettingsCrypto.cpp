@@ -137,6 +137,16 @@ std::optional<QByteArray> open(QByteArrayView file, QByteArrayView passphrase)
     return plain;
 }
 
+void prepare(QByteArrayView file, QByteArrayView passphrase)
+{
+    if (file.size() < kHeaderBytes || std::memcmp(file.data(), kMagic, kMagicBytes) != 0 || !ready())
+        return;
+    Salt salt;
+    std::memcpy(salt.data(), file.data() + kMagicBytes, kSaltBytes);
+    std::lock_guard lock(g_cacheMutex);
+    derive(phraseId(passphrase), passphrase, salt);
+}
+
 int derivationCount()
 {
     std::lock_guard lock(g_cacheMutex);

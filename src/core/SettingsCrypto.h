@@ -26,6 +26,10 @@ QByteArray seal(QByteArrayView plain, QByteArrayView passphrase);
 // Nothing when the bytes are not a file sealed with this pass phrase.
 std::optional<QByteArray> open(QByteArrayView file, QByteArrayView passphrase);
 
+// Makes the key of a sealed file ready in the cache from its first kHeaderBytes, so a later
+// open() of the file does not derive it (the slow step). Does nothing for other bytes.
+void prepare(QByteArrayView fileHeader, QByteArrayView passphrase);
+
 // How many key derivations ran in this process (for tests and benchmarks of the cache).
 int derivationCount();
 

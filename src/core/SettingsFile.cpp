@@ -58,6 +58,16 @@ bool SettingsFile::load()
     return true;
 }
 
+void SettingsFile::prepareKey() const
+{
+    // A regular file only, as load() reads: a pipe in its place would block here for good.
+    if (!QFileInfo(m_path).isFile())
+        return;
+    QFile f(m_path);
+    if (f.open(QIODevice::ReadOnly))
+        settingscrypto::prepare(f.read(settingscrypto::kHeaderBytes), m_passphrase);
+}
+
 bool SettingsFile::write(const settingstext::Document& doc) const
 {
     const QByteArray plain = doc.serialize();

@@ -26,6 +26,9 @@ public:
     // missing, too large, damaged or sealed with another pass phrase; each case is logged
     // (never the pass phrase or what the file holds).
     bool load();
+    // Makes the file's key ready from its header (most of load()'s time), so a load that
+    // follows does not derive it; safe on a worker thread. Nothing for a missing or foreign file.
+    void prepareKey() const;
     // Writes the document, sealed, atomically: the old file stays whole until the new one is
     // complete and synced. False when nothing was written (logged).
     bool save() const { return write(m_doc); }

@@ -357,6 +357,53 @@ private slots:
         QCOMPARE(fs::settingscrypto::derivationCount(), before);
     }
 
+    // The start-up makes the file's key on a worker while it builds the engine: the load then
+    // finds it made, and a file that is not a sealed settings file costs no derivation.
+    void theStartUpMakesTheKeyBeforeTheLoad_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // empty: no file; "dir": a folder in its place
+        QTest::addColumn<int>("prepared");
+        QTest::addColumn<int>("loadResult");
+        QTest::newRow("a sealed file") << QByteArray("sealed") << 1 << int(Global::LOAD_SUCCESS);
+        QTest::newRow("no file") << QByteArray() << 0 << int(Global::LOAD_ERROR_COULDNT_OPEN);
+        QTest::newRow("foreign bytes") << QByteArray(64, 'x') << 0 << int(Global::LOAD_ERROR_COULDNT_OPEN);
+        QTest::newRow("a folder in its place") << QByteArray("dir") << 0 << int(Global::LOAD_ERROR_COULDNT_OPEN);
+    }
+    void theStartUpMakesTheKeyBeforeTheLoad()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, prepared);
+        QFETCH(int, loadResult);
+        if (file == "sealed") {
+            // The file of a run before: a salt this run has no key for.
+            const QByteArray phrase("a phrase of its own");
+            writeBytes(fs::settingscrypto::seal("[settings]\nsound=7\n", phrase));
+            for (int i = 0; i < 4; ++i)  // more pass phrases than the run keeps keys for
+                fs::settingscrypto::seal("x", "another phrase " + QByteArray::number(i));
+            fs::SettingsFile f(path(), phrase);
+            const int before = fs::settingscrypto::derivationCount();
+            f.prepareKey();
+            QCOMPARE(fs::settingscrypto::derivationCount() - before, prepared);
+            QVERIFY(f.load());
+            QCOMPARE(fs::settingscrypto::derivationCount() - before, prepared);
+            QVERIFY(f.document().raw("settings", "sound"));
+            QCOMPARE(*f.document().raw("settings", "sound"), QByteArray("7"));
+            return;
+        }
+        if (file == "dir")
+            QVERIFY(QDir().mkpath(path()));
+        else if (!file.isEmpty())
+            writeBytes(file);
+        Global g;
+        const int before = fs::settingscrypto::derivationCount();
+        g.prepareStartUp();
+        g.startUp();
+        QCOMPARE(fs::settingscrypto::derivationCount() - before, prepared);
+        QCOMPARE(g.load_settings(), loadResult);
+        if (file == "dir")
+            QVERIFY(QDir().rmdir(path()));
+    }
+
     void anInterruptedSaveKeepsThePreviousFile()
     {
         Global g;
