@@ -186,4 +186,32 @@ void Translation::unload()
     m_files.clear();
 }
 
+QString unbrokenWords(const QString& text)
+{
+    // Only these scripts break between any two letters; the others break at spaces anyway. The
+    // long-vowel mark (ノースカロライナ) belongs to no one script but is part of the word.
+    auto anywhere = [](QChar c) {
+        if (c.unicode() == 0x30FC)
+            return true;
+        switch (c.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+            return true;
+        default:
+            return false;
+        }
+    };
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text[i];
+        // A word joiner (U+2060) holds two letters of a word together.
+        if (i + 1 < text.size() && anywhere(text[i]) && anywhere(text[i + 1]))
+            out += QChar(0x2060);
+    }
+    return out;
+}
+
 }  // namespace fs

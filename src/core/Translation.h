@@ -10,6 +10,11 @@ class QTranslator;
 
 namespace fs {
 
+// The text with no line break inside its words: Japanese, Chinese and Korean text may otherwise
+// break a word between any two letters ("カリフォルニア / 州", "むずかし / い"). Breaks stay at the
+// spaces; a label that must then shrink to fit does so.
+QString unbrokenWords(const QString& text);
+
 // The translation locale, switched at run time: every ":/i18n/<name>_<code>.qm" of the
 // locale is installed (several files per language), plus Qt's own texts when present, and
 // every registered QML engine re-evaluates its translated bindings at once.

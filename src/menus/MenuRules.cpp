@@ -124,27 +124,7 @@ namespace fs::menus {
 
 QString MenuRules::unbroken(const QString& text) const
 {
-    // Only these scripts break between any two letters; the others break at spaces anyway.
-    auto anywhere = [](QChar c) {
-        switch (c.script()) {
-        case QChar::Script_Han:
-        case QChar::Script_Hiragana:
-        case QChar::Script_Katakana:
-        case QChar::Script_Hangul:
-            return true;
-        default:
-            return false;
-        }
-    };
-    QString out;
-    out.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        out += text[i];
-        // A word joiner (U+2060) holds two letters of a word together.
-        if (i + 1 < text.size() && anywhere(text[i]) && anywhere(text[i + 1]))
-            out += QChar(0x2060);
-    }
-    return out;
+    return unbrokenWords(text);
 }
 
 MenuRules::MenuRules(QObject* parent) : QObject(parent)

@@ -325,13 +325,19 @@ private slots:
     }
 
     // A banner's name stays on its plate and clear of the close button in every language: one
-    // long word shrinks, two lines make the plate taller.
+    // long word shrinks, two lines make the plate taller. A name breaks only between its words:
+    // a Japanese or Chinese name, one word, stays on one line instead of losing its last letters
+    // to a second.
     void bannerTitleFits_data()
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("state");
         QTest::newRow("one long word") << "ru" << "Pennsylvania";  // Пенсильвания
         QTest::newRow("two lines") << "ja" << "California";        // カリフォルニア州
+        QTest::newRow("two words") << "en" << "North Carolina";
+        QTest::newRow("a long Japanese name") << "ja" << "North Carolina";  // ノースカロライナ州
+        QTest::newRow("a long Korean name") << "ko" << "Massachusetts";
+        QTest::newRow("a Chinese name") << "zh" << "South Carolina";
     }
     void bannerTitleFits()
     {
@@ -348,6 +354,9 @@ private slots:
         QVERIFY2(right <= close->x(), qPrintable(QString("%1 > %2").arg(right).arg(close->x())));
         QVERIFY(title->y() >= 0);
         QVERIFY(title->y() + title->property("contentHeight").toReal() <= plate->height());
+        const QString name = QCoreApplication::translate("states", state.toUtf8().constData());
+        if (!name.contains(' '))
+            QVERIFY2(title->property("lineCount").toInt() == 1, qPrintable(name + " broken inside the word"));
     }
 
     void searchAndPanel()

@@ -95,14 +95,14 @@ DetailBanner {
                 y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
                 width: parent.width - 48
                 wrapMode: Text.WordWrap
-                text: qsTranslate("states", root.countryName)
+                text: root.wholeWords(qsTranslate("states", root.countryName))
                 font.family: GameFonts.question
                 font.bold: true
                 font.pixelSize: 44
                 color: "#ffffff"
                 transform: Scale { id: titleScale }
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.name: qsTranslate("states", root.countryName)
             }
         }
         Rectangle {
@@ -120,14 +120,14 @@ DetailBanner {
                 y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
                 width: parent.width - 48
                 wrapMode: Text.WordWrap
-                text: qsTranslate("cities", root.secondText)
+                text: root.wholeWords(qsTranslate("cities", root.secondText))
                 font.family: GameFonts.text
                 font.bold: true
                 font.pixelSize: 32
                 color: "#2f4f5f"
                 transform: Scale { id: lineScale }
                 Accessible.role: Accessible.StaticText
-                Accessible.name: qsTranslate("ui", "capital") + " " + text
+                Accessible.name: qsTranslate("ui", "capital") + " " + qsTranslate("cities", root.secondText)
             }
         }
     }

@@ -55,14 +55,14 @@ DetailBanner {
                 y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
                 width: parent.width - 24 - 100  // clear of the close button
                 wrapMode: Text.WordWrap
-                text: qsTranslate(root.titleContext, root.countryName)
+                text: root.wholeWords(qsTranslate(root.titleContext, root.countryName))
                 font.family: GameFonts.question
                 font.bold: true
                 font.pixelSize: 44
                 color: "#ffffff"
                 transform: Scale { id: titleScale }
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.name: qsTranslate(root.titleContext, root.countryName)
             }
             ExploreRoundButton {
                 objectName: "closeButton"
