@@ -83,7 +83,13 @@ void FourGuessScreen::keepCandidatesInView(bool glide)
     const QRectF box = candidatesBox();
     if (!cam || !map() || !free || box.isEmpty())
         return;
-    const QRectF area = map()->mapRectFromItem(free, free->boundingRect());
+    QRectF area = map()->mapRectFromItem(free, free->boundingRect());
+    // A flag under the zoom buttons could not be tapped: the column they stand in is left out.
+    if (QQuickItem* zoom = zoomButtons(); zoom && zoom->isVisible()) {
+        const QRectF buttons = map()->mapRectFromItem(zoom, zoom->boundingRect());
+        if (buttons.intersects(area) && buttons.right() < area.center().x())
+            area.setLeft(buttons.right());
+    }
     const ViewFit fit = fitBoxInView(*cam, box, area, kViewMargin * unit());
     if (fit.position == cam->position() && fit.zoom == cam->zoom())
         return;
