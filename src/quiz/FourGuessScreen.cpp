@@ -58,6 +58,19 @@ void FourGuessScreen::showQuestion(const QString& state)
     createNameLabel(state);
 }
 
+QList<QRectF> FourGuessScreen::hintKeepsSeen(const QString& hinted) const
+{
+    QList<QRectF> out;
+    if (const QRectF box = stateBoxOnScreen(hinted); !box.isEmpty())
+        out << box;
+    for (GuessFlag* f : flags())
+        if (f->tapEnabled()) {
+            const QRectF r = f->pictureAtRest();
+            out << QRectF(QPointF(mapPointOnScreen(r.topLeft())), QPointF(mapPointOnScreen(r.bottomRight()))).normalized();
+        }
+    return out;
+}
+
 QRectF FourGuessScreen::candidatesBox() const
 {
     QRectF box;

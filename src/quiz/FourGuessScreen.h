@@ -66,7 +66,8 @@ public:
     // Answers are given on flags: pop-ups open over the state.
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
     bool answersOnMap() const override { return false; }
-    QStringList hintKeepsSeen(const QString& hinted) const override { return {hinted}; }
+    // A pop-up leaves the state it names and the candidates' flags seen.
+    QList<QRectF> hintKeepsSeen(const QString& hinted) const override;
 
 protected:
     void componentComplete() override;

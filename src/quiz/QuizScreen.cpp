@@ -361,11 +361,7 @@ void QuizScreen::showHintFlag(const QString& state)
     pop->setScale(HintFlagItem::kScale * unit());
     const QRectF layer = m_hintLayer->boundingRect();
     const QRectF free = m_hintArea ? m_hintLayer->mapRectFromItem(m_hintArea, m_hintArea->boundingRect()).intersected(layer) : layer;
-    QList<QRectF> seen;
-    for (const QString& s : hintKeepsSeen(state))
-        if (const QRectF box = stateBoxOnScreen(s); !box.isEmpty())
-            seen << box;
-    pop->setPlacement(free, hintKeepClear(), seen);
+    pop->setPlacement(free, hintKeepClear(), hintKeepsSeen(state));
     m_hintComponent->completeCreate();
     pop->countrL = state;
     pop->capL = r->cap;

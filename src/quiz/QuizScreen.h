@@ -125,10 +125,10 @@ public:
     virtual bool hasAnswerButtons() const { return false; }
     virtual bool hasDropMenu() const { return true; }
     virtual bool answersOnMap() const { return true; }
-    // The states a hint pop-up for `hinted` leaves seen (their blink or pulse is what the player
-    // looks at): none where it opens at the player's tap; the mode says where it opens over the
-    // state.
-    virtual QStringList hintKeepsSeen(const QString& hinted) const { Q_UNUSED(hinted); return {}; }
+    // What a hint pop-up for `hinted` leaves seen, in the overlay (the states whose blink or pulse
+    // the player looks at, and what the player answers on): nothing where it opens at the
+    // player's tap; the mode says where it opens over the state.
+    virtual QList<QRectF> hintKeepsSeen(const QString& hinted) const { Q_UNUSED(hinted); return {}; }
 
 signals:
     void highlightChanged();

@@ -58,11 +58,12 @@ void SixStateScreen::flyToState(const QString& state)
     core()->setCamPositionMove(QPointF(r->ctrx, std::abs(r->ctry) + quiz::sixStateLift(zoom)));
 }
 
-QStringList SixStateScreen::hintKeepsSeen(const QString& hinted) const
+QList<QRectF> SixStateScreen::hintKeepsSeen(const QString& hinted) const
 {
-    QStringList out{hinted};
-    if (!core()->countryMain.isEmpty() && core()->countryMain != hinted)
-        out << core()->countryMain;
+    QList<QRectF> out;
+    for (const QString& s : {hinted, core()->countryMain})
+        if (const QRectF box = stateBoxOnScreen(s); !box.isEmpty())
+            out << box;
     return out;
 }
 

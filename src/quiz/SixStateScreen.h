@@ -58,7 +58,7 @@ public:
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
     bool answersOnMap() const override { return false; }
     // A pop-up leaves both the state it names and the asked state's pulse seen.
-    QStringList hintKeepsSeen(const QString& hinted) const override;
+    QList<QRectF> hintKeepsSeen(const QString& hinted) const override;
 
 signals:
     void gridChanged();

@@ -330,6 +330,48 @@ private slots:
         QCOMPARE(w->scale(), 1.0);
     }
 
+    // A wrong flag's hint pop-up opens over its state: it leaves that state and every flag of
+    // the question in sight (neighbours' flags lie close together).
+    void aHintPopUpLeavesTheStateAndTheFlagsInSight_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("phone") << QSize(450, 800) << "Massachusetts";
+        QTest::newRow("laptop") << QSize(1280, 800) << "Connecticut";
+        QTest::newRow("desktop") << QSize(1920, 1080) << "Vermont";
+    }
+    void aHintPopUpLeavesTheStateAndTheFlagsInSight()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, pressed);
+        Four s(25, size, true);
+        s.settle();
+        for (GuessFlag* g : s.screen->flags())
+            g->fadeOut();
+        // None of them is the state asked: each press is wrong.
+        const QStringList names{"Connecticut", "Vermont", "Massachusetts", "New Hampshire"};
+        QVERIFY(!names.contains(s.named()));
+        s.screen->drawLinesToFlag(names);
+        s.run(QuizCore::kFlightMs + 32);
+        s.settle();
+        s.pressAccessibly(s.flagOf(pressed));
+        s.run(300);
+        const QList<HintFlagItem*> open = s.screen->findChildren<HintFlagItem*>();
+        QCOMPARE(open.size(), 1);
+        const QRectF box = open.first()->boxRect();
+        shot(s, "hint");
+        QList<QPair<QString, QRectF>> seen{{pressed, s.screen->stateBoxOnScreen(pressed)}};
+        for (GuessFlag* g : s.screen->flags())
+            if (g->tapEnabled()) {
+                const QRectF r = g->pictureOnMap();
+                seen.append({g->country() + " flag", QRectF(QPointF(s.screen->mapPointOnScreen(r.topLeft())),
+                                                              QPointF(s.screen->mapPointOnScreen(r.bottomRight())))});
+            }
+        QCOMPARE(seen.size(), 5);
+        for (const auto& [what, r] : seen)
+            QVERIFY2(!box.intersects(r), qPrintable(what + " under the pop-up"));
+    }
+
     void aTapAwayFromTheFlagsChangesNothing()
     {
         Four s;
