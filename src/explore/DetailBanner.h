@@ -33,9 +33,9 @@ class DetailBanner : public QQuickItem
     Q_PROPERTY(double shear READ shear CONSTANT)
     Q_PROPERTY(QQuickItem* emptyNode READ emptyNode WRITE setEmptyNode NOTIFY fieldsChanged)
     Q_PROPERTY(QPointF offsetSafe MEMBER m_offsetSafe NOTIFY fieldsChanged)
-    Q_PROPERTY(QVariantMap parts MEMBER m_parts NOTIFY fieldsChanged)
-    Q_PROPERTY(QQuickItem* titleLabel MEMBER m_titleLabel NOTIFY fieldsChanged)
-    Q_PROPERTY(QQuickItem* lineLabel MEMBER m_lineLabel NOTIFY fieldsChanged)
+    Q_PROPERTY(QVariantMap parts MEMBER m_parts NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* titleLabel MEMBER m_titleLabel NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* lineLabel MEMBER m_lineLabel NOTIFY partsChanged)
     Q_PROPERTY(bool lookupBusy READ lookupBusy NOTIFY lookupChanged)
     // The article lookup's state ("w" of the record) and language (localWiki at creation).
     Q_PROPERTY(QString entityId MEMBER m_entity NOTIFY fieldsChanged)
@@ -82,6 +82,9 @@ public:
 
 signals:
     void fieldsChanged();
+    // Apart from fieldsChanged: the view sets these while it is built, and a write that told
+    // every text bound to the fields would re-enter the text binding being evaluated.
+    void partsChanged();
     void lookupChanged();
 
 private:

@@ -85,6 +85,8 @@ private slots:
     }
     void init()
     {
+        // A banner's views warned of a binding loop on every opening without failing a case.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^qrc:")));
         if (std::exchange(m_fresh, false))
             return;
         s->clearTween();
