@@ -348,9 +348,12 @@ private slots:
         s.settle();
         for (GuessFlag* g : s.screen->flags())
             g->fadeOut();
-        // None of them is the state asked: each press is wrong.
-        const QStringList names{"Connecticut", "Vermont", "Massachusetts", "New Hampshire"};
-        QVERIFY(!names.contains(s.named()));
+        // Neighbours, none of them the state asked: each press is wrong.
+        QStringList names{"Connecticut", "Vermont", "Massachusetts", "New Hampshire", "Rhode Island"};
+        names.removeAll(s.named());
+        names = names.mid(0, 4);
+        if (!names.contains(pressed))
+            pressed = names.first();
         s.screen->drawLinesToFlag(names);
         s.run(QuizCore::kFlightMs + 32);
         s.settle();
