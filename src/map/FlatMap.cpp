@@ -224,6 +224,7 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
             startJob(t);
         return false;
     case Plan::WaitJob:
+        kick();
         job->done.acquire();
         std::swap(shown, job->image);
         keepSpare(std::move(job->image));
@@ -296,17 +297,24 @@ void FlatMapState::keepSpare(FlatMapImage&& image)
 void FlatMapState::startJob(const QTransform& t)
 {
     // The job keeps what it paints and what it paints from: it may outlive this state. A job
-    // it replaces that has finished gives its buffers to the next; one still painting frees
-    // them on the worker.
-    if (job && job->finished)
+    // it replaces that has finished or not started gives its buffers to the next; one still
+    // painting frees them on the worker. It starts once the frame is drawn (kick): a worker
+    // that sets off while the frame is drawn made that frame's copy two or three times slower.
+    if (job && (job->finished || job == pending))
         keepSpare(std::move(job->image));
     job = std::make_shared<Job>();
     beginPicture(job->image, t, kMargin);
-    workers().start([j = job] {
-        j->image.paintSome(-1);
-        j->finished = true;
-        j->done.release();
-    });
+    pending = job;
+}
+
+void FlatMapState::kick()
+{
+    if (std::shared_ptr<Job> j = std::exchange(pending, nullptr))
+        workers().start([j] {
+            j->image.paintSome(-1);
+            j->finished = true;
+            j->done.release();
+        });
 }
 
 QThreadPool& FlatMapState::workers()
@@ -397,9 +405,17 @@ private:
 FlatMapNode::FlatMapNode(QQuickWindow* window, std::shared_ptr<FlatMapState> state, std::function<void()> wantSlices)
     : m_window(window), m_state(std::move(state)), m_wantSlices(std::move(wantSlices))
 {
+    // Where the frame is drawn, once it is drawn.
+    m_kick = QObject::connect(window, &QQuickWindow::afterRendering, window, [s = m_state] {
+        QMutexLocker lock(&s->mutex);
+        s->kick();
+    }, Qt::DirectConnection);
 }
 
-FlatMapNode::~FlatMapNode() = default;
+FlatMapNode::~FlatMapNode()
+{
+    QObject::disconnect(m_kick);
+}
 
 void FlatMapNode::rebuildBands()
 {

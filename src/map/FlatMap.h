@@ -111,6 +111,8 @@ struct FlatMapState
     static QThreadPool& workers();
     void startJob(const QTransform& t);
     std::shared_ptr<Job> job;
+    std::shared_ptr<Job> pending;  // the job, until the frame it was begun in is drawn
+    void kick();                   // starts the pending job on the worker
 
     // How a moving view is shown.
     enum class Plan {
@@ -179,6 +181,7 @@ private:
     QPointer<QQuickWindow> m_window;
     std::shared_ptr<FlatMapState> m_state;
     std::function<void()> m_wantSlices;
+    QMetaObject::Connection m_kick;
     QColor m_backdrop;
     QList<FlatLayer> m_layers;
     QTransform m_placed;
