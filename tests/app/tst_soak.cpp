@@ -118,9 +118,13 @@ private slots:
         double baseline = 0, peakAfter = 0;
         QList<QPair<int, double>> samples;
         QMap<QString, int> seen;
+        // Screens in a shuffled round, at least five a run: a short run that opened one screen
+        // by chance could stay on one or two and prove little.
+        std::shuffle(screens.begin(), screens.end(), rng);
+        const int stretch = qBound(1, events / 5, 150);
         for (int i = 0; i < events; ++i) {
-            if (i % 150 == 0)
-                game.switcher()->open(screens.at(int(rng.bounded(quint32(screens.size())))));
+            if (i % stretch == 0)
+                game.switcher()->open(screens.at((i / stretch) % screens.size()));
             const quint32 kind = rng.bounded(100u);
             if (kind < 40) {  // tap
                 QTest::mouseClick(w, Qt::LeftButton, {}, target());
