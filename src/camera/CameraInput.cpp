@@ -295,7 +295,6 @@ void CameraInput::frame()
     if (!m_camera || !m_frameArea || m_frameArea->width() <= 0 || m_frameArea->height() <= 0)
         return;
     fs::frameStates(m_camera.data(), mapRectFromItem(m_frameArea, QRectF(0, 0, m_frameArea->width(), m_frameArea->height())));
-    emit framed();
 }
 
 }  // namespace fs

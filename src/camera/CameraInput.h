@@ -53,9 +53,6 @@ signals:
     void applyZoomLimitsChanged();
     void frameAreaChanged();
     void aspectChanged();
-    // The states were framed in frameArea (at opening and after a resize): what the screen keeps
-    // in view is placed again from here.
-    void framed();
     // Every pinch the recognizer delivers, for listeners besides the camera.
     void pinched(QPointF centre, double spread, double relChange);
 

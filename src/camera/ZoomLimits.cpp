@@ -93,30 +93,6 @@ void frameStates(MapCamera* camera, QRectF area)
     camera->setPositionClamped(kStatesBounds.center() - (area.center() - viewCentre) * z);
 }
 
-ViewFit fitBoxInView(const MapCamera& camera, const QRectF& box, const QRectF& area, double margin)
-{
-    const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
-    ViewFit fit{camera.position(), camera.zoom()};
-    if (!(inner.width() > 0) || !(inner.height() > 0) || box.isEmpty() || !(fit.zoom > 0))
-        return fit;
-    const double needed = std::max(box.width() / inner.width(), box.height() / inner.height());
-    if (needed > fit.zoom)
-        fit.zoom = std::max(fit.zoom, std::min(needed, camera.maxZoom()));
-    // position + (s - offset) * zoom is the map point seen at view point s: the positions that
-    // keep the box inside the part, on each axis, and the nearest of them to where the view is.
-    const QPointF offset = camera.centreOffset();
-    const auto place = [z = fit.zoom](double pos, double lo, double hi, double off, double boxLo, double boxHi) {
-        const double least = boxHi - (hi - off) * z;  // the box's far edge at the part's far edge
-        const double most = boxLo - (lo - off) * z;   // its near edge at the part's near edge
-        if (least > most)
-            return (boxLo + boxHi) / 2 - ((lo + hi) / 2 - off) * z;
-        return std::clamp(pos, least, most);
-    };
-    fit.position = QPointF(place(fit.position.x(), inner.left(), inner.right(), offset.x(), box.left(), box.right()),
-                           place(fit.position.y(), inner.top(), inner.bottom(), offset.y(), box.top(), box.bottom()));
-    return fit;
-}
-
 double zoomButtonStep(double longerSidePx)
 {
     return std::max(kMinButtonStep, remap(longerSidePx, 100, 2600, 8, 2));

@@ -1,5 +1,4 @@
 #pragma once
-#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <vector>
@@ -58,17 +57,6 @@ double applyZoomLimits(MapCamera* camera, QSizeF size, const ZoomCurves& curves 
 inline constexpr double kFrameMargin = 1.04;
 double frameZoom(QSizeF box, QSizeF area);
 void frameStates(MapCamera* camera, QRectF area);
-
-// The least change of view that shows a box of the map (map units) whole in a part of the view
-// (view coordinates), `margin` screen units inside its edges: the zoom grows (never beyond
-// MAX_ZOOM) only when the box is too large for the part at the present zoom, and the view moves
-// only as far as the box needs. A box too large even at MAX_ZOOM is centred in the part.
-struct ViewFit
-{
-    QPointF position;
-    double zoom = 0;
-};
-ViewFit fitBoxInView(const MapCamera& camera, const QRectF& box, const QRectF& area, double margin);
 
 // The zoom buttons' step: the window's longer side in pixels remapped from [100, 2600] to
 // [8, 2]. Past about 3433 px the remap turns negative and the buttons would swap roles, so the

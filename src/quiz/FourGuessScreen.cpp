@@ -3,9 +3,6 @@
 #include <QImageReader>
 #include <cmath>
 
-#include "camera/CameraFlight.h"
-#include "camera/CameraInput.h"
-#include "camera/ZoomLimits.h"
 #include "quiz/AnswerRules.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
@@ -13,27 +10,12 @@
 namespace fs {
 namespace {
 const QString kGuessFlag = QStringLiteral("guessFlag");
-// Screen units kept between the candidates and the edges of the free map area.
-constexpr qreal kViewMargin = 12;
 
 }  // namespace
 
 FourGuessScreen::FourGuessScreen(QQuickItem* parent)
     : QuizScreen("guessFour", parent), m_lines(new GuessItems(this)), m_flags(new GuessItems(this))
 {
-}
-
-void FourGuessScreen::componentComplete()
-{
-    // Before the map is built: the first question is set up there, and the view may be
-    // framed before or after it.
-    if (auto* input = findChild<CameraInput*>()) {
-        connect(input, &CameraInput::framed, this, [this] {
-            m_framed = true;
-            keepCandidatesInView(false);
-        });
-    }
-    QuizScreen::componentComplete();
 }
 
 QList<GuessFlag*> FourGuessScreen::flags() const
@@ -71,52 +53,6 @@ QList<QRectF> FourGuessScreen::hintKeepsSeen(const QString& hinted) const
     return out;
 }
 
-QRectF FourGuessScreen::candidatesBox() const
-{
-    QRectF box;
-    for (GuessFlag* f : flags()) {
-        if (!f->tapEnabled())
-            continue;  // the last question's, fading out (or the one just answered)
-        const StateRecord* r = record(f->country());
-        box |= f->pictureAtRest();
-        if (r) {
-            // The red dot at the state's centre.
-            const QPointF c(r->ctrx, std::abs(r->ctry));
-            const QPointF d(quiz::guess::kDotRadius, quiz::guess::kDotRadius);
-            box |= QRectF(c - d, c + d);
-        }
-    }
-    return box;
-}
-
-void FourGuessScreen::keepCandidatesInView(bool glide)
-{
-    MapCamera* cam = camera();
-    QQuickItem* free = freeMapArea();
-    const QRectF box = candidatesBox();
-    if (!cam || !map() || !free || box.isEmpty())
-        return;
-    QRectF area = map()->mapRectFromItem(free, free->boundingRect());
-    // A flag under the zoom buttons could not be tapped: the column they stand in is left out.
-    if (QQuickItem* zoom = zoomButtons(); zoom && zoom->isVisible()) {
-        const QRectF buttons = map()->mapRectFromItem(zoom, zoom->boundingRect());
-        if (buttons.intersects(area) && buttons.right() < area.center().x())
-            area.setLeft(buttons.right());
-    }
-    const ViewFit fit = fitBoxInView(*cam, box, area, kViewMargin * unit());
-    if (fit.position == cam->position() && fit.zoom == cam->zoom())
-        return;
-    CameraFlight* flight = core()->flight();
-    if (glide && flight) {
-        flight->fly(fit.position, QuizCore::kFlightMs, QEasingCurve::InOutCubic, fit.zoom);
-        return;
-    }
-    if (flight)
-        flight->stop();
-    cam->setZoom(fit.zoom);
-    cam->setPosition(fit.position);
-}
-
 void FourGuessScreen::drawLinesToFlag(const QStringList& names)
 {
     if (names.size() != quiz::kGuessCount)
@@ -145,9 +81,6 @@ void FourGuessScreen::drawLinesToFlag(const QStringList& names)
         m_flags->append(flag);
         flag->appear();
     }
-    // The player would otherwise have to hunt for flags beyond the edge of the screen.
-    if (m_framed)
-        keepCandidatesInView(true);
 }
 
 GuessFlag* FourGuessScreen::flagAt(QPointF screenPoint) const

@@ -36,18 +36,12 @@ public:
     QList<QObject*> guessLines() const { return m_lines->items(); }
     QList<GuessFlag*> flags() const;
 
-    // Places the candidates' lines and flags, by their slots, and brings them into view.
+    // Places the candidates' lines and flags, by their slots.
     void drawLinesToFlag(const QStringList& names);
     // The flag hit test at the pointer; answers the first flag found.
     Q_INVOKABLE void ray2Dpoint();
     // The flag whose tap area lies under a point of the map view (screen units), or null.
     GuessFlag* flagAt(QPointF screenPoint) const;
-    // What a question must show whole: its candidates' centres and their flags at rest, in map
-    // units. Empty before the first question.
-    QRectF candidatesBox() const;
-    // Moves the view, as little as it can, so the candidates are seen whole in the free map
-    // area; with `glide` the camera flies there, else it is put there at once.
-    void keepCandidatesInView(bool glide);
     // Judges a tapped flag: it bounces, and the quiz judges its state.
     Q_INVOKABLE void checkFlag(fs::GuessFlag* flag);
 
@@ -70,7 +64,6 @@ public:
     QList<QRectF> hintKeepsSeen(const QString& hinted) const override;
 
 protected:
-    void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
@@ -78,7 +71,6 @@ private:
     GuessItems* m_lines;
     GuessItems* m_flags;
     bool m_resizeQueued = false;
-    bool m_framed = false;  // the view has its size and the states are framed in it
 };
 
 }  // namespace fs

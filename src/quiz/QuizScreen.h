@@ -56,10 +56,6 @@ public:
     QQuickItem* overlay() const { return m_overlay; }
     QQuickItem* flagAnchor() const { return m_flagAnchor; }
     QQuickItem* answerArea() const { return m_answerArea; }
-    // The map left free by the top row, the question and the answer buttons.
-    QQuickItem* freeMapArea() const { return m_hintArea; }
-    // The zoom buttons over the map's left side (shown or not).
-    QQuickItem* zoomButtons() const { return m_zoomBut; }
     // Answers typed on the keyboard; null in a mode whose answers are not states on the map.
     TypeToPick* typing() const { return m_typing; }
 

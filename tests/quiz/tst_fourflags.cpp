@@ -18,12 +18,9 @@ namespace {
 
 struct Four
 {
-    explicit Four(int levelDiff = 25, QSize size = {1920, 1080}, bool showHint = false, bool fromMenu = false,
-                  bool zoomButtons = false)
-        : f(size)
+    explicit Four(int levelDiff = 25, QSize size = {1920, 1080}, bool showHint = false, bool fromMenu = false) : f(size)
     {
         f.global.set_setting("settings", "showHint", showHint);
-        f.global.set_setting("settings", "zoomBut", zoomButtons);
         screen = qobject_cast<FourGuessScreen*>(f.openQuiz("guessFour", levelDiff, fromMenu));
         QVERIFY(screen);
         run(50);
@@ -216,97 +213,6 @@ private slots:
         s.screen->camera()->setZoom(0.9);
         s.run(32);
         shot(s, "grown");
-    }
-
-    // Candidates far apart (Alaska and Maine) or at the map's edges (Hawaii, Florida) lead out to
-    // flags beyond the framed states; every flag is brought whole into the free map area, at
-    // every size and again after the window of a running quiz changes shape.
-    void theFourFlagsAreSeenWholeAtEverySize_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QSize>("resized");
-        QTest::addColumn<QStringList>("names");
-        QTest::addColumn<bool>("zoomButtons");
-        const QStringList apart{"Alaska", "Maine", "Hawaii", "Florida"};
-        const QStringList east{"Maine", "Florida", "Rhode Island", "New Jersey"};
-        QTest::newRow("phone") << QSize(450, 800) << QSize(800, 450) << apart << false;
-        QTest::newRow("tall tablet") << QSize(1080, 1920) << QSize(1920, 1080) << east << false;
-        QTest::newRow("desktop") << QSize(1920, 1080) << QSize(1080, 1920) << apart << false;
-        QTest::newRow("laptop") << QSize(1280, 800) << QSize(450, 800) << east << false;
-        QTest::newRow("turned phone") << QSize(800, 450) << QSize(1280, 800) << apart << false;
-        QTest::newRow("desktop, zoom buttons") << QSize(1920, 1080) << QSize(800, 450) << apart << true;
-        QTest::newRow("phone, zoom buttons") << QSize(450, 800) << QSize(1080, 1920) << apart << true;
-    }
-    void theFourFlagsAreSeenWholeAtEverySize()
-    {
-        QFETCH(QSize, size);
-        QFETCH(QSize, resized);
-        QFETCH(QStringList, names);
-        QFETCH(bool, zoomButtons);
-        Four s(25, size, false, false, zoomButtons);
-        s.settle();
-        for (GuessFlag* g : s.screen->flags())
-            g->fadeOut();
-        s.screen->drawLinesToFlag(names);
-        auto allSeen = [&](const char* when) {
-            QQuickItem* free = s.screen->freeMapArea();
-            const QRectF area = free->mapRectToScene(free->boundingRect());
-            QQuickItem* zoom = s.screen->zoomButtons();
-            const QRectF buttons = zoom && zoom->isVisible() ? zoom->mapRectToScene(zoom->boundingRect()) : QRectF();
-            int seen = 0;
-            for (GuessFlag* g : s.screen->flags()) {
-                if (!g->tapEnabled())
-                    continue;
-                const QRectF r = g->pictureAtRest();
-                const QRectF onScreen(s.screen->map()->mapToScene(s.screen->map()->mapToScreen(r.topLeft())),
-                                      s.screen->map()->mapToScene(s.screen->map()->mapToScreen(r.bottomRight())));
-                const bool whole = area.contains(onScreen) && !onScreen.intersects(buttons);
-                if (!whole)
-                    qWarning() << when << g->country() << onScreen << "outside" << area << "or under" << buttons;
-                seen += whole;
-            }
-            return seen;
-        };
-        // The camera glides there while the flags come out.
-        s.run(QuizCore::kFlightMs + 32);
-        s.settle();
-        QCOMPARE(allSeen("opened"), 4);
-        shot(s, "seen");
-        const double zoom = s.screen->camera()->zoom();
-        const QPointF at = s.screen->camera()->position();
-
-        // The view is left alone when the flags are in it already.
-        for (GuessFlag* g : s.screen->flags())
-            g->fadeOut();
-        s.screen->drawLinesToFlag(names);
-        s.run(QuizCore::kFlightMs + 32);
-        QCOMPARE(s.screen->camera()->zoom(), zoom);
-        QCOMPARE(s.screen->camera()->position(), at);
-
-        if (zoomButtons) {
-            // The player pans the westernmost flag under the buttons; the next question's
-            // flags are brought clear of them.
-            GuessFlag* west = nullptr;
-            for (GuessFlag* g : s.screen->flags())
-                if (g->tapEnabled() && (!west || g->pictureAtRest().left() < west->pictureAtRest().left()))
-                    west = g;
-            QQuickItem* zoom = s.screen->zoomButtons();
-            const QPointF under = s.screen->map()->mapFromItem(zoom, zoom->boundingRect().center());
-            MapCamera* cam = s.screen->camera();
-            cam->setPosition(cam->position() + west->pictureAtRest().center() - cam->screenToMap(under));
-            for (GuessFlag* g : s.screen->flags())
-                g->fadeOut();
-            s.screen->drawLinesToFlag(names);
-            s.run(QuizCore::kFlightMs + 32);
-            s.settle();
-            QCOMPARE(allSeen("panned under the zoom buttons"), 4);
-        }
-
-        s.f.window.resize(resized);
-        s.f.window.contentItem()->setSize(resized);
-        s.run(64);
-        QCOMPARE(allSeen("resized"), 4);
-        shot(s, "resized");
     }
 
     void aWrongFlagFlashesAndBlinksItsState()
