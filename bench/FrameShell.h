@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThread>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -33,10 +34,19 @@ struct FrameShell
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [this] { frameTimer.start(); },
                          Qt::DirectConnection);
+        // Timed where the frame is drawn (a render thread of its own on a GPU), counted on the
+        // GUI thread, which reads and clears the figures between frames.
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
-            ++frames;
-            if (frameTimer.isValid())
-                work.push_back(frameTimer.nsecsElapsed() / 1e6);
+            const double ms = frameTimer.isValid() ? frameTimer.nsecsElapsed() / 1e6 : -1;
+            auto count = [this, ms] {
+                ++frames;
+                if (ms >= 0)
+                    work.push_back(ms);
+            };
+            if (QThread::currentThread() == window.thread())
+                count();
+            else
+                QMetaObject::invokeMethod(&window, count, Qt::QueuedConnection);
         }, Qt::DirectConnection);
     }
 
