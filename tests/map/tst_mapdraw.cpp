@@ -209,8 +209,15 @@ private slots:
             f.screen->camera()->setZoom(1.6);
             f.screen->camera()->setPosition(QPointF(1900, 1500));
         };
+        // Each view is looked at once it rests: a view set in the frame after the opening one
+        // counts as a move, and a moving frame may still show the picture from before a change.
+        auto restingFrame = [&] {
+            f.frame();
+            return settle(f) ? f.frame() : QImage();
+        };
         setView();
-        const QImage first = f.frame();
+        const QImage first = restingFrame();
+        QVERIFY(!first.isNull());
         f.screen->polygon("Ohio")->setTint(QColor(200, 100, 50));
         f.screen->polygon("Texas")->setTint(QColor(20, 100, 250, 120));
         f.screen->stateBase("Maine")->setX(80);
@@ -218,11 +225,11 @@ private slots:
             for (StateBase* b : l->bases())
                 if (l != f.screen->map()->mapPlane())
                     b->polygons().first()->setTint(QColor(120, 30, 30, 200));
-        QVERIFY(f.frame() != first);
+        QVERIFY(restingFrame() != first);
         f.screen = qobject_cast<MapScreen*>(f.open(QStringLiteral("mapSandbox")));
         QVERIFY(f.screen);
         setView();
-        QVERIFY(f.frame() == first);
+        QVERIFY(restingFrame() == first);
     }
 
     // At rest the map shows as one flat picture of the screen; it is the layers drawn one by one
