@@ -90,6 +90,19 @@ QImage drawnByLayers(MapFixture& f)
     return shot;
 }
 
+// The map alone, its view set at `rest` (zoom 1.2) and come to rest there: where a move starts.
+bool restAt(MapFixture& f, QPointF rest)
+{
+    showOnlyTheMap(f);
+    f.screen->camera()->setZoom(1.2);
+    f.screen->camera()->setPosition(rest);
+    f.frame();
+    if (!settle(f))
+        return false;
+    f.frame();
+    return true;
+}
+
 }  // namespace
 
 // The software path (this test runs on the software scene graph): what the player sees of the
@@ -469,15 +482,10 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, moved);
         MapFixture f({1000, 700});
-        showOnlyTheMap(f);
         StateMapItem* map = f.screen->map();
         auto* cam = f.screen->camera();
         const QPointF rest(1700, 1400);
-        cam->setZoom(1.2);
-        cam->setPosition(rest);
-        f.frame();
-        QVERIFY(settle(f));
-        f.frame();
+        QVERIFY(restAt(f, rest));
         FlatMapState::workers().waitForDone();  // the picture round the view at rest is there
         QVERIFY(!map->isMoving());
         if (size != f.window.size()) {
@@ -510,15 +518,10 @@ private slots:
     {
         REQUIRE_REAL_MAP();
         MapFixture f({1000, 700});
-        showOnlyTheMap(f);
         StateMapItem* map = f.screen->map();
         auto* cam = f.screen->camera();
         const QPointF rest(1700, 1400);
-        cam->setZoom(1.2);
-        cam->setPosition(rest);
-        f.frame();
-        QVERIFY(settle(f));
-        f.frame();
+        QVERIFY(restAt(f, rest));
         auto step = [&](int i) {
             cam->setPosition(rest + QPointF(12 * i, 5 * i));
             f.frame();
