@@ -93,7 +93,9 @@ SettingsScreen {
             Grid {
                 id: list
                 readonly property real maxWidth: (root.columns === 2 ? 1040 : 560) * root.unit
-                readonly property real cellWidth: (Math.min(scroller.width - 32, maxWidth) - (columns - 1) * columnSpacing) / columns
+                // Never wider than the main menu's column: on a desktop window the cards stood
+                // edge to edge.
+                readonly property real cellWidth: (Math.min(scroller.width - 32, metrics.columnWidth, maxWidth) - (columns - 1) * columnSpacing) / columns
                 x: (scroller.width - width) / 2
                 // A little above the middle when it fits, from the top when it scrolls.
                 y: Math.max(0, (scroller.height - height - 24) * 0.4)
