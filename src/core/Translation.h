@@ -31,6 +31,8 @@ public:
     QString locale() const { return m_locale; }
     // Switching to the current locale again reloads nothing.
     Q_INVOKABLE void setLocale(const QString& code);
+    // unbrokenWords, for the views.
+    Q_INVOKABLE static QString unbroken(const QString& text) { return unbrokenWords(text); }
 
     // Engines whose texts follow the locale; they leave the list when destroyed.
     void addEngine(QQmlEngine* engine);

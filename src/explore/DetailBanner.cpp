@@ -1,7 +1,5 @@
 #include "explore/DetailBanner.h"
 
-#include "core/Translation.h"
-
 #include <QAnimationGroup>
 
 #include "explore/ArticleLookup.h"
@@ -80,11 +78,6 @@ void DetailBanner::open()
     if (m_screen)
         m_screen->deferred([this] { fitFonts(); }, this);
     follow();
-}
-
-QString DetailBanner::wholeWords(const QString& text) const
-{
-    return unbrokenWords(text);
 }
 
 void DetailBanner::fitFonts()

@@ -52,9 +52,6 @@ public:
     ~DetailBanner() override;
 
     QString countryName() const { return m_name; }
-    // A name as the labels show it: never broken inside a word (a Japanese name would lose its
-    // last letter to a line of its own); a name too wide for one line shrinks instead.
-    Q_INVOKABLE QString wholeWords(const QString& text) const;
     double shear() const { return kShear; }
     double flagRatio() const { return m_ratio; }
     double shadowScale() const;

@@ -122,11 +122,6 @@ void MenuRules::back() const
 
 namespace fs::menus {
 
-QString MenuRules::unbroken(const QString& text) const
-{
-    return unbrokenWords(text);
-}
-
 MenuRules::MenuRules(QObject* parent) : QObject(parent)
 {
     if (Translation* t = Translation::instance())

@@ -86,7 +86,6 @@ public:
     Q_INVOKABLE QString upper(const QString& text) const;
     // The text with no line break inside its words: Japanese, Chinese and Korean text may
     // otherwise break a word between any two letters, "むずかし / い". Breaks stay at the spaces.
-    Q_INVOKABLE QString unbroken(const QString& text) const;
 
     TwoPartCaption exploreCaptionParts() const;
     QString exploreCaption() const { return exploreCaptionParts().text; }

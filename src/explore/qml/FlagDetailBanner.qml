@@ -95,7 +95,7 @@ DetailBanner {
                 y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
                 width: parent.width - 48
                 wrapMode: Text.WordWrap
-                text: root.wholeWords(qsTranslate("states", root.countryName))
+                text: Translation.unbroken(qsTranslate("states", root.countryName))
                 font.family: GameFonts.question
                 font.bold: true
                 font.pixelSize: 44
@@ -120,7 +120,7 @@ DetailBanner {
                 y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
                 width: parent.width - 48
                 wrapMode: Text.WordWrap
-                text: root.wholeWords(qsTranslate("cities", root.secondText))
+                text: Translation.unbroken(qsTranslate("cities", root.secondText))
                 font.family: GameFonts.text
                 font.bold: true
                 font.pixelSize: 32

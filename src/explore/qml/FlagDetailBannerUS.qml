@@ -55,7 +55,7 @@ DetailBanner {
                 y: (parent.height - contentHeight) / 2  // on its lines: a fit's negative bottom spacing shrinks only the box
                 width: parent.width - 24 - 100  // clear of the close button
                 wrapMode: Text.WordWrap
-                text: root.wholeWords(qsTranslate(root.titleContext, root.countryName))
+                text: Translation.unbroken(qsTranslate(root.titleContext, root.countryName))
                 font.family: GameFonts.question
                 font.bold: true
                 font.pixelSize: 44

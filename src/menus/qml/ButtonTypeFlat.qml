@@ -89,7 +89,7 @@ Item {
             objectName: choice.hard ? "hardLabel" : "easyLabel"
             anchors.fill: parent
             anchors.margins: 4
-            text: MenuRules.unbroken(qsTranslate("ui", choice.hard ? "hard" : "easy")) + " " + choice.score + "%"
+            text: Translation.unbroken(qsTranslate("ui", choice.hard ? "hard" : "easy")) + " " + choice.score + "%"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
