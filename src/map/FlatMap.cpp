@@ -353,7 +353,10 @@ bool FlatMapState::startRest()
 class FlatMapNode::Band : public QSGRenderNode
 {
 public:
-    Band(FlatMapNode* owner, const QRect& rows, const QRectF& local) : m_owner(owner), m_rows(rows), m_local(local) {}
+    Band(FlatMapNode* owner, const QRect& rows, const QRectF& local, const QRectF& exact)
+        : m_owner(owner), m_rows(rows), m_local(local), m_exact(exact)
+    {
+    }
 
     void render(const RenderState* state) override
     {
@@ -369,12 +372,18 @@ public:
         QRegion clip = QRegion(m_rows & m_owner->state().area);
         if (const QRegion* dirty = state->clipRegion(); dirty && !dirty->isEmpty())
             clip &= *dirty;
-        if (clip.isEmpty() || !flat.isDone())
+        if (clip.isEmpty() || (!flat.isDone() && !m_opaque))
             return;
         painter->save();
         painter->setTransform(QTransform());
         painter->setOpacity(inheritedOpacity());
         painter->setClipRegion(clip, Qt::ReplaceClip);
+        if (!flat.isDone()) {
+            // Nothing under an opaque band is painted: its rows must not keep the last frame.
+            painter->fillRect(clip.boundingRect(), m_owner->state().backdrop);
+            painter->restore();
+            return;
+        }
         // The picture is opaque: at full opacity a plain copy.
         if (inheritedOpacity() >= 1)
             painter->setCompositionMode(QPainter::CompositionMode_Source);
@@ -391,15 +400,33 @@ public:
         }
         painter->restore();
     }
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return m_local; }
+    // Opaque: the renderer paints nothing under a band (its clear colour filled the whole dirty
+    // area first, as much as the copy itself costs).
+    RenderingFlags flags() const override
+    {
+        return m_opaque ? RenderingFlags(BoundedRectRendering | OpaqueRendering) : BoundedRectRendering;
+    }
+    // Translucent, a pixel larger all round: the renderer rounds where a band lies, and a row
+    // that no band claims would be left unpainted. Opaque, its own rows: the renderer paints
+    // nothing under an opaque node, the next band's first row included, and the rounding then
+    // only lets it paint the backdrop under an edge row first.
+    QRectF rect() const override { return m_opaque ? m_exact : m_local; }
     StateFlags changedStates() const override { return {}; }
     QRect rows() const { return m_rows; }
+    void setOpaque(bool on)
+    {
+        if (on == m_opaque)
+            return;
+        m_opaque = on;
+        markDirty(DirtyMaterial);  // the renderer reads the flags again
+    }
 
 private:
     FlatMapNode* m_owner;
     QRect m_rows;    // device pixels
     QRectF m_local;  // the same in layer units, a pixel larger all round
+    QRectF m_exact;  // the rows in layer units
+    bool m_opaque = false;
 };
 
 FlatMapNode::FlatMapNode(QQuickWindow* window, std::shared_ptr<FlatMapState> state, std::function<void()> wantSlices)
@@ -428,9 +455,7 @@ void FlatMapNode::rebuildBands()
         return;
     for (int y = m_area.top(); y <= m_area.bottom(); y += kBand) {
         const QRect rows(m_area.left(), y, m_area.width(), std::min(kBand, m_area.bottom() + 1 - y));
-        // A pixel larger all round: the renderer rounds where the band lies, and a row that no
-        // band claims would be left unpainted.
-        auto* b = new Band(this, rows, back.mapRect(QRectF(rows.adjusted(-1, -1, 1, 1))));
+        auto* b = new Band(this, rows, back.mapRect(QRectF(rows.adjusted(-1, -1, 1, 1))), back.mapRect(QRectF(rows)));
         b->setFlag(QSGNode::OwnedByParent);
         appendChildNode(b);
         m_bands << b;
@@ -457,6 +482,11 @@ void FlatMapNode::setInputs(const QColor& backdrop, QList<FlatLayer> layers, con
             if (rows.intersects(b->rows()))
                 b->markDirty(DirtyMaterial);
     }
+    // Every pixel of a band is painted, from an opaque picture over an opaque backdrop. A map
+    // partly off the window has no picture (see FlatMapImage::begin).
+    const bool opaque = backdrop.alpha() == 255 && !area.isEmpty() && area.left() >= 0 && area.top() >= 0;
+    for (Band* b : std::as_const(m_bands))
+        b->setOpaque(opaque);
     m_backdrop = backdrop;
     m_layers = layers;
     m_moving = moving;
