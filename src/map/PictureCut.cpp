@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fs::PictureCut {
 namespace {
@@ -62,19 +63,28 @@ QImage tinted(const QImage& picture, const QColor& tint, qreal opacity)
     const int r = premul(tint.red()), g = premul(tint.green()), b = premul(tint.blue());
     if (r == 255 && g == 255 && b == 255 && a == 255)
         return picture;
-    QImage pic = picture;
-    // ARGB32 premultiplied: one 32-bit word per pixel, alpha in the top byte.
-    auto mul = [](int x, int y) { return (x * y + 127) / 255; };
-    const int w = pic.width(), h = pic.height();
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(pic.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb t = row[x];
-            if (t)
-                row[x] = qRgba(mul(qRed(t), r), mul(qGreen(t), g), mul(qBlue(t), b), mul(qAlpha(t), a));
-        }
+    // Each byte of a premultiplied pixel times its channel's factor, rounded: (x*f + 127) / 255,
+    // as (v + (v >> 8)) >> 8 with v = x*f + 128, which is the same for every byte and lets the
+    // compiler do many bytes at once. This runs for every state whose tint is animated, on every
+    // frame of the animation.
+    const QRgb factors = qRgba(r, g, b, a);
+    uchar f[4];
+    std::memcpy(f, &factors, 4);  // in the bytes' own order
+    QImage out(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    const QImage src = picture.format() == QImage::Format_ARGB32_Premultiplied
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int n = src.width() * 4;
+    for (int y = 0; y < src.height(); ++y) {
+        const uchar* __restrict in = src.constScanLine(y);
+        uchar* __restrict to = out.scanLine(y);
+        for (int i = 0; i < n; i += 4)
+            for (int c = 0; c < 4; ++c) {
+                const unsigned v = unsigned(in[i + c]) * f[c] + 128;
+                to[i + c] = uchar((v + (v >> 8)) >> 8);
+            }
     }
-    return pic;
+    return out;
 }
 
 }  // namespace fs::PictureCut

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <cmath>
 #include <QRegion>
 #include <QTest>
 #include <QThreadPool>
@@ -130,6 +131,44 @@ private slots:
 
     // Pixels whose centres lie outside the outline are cleared, the rest kept; a whole outline
     // is the picture itself.
+    // Every channel of every premultiplied pixel times the tint's, rounded to nearest, over
+    // every byte value, at widths that leave the vector loop a remainder.
+    void tintRoundsEveryChannel_data()
+    {
+        QTest::addColumn<QColor>("tint");
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<int>("width");
+        QTest::newRow("colour") << QColor(200, 100, 50) << 1.0 << 256;
+        QTest::newRow("translucent") << QColor(10, 250, 128, 200) << 1.0 << 259;
+        QTest::newRow("white at an opacity") << QColor(Qt::white) << 0.33 << 263;
+        QTest::newRow("black") << QColor(Qt::black) << 1.0 << 7;
+    }
+    void tintRoundsEveryChannel()
+    {
+        QFETCH(QColor, tint);
+        QFETCH(qreal, opacity);
+        QFETCH(int, width);
+        QImage pic(width, 256, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < width; ++x) {
+                const int v = x % 256;  // alpha y, colours up to it
+                pic.setPixel(x, y, qRgba(std::min(v, y), std::min(255 - v, y), std::min(v / 2, y), y));
+            }
+        const QImage got = PictureCut::tinted(pic, tint, opacity);
+        const int a = int(std::lround(tint.alphaF() * opacity * 255));
+        auto times = [](int x, int f) { return (x * f + 127) / 255; };
+        const int r = times(tint.red(), a), g = times(tint.green(), a), b = times(tint.blue(), a);
+        QCOMPARE(got.size(), pic.size());
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = pic.pixel(x, y);
+                const QRgb want = qRgba(times(qRed(p), r), times(qGreen(p), g), times(qBlue(p), b), times(qAlpha(p), a));
+                if (got.pixel(x, y) != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 for %4").arg(x).arg(y).arg(got.pixel(x, y), 8, 16).arg(want, 8, 16)));
+            }
+        QCOMPARE(pic.pixel(3, 3), qRgba(3, 3, 1, 3));  // the picture itself is left as it was
+    }
+
     void cutOutKeepsWhatTheOutlineHolds_data()
     {
         QTest::addColumn<QPolygonF>("uv");
