@@ -98,25 +98,38 @@ private slots:
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QStringLiteral(FS_HELPER_DIR "/helper_savestream"));
         QVERIFY(p.waitForStarted());
-        int last = -1;
+        // The stream runs on while this reads: what it printed before it died is all read after
+        // the kill. The file holds the last state put in place ("s") or the one after it, whose
+        // new file was complete ("w") when the kill came.
+        int first = -1, lastPut = -1, lastWritten = -1;
+        auto take = [&](const QByteArray& line) {
+            const QList<QByteArray> w = line.trimmed().split(' ');
+            const int i = w.value(1).toInt();
+            if (first < 0)
+                first = i;
+            (w.value(0) == "s" ? lastPut : lastWritten) = i;
+            return w.value(0);
+        };
         for (int seen = 0; seen < lines;) {
             if (!p.canReadLine())
                 QVERIFY2(p.waitForReadyRead(10000), "the save stream stopped");
-            while (p.canReadLine() && seen < lines) {
-                const QList<QByteArray> w = p.readLine().trimmed().split(' ');
-                last = w.value(1).toInt();
-                if (w.value(0) == side.toLatin1())
+            while (p.canReadLine() && seen < lines)
+                if (take(p.readLine()) == side.toLatin1())
                     ++seen;
-            }
         }
         ::kill(pid_t(p.processId()), SIGKILL);
         QVERIFY(p.waitForFinished());
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        while (p.canReadLine())
+            take(p.readLine());
+        if (lastPut < 0)
+            lastPut = first - 1;  // nothing put in place yet: the state the stream started from
 
         Global g;
         QCOMPARE(g.load_settings(), int(Global::LOAD_SUCCESS));
         const int n = streamState(g);
-        QVERIFY2(n >= last - 1 && n <= last + 1, qPrintable(QString("file %1, stream at %2").arg(n).arg(last)));
+        QVERIFY2(n == lastPut || n == lastWritten,
+                 qPrintable(QString("file %1, stream put %2 in place, wrote %3").arg(n).arg(lastPut).arg(lastWritten)));
 
         // The game starts on it.
         TestDriver driver;
