@@ -369,9 +369,14 @@ public:
         const QTransform t = softwareWorldTransform(this);
         QMutexLocker lock(&m_owner->state().mutex);
         const FlatMapImage& flat = m_owner->prepare(painter, t);
-        QRegion clip = QRegion(m_rows & m_owner->state().area);
+        // Opaque at full opacity, a band paints all the renderer asks of it, rows the rounding
+        // gave it from the next band included: the renderer then paints nothing else there, and
+        // what lies above would be blended twice over the last frame. Translucent, it keeps to
+        // its own rows, which it must blend once.
+        const QRect area = m_owner->state().area;
+        QRegion clip = QRegion(m_rows & area);
         if (const QRegion* dirty = state->clipRegion(); dirty && !dirty->isEmpty())
-            clip &= *dirty;
+            clip = (m_opaque && inheritedOpacity() >= 1 ? QRegion(area) : clip) & *dirty;
         if (clip.isEmpty() || (!flat.isDone() && !m_opaque))
             return;
         painter->save();

@@ -324,6 +324,35 @@ private slots:
         QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels in %2,%3 %4x%5").arg(differ).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height())));
     }
 
+    // The explore map's colourings, with its translucent buttons over the seams of the flat
+    // map's bands: each frame as the layers paint it. A band the renderer took to cover the
+    // next band's first row left that row to no one, and the buttons over it were blended
+    // twice, a light line through them.
+    void exploreFramesAreTheLayersToThePixel()
+    {
+        REQUIRE_REAL_MAP();
+        QuickFixture f({1920, 1080});
+        auto* screen = qobject_cast<MapScreen*>(f.open(QStringLiteral("us2dMap")));
+        QVERIFY(screen);
+        f.driver.advance(200);
+        if (QObject* menu = screen->findChild<QObject*>(QStringLiteral("dropMenu")))
+            QMetaObject::invokeMethod(menu, "close");
+        f.driver.advance(200);
+        QMetaObject::invokeMethod(screen, "_on_OptionButtListFlag_item_selected", Q_ARG(QString, QStringLiteral("population")));
+        f.driver.advance(1500);
+        const QImage flat = f.frame();
+        QVERIFY(screen->map()->isFlat());
+        screen->map()->setFlattening(false);
+        const QImage layers = f.frame();
+        QCOMPARE(flat.size(), layers.size());
+        QRect where;
+        for (int y = 0; y < layers.height(); ++y)
+            for (int x = 0; x < layers.width(); ++x)
+                if (flat.pixel(x, y) != layers.pixel(x, y))
+                    where |= QRect(x, y, 1, 1);
+        QVERIFY2(where.isEmpty(), qPrintable(QStringLiteral("differ in %1,%2 %3x%4").arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height())));
+    }
+
     // The start-up preload works out the covers of a map as it opens in the style of the moment:
     // its inputs are those of a map freshly opened and styled so.
     void preloadFindsTheOpeningCovers_data()
