@@ -6,12 +6,17 @@
 #include "core/Clock.h"
 
 // Drives every Qt animation, QML animation and game wait from the test, and is the game's clock
-// while installed. Time moves only when the test says so.
+// while installed. Time moves only when the test says so. One made while another is installed
+// (a fixture inside a fixture) hands everything to that one: Qt takes one driver at a time, and
+// the inner one's end must not give the game's clock back to real time under the outer one.
 class TestDriver : public QAnimationDriver
 {
 public:
-    TestDriver()
+    TestDriver() : m_outer(current())
     {
+        current() = this;
+        if (m_outer)
+            return;
         // Qt reads elapsed() as time since the driver last started; it stops whenever no
         // animation runs, and absolute time would make the next animation jump ahead.
         QObject::connect(this, &QAnimationDriver::started, [this] { m_startedAt = m_elapsed; });
@@ -29,6 +34,9 @@ public:
     }
     ~TestDriver() override
     {
+        current() = m_outer;
+        if (m_outer)
+            return;
         m_keepAlive.stop();
         fs::setClockSource({});
         uninstall();
@@ -39,6 +47,8 @@ public:
     // Advance by ms in frames of frameMs, processing events after each frame.
     void advance(int ms, int frameMs = 16)
     {
+        if (m_outer)
+            return m_outer->advance(ms, frameMs);
         while (ms > 0) {
             const int step = qMin(ms, frameMs);
             m_elapsed += step;
@@ -49,6 +59,12 @@ public:
     }
 
 private:
+    static TestDriver*& current()
+    {
+        static TestDriver* d = nullptr;
+        return d;
+    }
+    TestDriver* m_outer;
     qint64 m_elapsed = 0;
     qint64 m_startedAt = 0;
     QVariantAnimation m_keepAlive;
