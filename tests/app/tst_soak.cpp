@@ -170,7 +170,7 @@ private slots:
             frames(16 * (1 + int(rng.bounded(12u))));
             ++seen[game.switcher()->currentName()];
 
-            if ((i + 1) % sampleEvery == 0 || i + 1 == events) {
+            if ((i + 1) % sampleEvery == 0 || i + 1 == baselineAt || i + 1 == events) {
                 // Measured on equal terms: the menu in the phone's shape, the allocator's free
                 // pages handed back, so what remains is what the game holds.
                 const QSize size = w->size();
