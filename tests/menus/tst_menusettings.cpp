@@ -373,6 +373,9 @@ private slots:
         Game f(QSize(450, 1700));  // tall enough for the list to end inside the box
         f.open("menuSettings");
         f.pressSetting("ButtonLang");
+        // Pressed once the chooser has been drawn, as the player sees it: its grid places the
+        // rows when a frame is made.
+        f.frame();
         auto* box = f.item("chooserBox");
         auto* list = f.item("languageList");
         QPointF at;
