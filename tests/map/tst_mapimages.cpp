@@ -1,8 +1,8 @@
 #include <QImage>
-#include <cmath>
 #include <QRegion>
 #include <QTest>
 #include <QThreadPool>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -129,8 +129,6 @@ private slots:
         QVERIFY(area < maxShare * img.width() * img.height());
     }
 
-    // Pixels whose centres lie outside the outline are cleared, the rest kept; a whole outline
-    // is the picture itself.
     // Every channel of every premultiplied pixel times the tint's, rounded to nearest, over
     // every byte value, at widths that leave the vector loop a remainder.
     void tintRoundsEveryChannel_data()
@@ -169,6 +167,8 @@ private slots:
         QCOMPARE(pic.pixel(3, 3), qRgba(3, 3, 1, 3));  // the picture itself is left as it was
     }
 
+    // Pixels whose centres lie outside the outline are cleared, the rest kept; a whole outline
+    // is the picture itself.
     void cutOutKeepsWhatTheOutlineHolds_data()
     {
         QTest::addColumn<QPolygonF>("uv");
