@@ -28,6 +28,13 @@
 
 namespace {
 
+// "WxH", or an invalid size.
+QSize sizeArg(const char* text)
+{
+    const QStringList wh = QString::fromLatin1(text).split(QLatin1Char('x'));
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+}
+
 // Prints once the window has shown its first frame, then leaves.
 // With a file name, saves that frame first (the scene is still the one just drawn).
 void reportFirstFrame(QQuickWindow* window, const QString& shot = {})
@@ -82,8 +89,8 @@ int childEmpty(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     phase("1_application");
     QQmlApplicationEngine engine;
-    const QStringList wh = argc > 3 ? QString::fromLatin1(argv[3]).split(QLatin1Char('x')) : QStringList();
-    const QSize size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize(450, 800);
+    const QSize given = argc > 3 ? sizeArg(argv[3]) : QSize();
+    const QSize size = given.isValid() ? given : QSize(450, 800);
     engine.loadData(QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; visible: true; color: '#80c2d2' }")
                         .arg(size.width()).arg(size.height()).toUtf8());
     if (engine.rootObjects().isEmpty())
@@ -153,9 +160,8 @@ int main(int argc, char* argv[])
     // "--shot out.png [WxH]": one start of the game that saves its first frame, to compare looks.
     const bool shotRun = argc >= 3 && qstrcmp(argv[1], "--shot") == 0;
     const QString shot = shotRun ? QString::fromLocal8Bit(argv[2]) : QString();
-    const int sizeArg = shotRun ? 3 : 2;
-    const QStringList wh = argc > sizeArg ? QString::fromLatin1(argv[sizeArg]).split(QLatin1Char('x')) : QStringList();
-    const QSize size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+    const int sizeAt = shotRun ? 3 : 2;
+    const QSize size = argc > sizeAt ? sizeArg(argv[sizeAt]) : QSize();
     const int runs = !shotRun && argc >= 2 ? std::max(1, atoi(argv[1])) : 7;
     QCoreApplication app(argc, argv);
     {

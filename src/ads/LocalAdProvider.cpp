@@ -61,13 +61,13 @@ void LocalAdProvider::loadBanner()
     // A reload (after a rotation) replaces the banner so it takes the new window shape.
     delete m_banner.data();
     m_banner = createOverlay(QString::fromLatin1(kBannerView), kBannerZ);
-    if (m_banner)
+    if (m_banner) {
         connect(m_banner, &QQuickItem::heightChanged, this, &AdService::bannerHeightChanged);
-    if (m_banner)
         QMetaObject::invokeMethod(this, [this] {
             if (m_banner)
                 emit bannerLoaded();
         }, Qt::QueuedConnection);
+    }
 }
 
 int LocalAdProvider::bannerHeightPx() const

@@ -23,10 +23,10 @@ int bannerUnits(int bannerPx, int windowHeightPx, qreal screenHeightUnits);
 //   }
 //
 // The full computation runs when the container is put in its screen and when it is completed
-// (the screen's opening), on recompute() and at once on every change of the screen area's size (a resize or a rotation,
-// on every screen: a container sized only at opening cut a resized quiz off); a banner-loaded
-// notification applies only the banner inset. The screen area is the parent item (the
-// screen), in screen units.
+// (the screen's opening), on recompute() and at once on every change of the screen area's size
+// (a resize or a rotation, on every screen: a container sized only at opening cut a resized quiz
+// off); a banner-loaded or banner-height notification applies only the banner inset. The screen
+// area is the parent item (the screen), in screen units.
 class SafeContent : public QQuickItem
 {
     Q_OBJECT

@@ -34,9 +34,7 @@ std::optional<QByteArray> readQm(const QString& path)
     }
     return bytes;
 }
-}
 
-namespace {
 // Lists a resource folder straight from the resource tree: a directory listing makes a file
 // information and a pattern match for each of its files (a millisecond of the start-up).
 struct ResourceFolder : QResource
@@ -186,7 +184,7 @@ void Translation::unload()
     m_files.clear();
 }
 
-QString unbrokenWords(const QString& text)
+QString Translation::unbroken(const QString& text)
 {
     // Only these scripts break between any two letters; the others break at spaces anyway. The
     // long-vowel mark (ノースカロライナ) belongs to no one script but is part of the word.

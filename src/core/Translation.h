@@ -10,11 +10,6 @@ class QTranslator;
 
 namespace fs {
 
-// The text with no line break inside its words: Japanese, Chinese and Korean text may otherwise
-// break a word between any two letters ("カリフォルニア / 州", "むずかし / い"). Breaks stay at the
-// spaces; a label that must then shrink to fit does so.
-QString unbrokenWords(const QString& text);
-
 // The translation locale, switched at run time: every ":/i18n/<name>_<code>.qm" of the
 // locale is installed (several files per language), plus Qt's own texts when present, and
 // every registered QML engine re-evaluates its translated bindings at once.
@@ -31,8 +26,10 @@ public:
     QString locale() const { return m_locale; }
     // Switching to the current locale again reloads nothing.
     Q_INVOKABLE void setLocale(const QString& code);
-    // unbrokenWords, for the views.
-    Q_INVOKABLE static QString unbroken(const QString& text) { return unbrokenWords(text); }
+    // The text with no line break inside its words: Japanese, Chinese and Korean text may
+    // otherwise break a word between any two letters ("カリフォルニア / 州", "むずかし / い").
+    // Breaks stay at the spaces; a label that must then shrink to fit does so.
+    Q_INVOKABLE static QString unbroken(const QString& text);
 
     // Engines whose texts follow the locale; they leave the list when destroyed.
     void addEngine(QQmlEngine* engine);

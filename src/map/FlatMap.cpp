@@ -186,9 +186,7 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
         // already reaches well round it), so a move that starts here has the screen's edges at
         // once instead of the backdrop there for its first frames.
         auto standBy = [&] {
-            const int ahead = kMargin / 2;
-            if (!job || job->image.area() != area ||
-                !job->image.reaches(t, area.adjusted(-ahead, -ahead, ahead, ahead), kRefreshScale))
+            if (!job || job->image.area() != area || !reachesAhead(job->image, t))
                 startJob(t);
         };
         // The picture is exact: the one painted in slices for this view, else one now.
@@ -239,10 +237,15 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
         break;
     }
     const bool current = shown.refresh(backdrop, layers);
-    const int ahead = kMargin / 2;
-    if (!job && (!current || !shown.reaches(t, area.adjusted(-ahead, -ahead, ahead, ahead), kRefreshScale)))
+    if (!job && (!current || !reachesAhead(shown, t)))
         startJob(t);
     return false;
+}
+
+bool FlatMapState::reachesAhead(const FlatMapImage& image, const QTransform& t) const
+{
+    const int ahead = kMargin / 2;
+    return image.reaches(t, area.adjusted(-ahead, -ahead, ahead, ahead), kRefreshScale);
 }
 
 FlatMapState::Plan FlatMapState::plan(const QTransform& t) const

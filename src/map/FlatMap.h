@@ -132,6 +132,8 @@ struct FlatMapState
     QList<FlatMapImage> spares;
     void beginPicture(FlatMapImage& image, const QTransform& t, int margin);
     void keepSpare(FlatMapImage&& image);
+    // The picture reaches well round the screen seen through t: half its margin, sharp enough.
+    bool reachesAhead(const FlatMapImage& image, const QTransform& t) const;
     bool painting = false;    // next is being painted
     bool restWanted = false;  // next is the view at rest: a frame is wanted once it is done
     QColor backdrop;

@@ -84,8 +84,6 @@ public:
 
     // Upper case by the rules of the current translation locale (Turkish i -> İ).
     Q_INVOKABLE QString upper(const QString& text) const;
-    // The text with no line break inside its words: Japanese, Chinese and Korean text may
-    // otherwise break a word between any two letters, "むずかし / い". Breaks stay at the spaces.
 
     TwoPartCaption exploreCaptionParts() const;
     QString exploreCaption() const { return exploreCaptionParts().text; }

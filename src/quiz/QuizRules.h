@@ -68,8 +68,8 @@ FontFit hintLabelFont(int lines);
 QPoint overlayPoint(QPointF screen, double periodOnScreen);
 
 // Where a hint pop-up of size `box` opens for the spot the player acted on: centred above the
-// spot by `gap`, inside `free`, off every rect of `keepClear` (the bars and open strips) and, when
-// `gap` off every rect of `avoid` (the screen boxes of the states that must stay seen). Of
+// spot by `gap`, inside `free`, off every rect of `keepClear` (the bars and open strips) and `gap`
+// off every rect of `avoid` (the screen boxes of the states that must stay seen). Of
 // the places that qualify the one nearest that ideal wins. When nothing qualifies, in this order:
 // off the bars before off the spot, off the spot before off the state, and then overlapping as
 // little as possible.

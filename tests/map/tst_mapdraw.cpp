@@ -63,6 +63,27 @@ double shareOff(const QImage& a, const QImage& b, const QRect& r, int* worst = n
     return double(far) / (r.width() * r.height());
 }
 
+// Where a flat frame and the layers' frame of the same view differ: "" when nowhere, else the
+// count and the box of the pixels (both frames saved under FS_SAVE_GRAB, to look at).
+QString pixelsApart(const QImage& flat, const QImage& layers)
+{
+    int differ = 0;
+    QRect where;
+    for (int y = 0; y < layers.height(); ++y)
+        for (int x = 0; x < layers.width(); ++x)
+            if (flat.pixel(x, y) != layers.pixel(x, y)) {
+                ++differ;
+                where |= QRect(x, y, 1, 1);
+            }
+    if (!differ)
+        return {};
+    if (qEnvironmentVariableIsSet("FS_SAVE_GRAB")) {
+        flat.save(qEnvironmentVariable("FS_SAVE_GRAB") + QStringLiteral("flat.png"));
+        layers.save(qEnvironmentVariable("FS_SAVE_GRAB") + QStringLiteral("layers.png"));
+    }
+    return QStringLiteral("%1 pixels in %2,%3 %4x%5").arg(differ).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height());
+}
+
 // Time passes in the game with the view still: once it has been still for the settle time on
 // the animation clock, its exact picture is painted between frames and the move ends. False if
 // it never ends.
@@ -309,19 +330,8 @@ private slots:
         const QImage layers = f.frame();
         QVERIFY(!map->isFlat());
         QCOMPARE(flat.size(), layers.size());
-        int differ = 0;
-        QRect where;
-        for (int y = 0; y < layers.height(); ++y)
-            for (int x = 0; x < layers.width(); ++x)
-                if (flat.pixel(x, y) != layers.pixel(x, y)) {
-                    ++differ;
-                    where |= QRect(x, y, 1, 1);
-                }
-        if (differ && qEnvironmentVariableIsSet("FS_SAVE_GRAB")) {
-            flat.save(qEnvironmentVariable("FS_SAVE_GRAB") + QStringLiteral("flat.png"));
-            layers.save(qEnvironmentVariable("FS_SAVE_GRAB") + QStringLiteral("layers.png"));
-        }
-        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels in %2,%3 %4x%5").arg(differ).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height())));
+        const QString differ = pixelsApart(flat, layers);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
     }
 
     // The explore map's colourings, with its translucent buttons over the seams of the flat
@@ -345,12 +355,8 @@ private slots:
         screen->map()->setFlattening(false);
         const QImage layers = f.frame();
         QCOMPARE(flat.size(), layers.size());
-        QRect where;
-        for (int y = 0; y < layers.height(); ++y)
-            for (int x = 0; x < layers.width(); ++x)
-                if (flat.pixel(x, y) != layers.pixel(x, y))
-                    where |= QRect(x, y, 1, 1);
-        QVERIFY2(where.isEmpty(), qPrintable(QStringLiteral("differ in %1,%2 %3x%4").arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height())));
+        const QString differ = pixelsApart(flat, layers);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
     }
 
     // The start-up preload works out the covers of a map as it opens in the style of the moment:

@@ -81,7 +81,7 @@ private slots:
     void choiceWordsStayWhole()
     {
         QFETCH(QString, word);
-        const QString text = fs::unbrokenWords(word) + " 100%";
+        const QString text = fs::Translation::unbroken(word) + " 100%";
         const QFont font("Noto Sans CJK JP", 28);
         // Too narrow even for the word (the label's fit then shrinks it whole).
         const qreal width = QFontMetricsF(font).horizontalAdvance(word) * 0.8;
