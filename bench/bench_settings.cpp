@@ -4,7 +4,6 @@
 // full score table (12 levels) and the key already derived as after the first load of a run.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -34,7 +33,7 @@ int main(int argc, char* argv[])
     TestDriver driver;  // the coalescing window runs on the game's clock
 
     std::atomic<int> writes = 0;
-    fs::SettingsFile::setCommitHookForTest([&](QSaveFile&) {
+    fs::SettingsFile::setCommitHookForTest([&]() {
         ++writes;
         return true;
     });

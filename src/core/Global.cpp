@@ -18,7 +18,7 @@ QPointer<Global> g_instance;
 Global::Global(QObject* parent)
     : QObject(parent),
       m_live(defaultSettings()),
-      m_file(std::make_unique<SettingsFile>(SettingsFile::defaultPath(), QByteArray(build::kSettingsPassphrase))),
+      m_file(std::make_unique<SettingsFile>(SettingsFile::defaultNativePath(), QByteArray(build::kSettingsPassphrase))),
       m_writer(std::make_unique<SettingsWriter>([file = m_file.get()](const settingstext::Document& d) {
           return file->write(d);
       }))

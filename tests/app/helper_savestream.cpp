@@ -4,7 +4,6 @@
 // complete but not yet in place, and "s <i>" once it is, so the test can kill it on either side
 // of the rename. It carries on from the number the file holds.
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "core/Global.h"
@@ -19,7 +18,7 @@ int main(int argc, char* argv[])
     setvbuf(stdout, nullptr, _IONBF, 0);
 
     int i = 0;
-    fs::SettingsFile::setCommitHookForTest([&i](QSaveFile&) {
+    fs::SettingsFile::setCommitHookForTest([&i]() {
         printf("w %d\n", i);  // on the writer thread, while the interface thread waits in flush
         return true;
     });

@@ -3,18 +3,21 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRandomGenerator>
-#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QTest>
 #include <QThread>
 #include <atomic>
 #include <mutex>
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/AudioBus.h"
 #include "core/BuildConfig.h"
 #include "core/Device.h"
 #include "core/Global.h"
+#include "core/OwnFile.h"
 #include "core/SettingsCrypto.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsWriter.h"
@@ -71,6 +74,20 @@ void writePlain(const QByteArray& text, const QByteArray& phrase = kPhrase)
     writeBytes(fs::settingscrypto::seal(text, phrase));
 }
 
+// A disk with g_diskRoom bytes free: what fits is written, then ENOSPC.
+std::atomic<qint64> g_diskRoom = 0;
+ssize_t writeToAFullDisk(int fd, const void* data, size_t size)
+{
+    if (g_diskRoom <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t n = ::write(fd, data, qMin<size_t>(size, size_t(g_diskRoom.load())));
+    if (n > 0)
+        g_diskRoom -= n;
+    return n;
+}
+
 // The file as the game would read it back.
 fs::settingstext::Document readBack()
 {
@@ -101,6 +118,7 @@ private slots:
     {
         QFile::remove(path());
         fs::SettingsFile::setCommitHookForTest({});
+        fs::ownfile::setSystemCallsForTest(fs::ownfile::realSystemCalls());
         fs::Device::setLocaleForTest({});
     }
 
@@ -171,13 +189,18 @@ private slots:
         QCOMPARE(*doc.raw("player", "score"), QByteArray("3"));
     }
 
-    // Whatever is found where the file belongs: the game loads defaults (or what a readable
-    // file holds), says why in one log line that shows neither the pass phrase nor the file's
-    // contents, never blocks, and its next save either replaces the thing with a good file or
-    // leaves a non-file alone.
+    // Whatever is found where the file belongs, and whatever the disk does to a save: the game
+    // loads defaults (or what a readable file holds), says why in one log line that shows
+    // neither the pass phrase nor the file's contents, never blocks, never writes through a
+    // link or outside the folder, and its next save either replaces the thing with a good file
+    // or leaves a non-file alone. A save that fails keeps the old file, says so once however
+    // often it fails, and the next change after the fault clears is written.
     void badSettingsFiles_data()
     {
-        QTest::addColumn<QString>("kind");  // "file", "read-only file", "folder" or "pipe"
+        // "file", "read-only file", "folder", "pipe"; a link ("link out", "dangling link",
+        // "hard link out") to a file in another folder that holds the bytes; or a good file and
+        // a save that fails ("disk full", "sync fails", "rename fails").
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("loads");
         const QByteArray good = fs::settingscrypto::seal(
@@ -210,6 +233,14 @@ private slots:
         QTest::newRow("read-only, damaged") << "read-only file" << flipped(40) << false;
         QTest::newRow("folder") << "folder" << QByteArray() << false;
         QTest::newRow("pipe") << "pipe" << QByteArray() << false;
+        // Even a good settings file behind a link is not the game's file.
+        QTest::newRow("link to a settings file elsewhere") << "link out" << good << false;
+        QTest::newRow("link to another file of the user's") << "link out" << QByteArray("my notes\n") << false;
+        QTest::newRow("link to nothing yet") << "dangling link" << QByteArray() << false;
+        QTest::newRow("hard link to a file elsewhere") << "hard link out" << good << true;
+        QTest::newRow("disk full while writing") << "disk full" << good << true;
+        QTest::newRow("sync fails") << "sync fails" << good << true;
+        QTest::newRow("rename fails") << "rename fails" << good << true;
     }
 
     void badSettingsFiles()
@@ -218,17 +249,32 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, loads);
         QDir().mkpath(QFileInfo(path()).absolutePath());
-        if (kind == "folder")
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("notes");
+        const bool link = kind.contains("link");
+        const bool faulty = kind == "disk full" || kind == "sync fails" || kind == "rename fails";
+        if (kind == "folder") {
             QVERIFY(QDir().mkpath(path()));
-        else if (kind == "pipe")
+        } else if (kind == "pipe") {
             QVERIFY(::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0);
-        else
+        } else if (link) {
+            if (kind != "dangling link") {
+                QFile t(target);
+                QVERIFY(t.open(QIODevice::WriteOnly));
+                t.write(bytes);
+            }
+            if (kind == "hard link out")
+                QVERIFY(::link(QFile::encodeName(target).constData(), QFile::encodeName(path()).constData()) == 0);
+            else
+                QVERIFY(QFile::link(target, path()));
+        } else {
             writeBytes(bytes);
+        }
         if (kind == "read-only file")
             QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         // A read-only file is still replaced when its user may write the folder (root may);
-        // a pipe is replaced by a file; a folder stays.
-        const bool replaced = kind != "folder" && QFileInfo(path()).isWritable();
+        // a pipe or a link is replaced by a file; a folder stays.
+        const bool replaced = kind == "read-only file" ? QFileInfo(path()).isWritable() : kind != "folder";
 
         LogCapture log;
         {
@@ -241,6 +287,26 @@ private slots:
             if (!loads)
                 QVERIFY2(log.has("fs.settings", "defaults used"), qPrintable(log.lines.join('\n')));
 
+            if (faulty) {
+                auto sys = fs::ownfile::realSystemCalls();
+                if (kind == "disk full")
+                    sys.write = &writeToAFullDisk;
+                else if (kind == "sync fails")
+                    sys.fsync = [](int) { return errno = EIO, -1; };
+                else
+                    sys.rename = [](const char*, const char*) { return errno = ENOSPC, -1; };
+                fs::ownfile::setSystemCallsForTest(sys);
+                for (int sound : {30, 40}) {
+                    g_diskRoom = 16;
+                    g.set_setting("settings", "sound", sound);
+                    g.save_settings();
+                    g.flush_settings();
+                }
+                fs::ownfile::setSystemCallsForTest(fs::ownfile::realSystemCalls());
+                QCOMPARE(log.lines.filter("not written").size(), 1);  // once, not per change
+                QCOMPARE(*readBack().raw("settings", "sound"), QByteArray("80"));
+                QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), QStringList{"config.cfg"});
+            }
             g.set_setting("settings", "sound", 20);
             g.save_settings();
         }  // written at the latest when Global goes
@@ -253,9 +319,20 @@ private slots:
             Global again;
             QCOMPARE(again.load_settings(), int(Global::LOAD_SUCCESS));
             QCOMPARE(again.get_setting("settings", "sound").toInt(), 20);
+            QVERIFY(!QFileInfo(path()).isSymLink());
         } else {
             QVERIFY2(log.has("fs.settings", "not written"), qPrintable(log.lines.join('\n')));
             QCOMPARE(QFileInfo(path()).isDir(), kind == "folder");
+        }
+        if (link) {
+            // The file elsewhere is as it was, and nothing else was put beside it.
+            QFile t(target);
+            QCOMPARE(t.exists(), kind != "dangling link");
+            if (t.exists()) {
+                QVERIFY(t.open(QIODevice::ReadOnly));
+                QCOMPARE(t.readAll(), bytes);
+            }
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::System), QStringList(t.exists() ? QStringList{"notes"} : QStringList{}));
         }
         if (kind == "folder")
             QDir(path()).removeRecursively();
@@ -412,7 +489,7 @@ private slots:
         g.flush_settings();
 
         bool reached = false;
-        fs::SettingsFile::setCommitHookForTest([&](QSaveFile&) {
+        fs::SettingsFile::setCommitHookForTest([&]() {
             reached = true;
             return false;  // the process dies before the new file replaces the old one
         });
@@ -460,7 +537,7 @@ private slots:
         std::atomic<int> written = 0;
         std::atomic<bool> onInterfaceThread = false;
         QThread* const interfaceThread = QThread::currentThread();
-        fs::SettingsFile::setCommitHookForTest([&](QSaveFile&) {
+        fs::SettingsFile::setCommitHookForTest([&]() {
             ++written;
             if (QThread::currentThread() == interfaceThread)
                 onInterfaceThread = true;
