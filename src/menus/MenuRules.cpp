@@ -104,11 +104,6 @@ void MenuRules::fitChoiceLabels(QQuickItem* easy, QQuickItem* hard, int baseSize
               [](const QList<int>& n) { return menus::choiceLabelsFont(n.value(0), n.value(1)); });
 }
 
-void MenuRules::fitExploreCaption(QQuickItem* caption, int baseSize, double scale) const
-{
-    fitLabels({caption}, baseSize, scale, [](const QList<int>& n) { return menus::exploreCaptionFont(n.value(0)); });
-}
-
 void MenuRules::back() const
 {
     if (auto* op = currentScreenAs<ShowInterAdOp>()) {

@@ -106,7 +106,6 @@ public:
     // title is fitted by the line count its row shares (`lines`), so siblings match.
     Q_INVOKABLE void fitModeTitle(QQuickItem* title, int baseSize, int lines, double scale) const;
     Q_INVOKABLE void fitChoiceLabels(QQuickItem* easy, QQuickItem* hard, int baseSize, double scale) const;
-    Q_INVOKABLE void fitExploreCaption(QQuickItem* caption, int baseSize, double scale) const;
 
 signals:
     void languageChanged();

@@ -20,9 +20,10 @@ Item {
 
     function ripple(x, y) { layer.start(x, y, 350) }
     function showLoading(text) { loadingLabel.text = text; loadingLabel.visible = true }
-    function fitCaption() { MenuRules.fitExploreCaption(caption, captionBaseSize, unit) }
-    onWidthChanged: Qt.callLater(fitCaption)
-    Component.onCompleted: Qt.callLater(fitCaption)
+    // The caption's font follows the lines it takes at the base size, counted on a probe that
+    // never takes the fitted font: fitting the caption from its own metrics refitted it in
+    // every frame, for ever.
+    readonly property var captionFit: MenuRules.exploreCaptionFont(captionProbe.lineCount)
 
     Rectangle {
         anchors.fill: face
@@ -70,8 +71,7 @@ Item {
         // "EXPLORE MAP"), not before a last lone word: the line is as wide as its longer part.
         readonly property real room: parent.width - x - 16 * expl.unit
         readonly property var parts: expl.captionLines
-        // Measured apart from the item: a wrapped text's own implicit width follows its width.
-        width: whole.advanceWidth <= room || parts.length !== 2 ? room
+        width: captionProbe.lineCount < 2 || parts.length !== 2 ? room
              : Math.min(room, Math.max(firstPart.advanceWidth, secondPart.advanceWidth) + 2)
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: loadingLabel.visible ? -10 * expl.unit : 0
@@ -79,16 +79,32 @@ Item {
         wrapMode: Text.WordWrap
         maximumLineCount: 3
         elide: Text.ElideRight
+        font.family: expl.captionFit.size > 0 ? GameFonts.font(expl.captionFit.asset, 1).family : GameFonts.question
+        font.pixelSize: expl.captionFit.size > 0 ? Math.round(expl.captionFit.size * expl.unit) : expl.captionBaseSize
+        font.bold: true
+        font.letterSpacing: 0.5
+        color: "#ffffff"
+        // Measured apart from the item: a wrapped text's own implicit width follows its width.
+        TextMetrics { id: firstPart; font: caption.font; text: caption.parts.length > 0 ? caption.parts[0] : "" }
+        TextMetrics { id: secondPart; font: caption.font; text: caption.parts.length > 1 ? caption.parts[1] : "" }
+    }
+    Text {
+        // The caption at the base size, laid out as it would be there; only its lines are read.
+        id: captionProbe
+        visible: false
+        x: caption.x
+        width: whole.advanceWidth <= caption.room || caption.parts.length !== 2 ? caption.room
+             : Math.min(caption.room, Math.max(firstBase.advanceWidth, secondBase.advanceWidth) + 2)
+        text: caption.text
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
         font.family: GameFonts.question
         font.pixelSize: expl.captionBaseSize
         font.bold: true
         font.letterSpacing: 0.5
-        color: "#ffffff"
-        onTextChanged: Qt.callLater(expl.fitCaption)
-        onWidthChanged: Qt.callLater(expl.fitCaption)
-        TextMetrics { id: whole; font: caption.font; text: caption.text }
-        TextMetrics { id: firstPart; font: caption.font; text: caption.parts.length > 0 ? caption.parts[0] : "" }
-        TextMetrics { id: secondPart; font: caption.font; text: caption.parts.length > 1 ? caption.parts[1] : "" }
+        TextMetrics { id: whole; font: captionProbe.font; text: captionProbe.text }
+        TextMetrics { id: firstBase; font: captionProbe.font; text: caption.parts.length > 0 ? caption.parts[0] : "" }
+        TextMetrics { id: secondBase; font: captionProbe.font; text: caption.parts.length > 1 ? caption.parts[1] : "" }
     }
     Text {
         id: loadingLabel
