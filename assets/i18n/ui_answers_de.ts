@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>which state flashes orange on the map?</source>
-        <translation>Welcher Bundesstaat blinkt orange auf der Karte?</translation>
+        <translation>Welcher Staat blinkt orange auf der Karte?</translation>
     </message>
     <message>
         <source>flag top left</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>which state flashes orange on the map?</source>
-        <translation>Quel État clignote en orange sur la carte ?</translation>
+        <translation>Quel État clignote en orange sur la carte ?</translation>
     </message>
     <message>
         <source>flag top left</source>

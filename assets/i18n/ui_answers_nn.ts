@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>which state flashes orange on the map?</source>
-        <translation>Kva for ein delstat blinkar oransje på kartet?</translation>
+        <translation>Kva for ein stat blinkar oransje på kartet?</translation>
     </message>
     <message>
         <source>flag top left</source>

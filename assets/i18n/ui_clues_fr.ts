@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Nearest states: %1, %2, %3.</source>
-        <translation>États les plus proches : %1, %2, %3.</translation>
+        <translation>États les plus proches : %1, %2, %3.</translation>
     </message>
 </context>
 </TS>

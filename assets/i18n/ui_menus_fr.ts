@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>new best!</source>
-        <translation>Nouveau record !</translation>
+        <translation>Nouveau record !</translation>
     </message>
     <message>
         <source>try again</source>

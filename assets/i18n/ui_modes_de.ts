@@ -5,7 +5,7 @@
     <name>ui</name>
     <message>
         <source>flag of the state to find</source>
-        <translation>Flagge des gesuchten Bundesstaats</translation>
+        <translation>Flagge des gesuchten Staates</translation>
     </message>
 </context>
 </TS>

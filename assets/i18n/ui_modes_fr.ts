@@ -5,7 +5,7 @@
     <name>ui</name>
     <message>
         <source>flag of the state to find</source>
-        <translation>Drapeau de l'État à trouver</translation>
+        <translation>Drapeau de l’État à trouver</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>show hint</source>
-        <translation>Afficher l'indice</translation>
+        <translation>Afficher l’indice</translation>
     </message>
     <message>
         <source>many colours</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Find every capital of Europe on the map</source>
-        <translation>Trouvez chaque capitale d'Europe sur la carte</translation>
+        <translation>Trouvez chaque capitale d’Europe sur la carte</translation>
     </message>
     <message>
         <source>The great rivers and peaks of the world</source>

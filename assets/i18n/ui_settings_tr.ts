@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Find every capital of Europe on the map</source>
-        <translation>Avrupa'nın tüm başkentlerini haritada bul</translation>
+        <translation>Avrupa’nın tüm başkentlerini haritada bulun</translation>
     </message>
     <message>
         <source>The great rivers and peaks of the world</source>

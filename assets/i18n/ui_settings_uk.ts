@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>map colours</source>
-        <translation>Кольори карти</translation>
+        <translation>Кольори мапи</translation>
     </message>
     <message>
         <source>colour preset %1</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Find every capital of Europe on the map</source>
-        <translation>Знайдіть кожну столицю Європи на карті</translation>
+        <translation>Знайдіть кожну столицю Європи на мапі</translation>
     </message>
     <message>
         <source>The great rivers and peaks of the world</source>

@@ -4,7 +4,9 @@
 
 #include <QDirIterator>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include "core/Device.h"
@@ -39,6 +41,17 @@ QHash<quint8, QPair<qsizetype, quint32>> qmBlocks(const QByteArray& qm)
 void put32(QByteArray& b, qsizetype at, quint32 v)
 {
     qToBigEndian(v, b.data() + at);
+}
+
+// The translated texts of a translation source file.
+QStringList translationsIn(const QString& path)
+{
+    QStringList out;
+    QXmlStreamReader xml(readAll(path));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+            out << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    return xml.hasError() ? QStringList() : out;
 }
 }  // namespace
 
@@ -127,6 +140,35 @@ private slots:
             }
         }
         QVERIFY(checked > 21);
+    }
+
+    // French sets a no-break space before ! ? : ; (after an ordinary one the sign may start a
+    // line of its own); French and Italian write one apostrophe, the typographic one.
+    void frenchAndItalianTypography_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("it") << "it";
+    }
+    void frenchAndItalianTypography()
+    {
+        QFETCH(QString, lang);
+        // The sign after an ordinary space, or glued to the word it ends ("record!"); a colon
+        // inside "12:30" is no sign.
+        const QRegularExpression unspaced(QStringLiteral("( [!?:;])|(\\w[!?:;](\\s|$))"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+        const QDir dir(QStringLiteral(FS_SOURCE_DIR "/assets/i18n"));
+        const QStringList files = dir.entryList({"*_" + lang + ".ts"}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files) {
+            const QStringList texts = translationsIn(dir.filePath(file));
+            QVERIFY2(!texts.isEmpty(), qPrintable(file));
+            for (const QString& text : texts) {
+                QVERIFY2(!text.contains(QLatin1Char('\'')), qPrintable(file + ": " + text));
+                if (lang == QLatin1String("fr"))
+                    QVERIFY2(!unspaced.match(text).hasMatch(), qPrintable(file + ": " + text));
+            }
+        }
     }
 
     // Damage that made Qt's translator read outside the file on a lookup: the file is left
