@@ -5,203 +5,203 @@
     <name>states</name>
     <message>
         <source>Alabama</source>
-        <translation>앨라배마 주</translation>
+        <translation>앨라배마주</translation>
     </message>
     <message>
         <source>Alaska</source>
-        <translation>알래스카 주</translation>
+        <translation>알래스카주</translation>
     </message>
     <message>
         <source>Arizona</source>
-        <translation>애리조나 주</translation>
+        <translation>애리조나주</translation>
     </message>
     <message>
         <source>Arkansas</source>
-        <translation>아칸소 주</translation>
+        <translation>아칸소주</translation>
     </message>
     <message>
         <source>California</source>
-        <translation>캘리포니아 주</translation>
+        <translation>캘리포니아주</translation>
     </message>
     <message>
         <source>Colorado</source>
-        <translation>콜로라도 주</translation>
+        <translation>콜로라도주</translation>
     </message>
     <message>
         <source>Connecticut</source>
-        <translation>코네티컷 주</translation>
+        <translation>코네티컷주</translation>
     </message>
     <message>
         <source>Delaware</source>
-        <translation>델라웨어 주</translation>
+        <translation>델라웨어주</translation>
     </message>
     <message>
         <source>Florida</source>
-        <translation>플로리다 주</translation>
+        <translation>플로리다주</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation>조지아 주</translation>
+        <translation>조지아주</translation>
     </message>
     <message>
         <source>Hawaii</source>
-        <translation>하와이 주</translation>
+        <translation>하와이주</translation>
     </message>
     <message>
         <source>Idaho</source>
-        <translation>아이다호 주</translation>
+        <translation>아이다호주</translation>
     </message>
     <message>
         <source>Illinois</source>
-        <translation>일리노이 주</translation>
+        <translation>일리노이주</translation>
     </message>
     <message>
         <source>Indiana</source>
-        <translation>인디애나 주</translation>
+        <translation>인디애나주</translation>
     </message>
     <message>
         <source>Iowa</source>
-        <translation>아이오와 주</translation>
+        <translation>아이오와주</translation>
     </message>
     <message>
         <source>Kansas</source>
-        <translation>캔자스 주</translation>
+        <translation>캔자스주</translation>
     </message>
     <message>
         <source>Kentucky</source>
-        <translation>켄터키 주</translation>
+        <translation>켄터키주</translation>
     </message>
     <message>
         <source>Louisiana</source>
-        <translation>루이지애나 주</translation>
+        <translation>루이지애나주</translation>
     </message>
     <message>
         <source>Maine</source>
-        <translation>메인 주</translation>
+        <translation>메인주</translation>
     </message>
     <message>
         <source>Maryland</source>
-        <translation>메릴랜드 주</translation>
+        <translation>메릴랜드주</translation>
     </message>
     <message>
         <source>Massachusetts</source>
-        <translation>매사추세츠 주</translation>
+        <translation>매사추세츠주</translation>
     </message>
     <message>
         <source>Michigan</source>
-        <translation>미시간 주</translation>
+        <translation>미시간주</translation>
     </message>
     <message>
         <source>Minnesota</source>
-        <translation>미네소타 주</translation>
+        <translation>미네소타주</translation>
     </message>
     <message>
         <source>Mississippi</source>
-        <translation>미시시피 주</translation>
+        <translation>미시시피주</translation>
     </message>
     <message>
         <source>Missouri</source>
-        <translation>미주리 주</translation>
+        <translation>미주리주</translation>
     </message>
     <message>
         <source>Montana</source>
-        <translation>몬태나 주</translation>
+        <translation>몬태나주</translation>
     </message>
     <message>
         <source>Nebraska</source>
-        <translation>네브래스카 주</translation>
+        <translation>네브래스카주</translation>
     </message>
     <message>
         <source>Nevada</source>
-        <translation>네바다 주</translation>
+        <translation>네바다주</translation>
     </message>
     <message>
         <source>New Hampshire</source>
-        <translation>뉴햄프셔 주</translation>
+        <translation>뉴햄프셔주</translation>
     </message>
     <message>
         <source>New Jersey</source>
-        <translation>뉴저지 주</translation>
+        <translation>뉴저지주</translation>
     </message>
     <message>
         <source>New Mexico</source>
-        <translation>뉴멕시코 주</translation>
+        <translation>뉴멕시코주</translation>
     </message>
     <message>
         <source>New York</source>
-        <translation>뉴욕 주</translation>
+        <translation>뉴욕주</translation>
     </message>
     <message>
         <source>North Carolina</source>
-        <translation>노스캐롤라이나 주</translation>
+        <translation>노스캐롤라이나주</translation>
     </message>
     <message>
         <source>North Dakota</source>
-        <translation>노스다코타 주</translation>
+        <translation>노스다코타주</translation>
     </message>
     <message>
         <source>Ohio</source>
-        <translation>오하이오 주</translation>
+        <translation>오하이오주</translation>
     </message>
     <message>
         <source>Oklahoma</source>
-        <translation>오클라호마 주</translation>
+        <translation>오클라호마주</translation>
     </message>
     <message>
         <source>Oregon</source>
-        <translation>오리건 주</translation>
+        <translation>오리건주</translation>
     </message>
     <message>
         <source>Pennsylvania</source>
-        <translation>펜실베이니아 주</translation>
+        <translation>펜실베이니아주</translation>
     </message>
     <message>
         <source>Rhode Island</source>
-        <translation>로드아일랜드 주</translation>
+        <translation>로드아일랜드주</translation>
     </message>
     <message>
         <source>South Carolina</source>
-        <translation>사우스캐롤라이나 주</translation>
+        <translation>사우스캐롤라이나주</translation>
     </message>
     <message>
         <source>South Dakota</source>
-        <translation>사우스다코타 주</translation>
+        <translation>사우스다코타주</translation>
     </message>
     <message>
         <source>Tennessee</source>
-        <translation>테네시 주</translation>
+        <translation>테네시주</translation>
     </message>
     <message>
         <source>Texas</source>
-        <translation>텍사스 주</translation>
+        <translation>텍사스주</translation>
     </message>
     <message>
         <source>Utah</source>
-        <translation>유타 주</translation>
+        <translation>유타주</translation>
     </message>
     <message>
         <source>Vermont</source>
-        <translation>버몬트 주</translation>
+        <translation>버몬트주</translation>
     </message>
     <message>
         <source>Virginia</source>
-        <translation>버지니아 주</translation>
+        <translation>버지니아주</translation>
     </message>
     <message>
         <source>Washington</source>
-        <translation>워싱턴 주</translation>
+        <translation>워싱턴주</translation>
     </message>
     <message>
         <source>West Virginia</source>
-        <translation>웨스트버지니아 주</translation>
+        <translation>웨스트버지니아주</translation>
     </message>
     <message>
         <source>Wisconsin</source>
-        <translation>위스콘신 주</translation>
+        <translation>위스콘신주</translation>
     </message>
     <message>
         <source>Wyoming</source>
-        <translation>와이오밍 주</translation>
+        <translation>와이오밍주</translation>
     </message>
 </context>
 <context>

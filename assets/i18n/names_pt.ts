@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Hawaii</source>
-        <translation>Havaí</translation>
+        <translation>Havai</translation>
     </message>
     <message>
         <source>Idaho</source>

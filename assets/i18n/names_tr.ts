@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>Washington</source>
-        <translation>Vaşington</translation>
+        <translation>Washington</translation>
     </message>
     <message>
         <source>West Virginia</source>
-        <translation>Batı Virginia</translation>
+        <translation>Batı Virjinya</translation>
     </message>
     <message>
         <source>Wisconsin</source>

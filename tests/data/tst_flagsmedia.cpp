@@ -35,6 +35,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ownFont");
+        QTest::newRow("french") << QString::fromUtf8("Nouveau record\u00a0! l’État") << true;
         QTest::newRow("czech") << QString("Jižní Karolína, Řeka Čáp ůě") << true;
         QTest::newRow("polish") << QString("Kalifornia Łódź żółć ąęńś") << true;
         QTest::newRow("hungarian") << QString("Dél-Karolina őrült űr") << true;
@@ -43,7 +44,7 @@ private slots:
         QTest::newRow("ukrainian") << QString("Південна Каліфорнія ЇїЄєҐґ") << true;
         QTest::newRow("chinese") << QString("加利福尼亚州") << false;
         QTest::newRow("japanese") << QString("カリフォルニア州") << false;
-        QTest::newRow("korean") << QString("캘리포니아 주") << false;
+        QTest::newRow("korean") << QString("캘리포니아주") << false;
     }
     void textRenders()
     {

@@ -107,6 +107,14 @@ private slots:
         row("ru", "states", "Washington", "Вашингтон");
         // Nynorsk takes Norwegian names.
         row("nn", "states", "North Carolina", "Nord-Carolina");
+        // Korean joins 주 to the name, as today's spelling does and CLDR does not.
+        row("ko", "states", "California", "캘리포니아주");
+        row("ko", "states", "North Carolina", "노스캐롤라이나주");
+        // The table's corrections of CLDR: one Turkish spelling of Virginia, the state of
+        // Washington under its own name, European Portuguese Havai.
+        row("tr", "states", "West Virginia", "Batı Virjinya");
+        row("tr", "states", "Washington", "Washington");
+        row("pt", "states", "Hawaii", "Havai");
         // Simplified Chinese throughout, also where CLDR mixes in traditional forms.
         row("zh", "states", "Georgia", "佐治亚州");
         row("zh", "states", "Massachusetts", "马萨诸塞州");

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Writes the place-name translations assets/i18n/names_<code>.ts.
 
-State names come from CLDR's subdivision names, city names from CLDR's time-zone exemplar
-cities where it has them; everything else comes from the hand-written table names.tsv next to
-this file. A cell of that table means:
+State names come from CLDR's subdivision names (the Korean ones respelled: STATE_SPELLING),
+city names from CLDR's time-zone exemplar cities where it has them; everything else comes from
+the hand-written table names.tsv next to this file. A cell of that table means:
     (empty)  take the CLDR name (an error if CLDR has none)
     =        the English name, which this language uses unchanged
     text     this text, also where CLDR has a name (a correction of CLDR)
@@ -35,6 +35,9 @@ CLDR_FALLBACK = {"nn": ["nn", "no", "nb"]}
 ACCEPTED_DRAFT = {None, "approved", "contributed"}
 # CLDR marks the second of two same-named places ("Washington²" for the state).
 DISAMBIGUATION = re.compile(r"[\u00b9\u00b2\u00b3\u2070-\u2079]+$")
+# Korean writes the 주 of a state joined to its name ("캘리포니아주"), as the spacing rules
+# have it since 2017; CLDR still spaces it.
+STATE_SPELLING = {"ko": (re.compile(r"\s+주$"), "주")}
 
 DEFAULT_CLDR = "/usr/share/unicode/cldr/common"
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "i18n"))
@@ -65,6 +68,9 @@ def cldr_states(cldr, lang):
             key = wanted.get(el.get("type"))
             if key and accepted(el):
                 found[key] = clean(el.text)
+    if lang in STATE_SPELLING:
+        pattern, repl = STATE_SPELLING[lang]
+        found = {k: pattern.sub(repl, v) for k, v in found.items()}
     return found
 
 
