@@ -5,7 +5,7 @@
     <name>ui</name>
     <message>
         <source>answer buttons</source>
-        <translation>Antwortknöpfe</translation>
+        <translation>Antwortschaltflächen</translation>
     </message>
     <message>
         <source>which state flashes orange on the map?</source>

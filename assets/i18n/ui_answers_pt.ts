@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>which state flashes orange on the map?</source>
-        <translation>Qual estado pisca em laranja no mapa?</translation>
+        <translation>Que estado pisca a laranja no mapa?</translation>
     </message>
     <message>
         <source>flag top left</source>

@@ -6,7 +6,7 @@
     <message>
         <extracomment>Joins the two parts of the explore button's caption: %1 the country, %2 "explore map". Use the language's own separator.</extracomment>
         <source>%1. %2</source>
-        <translation>%1。%2</translation>
+        <translation>%1・%2</translation>
     </message>
 </context>
 </TS>

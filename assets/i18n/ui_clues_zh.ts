@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>It lies in the middle of the country.</source>
-        <translation>位于国家中部。</translation>
+        <translation>位于美国中部。</translation>
     </message>
     <message>
         <source>It lies in the east.</source>

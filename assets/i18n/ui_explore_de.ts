@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>guide</source>
-        <translation>Hinweise</translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>big flag</source>

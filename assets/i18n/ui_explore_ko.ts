@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>flags</source>
-        <translation>주기</translation>
+        <translation>주 깃발</translation>
     </message>
     <message>
         <source>population</source>

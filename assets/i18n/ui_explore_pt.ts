@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tap a state, a city or a row of the list to see it on the map. Swipe the list to the right to close it.</source>
-        <translation>Toque em um estado, uma cidade ou uma linha da lista para vê-lo no mapa. Deslize a lista para a direita para fechá-la.</translation>
+        <translation>Toque num estado, numa cidade ou numa linha da lista para o ver no mapa. Deslize a lista para a direita para a fechar.</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>guide</source>
-        <translation>Подсказка</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>big flag</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tap a state, a city or a row of the list to see it on the map. Swipe the list to the right to close it.</source>
-        <translation>Коснитесь штата, города или строки списка, чтобы увидеть их на карте. Проведите по списку вправо, чтобы закрыть его.</translation>
+        <translation>Коснитесь штата, города или строки списка, чтобы увидеть его на карте. Проведите по списку вправо, чтобы закрыть его.</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>guide</source>
-        <translation>Підказка</translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>big flag</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tap a state, a city or a row of the list to see it on the map. Swipe the list to the right to close it.</source>
-        <translation>Торкніться штату, міста або рядка списку, щоб побачити їх на мапі. Проведіть списком праворуч, щоб закрити його.</translation>
+        <translation>Торкніться штату, міста або рядка списку, щоб побачити його на мапі. Проведіть по списку праворуч, щоб закрити його.</translation>
     </message>
 </context>
 </TS>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>big flag</source>
-        <translation>大旗帜</translation>
+        <translation>查看大图</translation>
     </message>
     <message>
         <source>open article</source>

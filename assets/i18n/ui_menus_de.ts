@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>loading</source>
-        <translation>Lädt</translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>other apps</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>try again</source>
-        <translation>Nochmal</translation>
+        <translation>Nochmal spielen</translation>
     </message>
     <message>
         <source>menu</source>

@@ -5,7 +5,7 @@
     <name>ui</name>
     <message>
         <source>states by name</source>
-        <translation>Osavaltiot nimeltä</translation>
+        <translation>Osavaltiot nimen mukaan</translation>
     </message>
     <message>
         <source>exclusion</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>capital</source>
-        <translation>Székhely</translation>
+        <translation>Főváros</translation>
     </message>
     <message>
         <source>flag</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Try our other apps</source>
-        <translation>Próbáld ki többi alkalmazásunkat</translation>
+        <translation>Próbáld ki a többi alkalmazásunkat</translation>
     </message>
     <message>
         <source>close</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>loading</source>
-        <translation>로딩 중</translation>
+        <translation>불러오는 중</translation>
     </message>
     <message>
         <source>other apps</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>explore map</source>
-        <translation>Odkrywaj mapę</translation>
+        <translation>Odkryj mapę</translation>
     </message>
     <message>
         <source>loading</source>

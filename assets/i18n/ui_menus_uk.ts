@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>exclusion</source>
-        <translation>Виключення</translation>
+        <translation>Вилучення</translation>
     </message>
     <message>
         <source>capital</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>orientation</source>
-        <translation>Retning</translation>
+        <translation>Skærmretning</translation>
     </message>
     <message>
         <source>vertical</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>zoom buttons</source>
-        <translation>Zoom-Tasten</translation>
+        <translation>Zoom-Schaltflächen</translation>
     </message>
     <message>
         <source>reset all results</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>show hint</source>
-        <translation>Hinweis zeigen</translation>
+        <translation>Hinweis anzeigen</translation>
     </message>
     <message>
         <source>many colours</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Find every capital of Europe on the map</source>
-        <translation>Encuentra cada capital de Europa en el mapa</translation>
+        <translation>Encuentra todas las capitales de Europa en el mapa</translation>
     </message>
     <message>
         <source>The great rivers and peaks of the world</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>orientation</source>
-        <translation>Suunta</translation>
+        <translation>Näytön suunta</translation>
     </message>
     <message>
         <source>vertical</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>many colours</source>
-        <translation>Monta väriä</translation>
+        <translation>Monivärinen</translation>
     </message>
     <message>
         <source>shadow</source>

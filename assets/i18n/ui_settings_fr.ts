@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Find every capital of Europe on the map</source>
-        <translation>Trouvez chaque capitale d’Europe sur la carte</translation>
+        <translation>Trouvez toutes les capitales d’Europe sur la carte</translation>
     </message>
     <message>
         <source>The great rivers and peaks of the world</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Find every capital of Europe on the map</source>
-        <translation>Trova ogni capitale d’Europa sulla mappa</translation>
+        <translation>Trova tutte le capitali d’Europa sulla mappa</translation>
     </message>
     <message>
         <source>The great rivers and peaks of the world</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>orientation</source>
-        <translation>Oriëntatie</translation>
+        <translation>Schermstand</translation>
     </message>
     <message>
         <source>vertical</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>orientation</source>
-        <translation>Retning</translation>
+        <translation>Skjermretning</translation>
     </message>
     <message>
         <source>vertical</source>

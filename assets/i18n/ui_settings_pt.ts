@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Find every capital of Europe on the map</source>
-        <translation>Encontre cada capital da Europa no mapa</translation>
+        <translation>Encontre todas as capitais da Europa no mapa</translation>
     </message>
     <message>
         <source>The great rivers and peaks of the world</source>

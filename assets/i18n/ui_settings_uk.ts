@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Find every capital of Europe on the map</source>
-        <translation>Знайдіть кожну столицю Європи на мапі</translation>
+        <translation>Знайдіть усі столиці Європи на мапі</translation>
     </message>
     <message>
         <source>The great rivers and peaks of the world</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>many colours</source>
-        <translation>多彩颜色</translation>
+        <translation>多彩</translation>
     </message>
     <message>
         <source>shadow</source>

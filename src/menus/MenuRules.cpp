@@ -149,7 +149,8 @@ TwoPartCaption joinCaption(const QString& pattern, const QString& place, const Q
 TwoPartCaption MenuRules::exploreCaptionParts() const
 {
     //: Joins the two parts of the explore button's caption: %1 the country, %2 "explore map".
-    //: Use the language's own separator (Japanese and Chinese: 。 with no space).
+    //: Use the language's own separator (Japanese "%1・%2", Chinese "%1 · %2": their full stop
+    //: ends sentences, not the parts of a heading).
     const QString pattern = QCoreApplication::translate("ui", "%1. %2");
     return joinCaption(pattern, upper(QCoreApplication::translate("ui", "united states")),
                        upper(QCoreApplication::translate("ui", "explore map")));

@@ -47,7 +47,7 @@ FontPick exploreCaptionFont(int lines);
 FontPick choiceLabelsFont(int easyLines, int hardLines);
 
 // The explore card's caption: two parts joined as the language joins the parts of a heading,
-// by a translated pattern ("%1. %2"; Japanese "%1。%2"). `first` and `second` are its lines
+// by a translated pattern ("%1. %2"; Japanese "%1・%2"). `first` and `second` are its lines
 // where it takes two: the break goes before the part that comes second in the pattern.
 struct TwoPartCaption
 {

@@ -284,7 +284,8 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::newRow("Latin") << "%1. %2" << "PLACE. ACTION" << "PLACE." << "ACTION";
-        QTest::newRow("Japanese") << "%1。%2" << "PLACE。ACTION" << "PLACE。" << "ACTION";
+        QTest::newRow("Japanese") << "%1・%2" << "PLACE・ACTION" << "PLACE・" << "ACTION";
+        QTest::newRow("Chinese") << "%1 · %2" << "PLACE · ACTION" << "PLACE ·" << "ACTION";
         QTest::newRow("the action first") << "%2 – %1" << "ACTION – PLACE" << "ACTION –" << "PLACE";
         QTest::newRow("a lost placeholder") << "%1: " << "PLACE. ACTION" << "PLACE." << "ACTION";
     }
@@ -297,8 +298,9 @@ private slots:
         QTEST(c.second, "second");
     }
 
-    // Every language's caption holds both its parts; Japanese and Chinese join them with their
-    // own full stop, not a Latin ". ". The menu follows a change of language at once.
+    // Every language's caption holds both its parts; Japanese and Chinese join them with a
+    // middle dot, neither a Latin ". " nor their own full stop, which would end a sentence on a
+    // button. The menu follows a change of language at once.
     void exploreCaptionInEveryLanguage_data()
     {
         QTest::addColumn<QString>("code");
@@ -323,7 +325,8 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].startsWith(place) && lines[1] == action);
         if (code == "ja" || code == "zh")
-            QVERIFY2(!shown.contains(". ") && shown.contains(QChar(0x3002)), qPrintable(shown));
+            QVERIFY2(!shown.contains(". ") && !shown.contains(QChar(0x3002))
+                         && (shown.contains(QChar(0x30fb)) || shown.contains(QChar(0x00b7))), qPrintable(shown));
         fs::Translation::instance()->setLocale("en");
     }
 
