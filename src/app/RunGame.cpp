@@ -5,9 +5,16 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "app/AdFactory.h"
+#include "app/AppIdentity.h"
+#include "app/CommandLine.h"
 #include "app/ScreenSwitcher.h"
+#include "app/SingleInstance.h"
 #include "app/WindowPlacement.h"
 #include "core/Global.h"
 #include "core/Translation.h"
@@ -25,9 +32,7 @@ GameSession::GameSession(Milestone milestone)
     };
     installAdFactory();
     // Before Global: the per-user data folder of the settings file is named after the game.
-    QGuiApplication::setApplicationName(QStringLiteral("Fifty States"));
-    QGuiApplication::setOrganizationName(QStringLiteral("FiftyStates"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.fiftystates.FiftyStates"));
+    setAppIdentity();
 
     // The font database's first use scans the system's fonts: do it beside the settings and the
     // engine, which need no text. Its functions are thread-safe, and a call to loadGameFonts()
@@ -119,13 +124,76 @@ GameSession::~GameSession()
     loadGameFonts();  // a start-up that stopped early must not leave the worker on the font database
 }
 
+namespace {
+
+// Qt ends the process with abort() and a core dump when no window system answers. While the
+// application object is made, its messages are held back: a fatal one becomes one plain line
+// and exit code 1; otherwise they go on to the usual handler once the object stands.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> g_held;
+QtMessageHandler g_previous = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        fprintf(stderr,
+                "fifty-states: cannot open the game's window: no display could be reached. Start it in a "
+                "desktop session (DISPLAY or WAYLAND_DISPLAY set), or name a platform with -platform.\n");
+        std::_Exit(1);
+    }
+    g_held.push_back({type, QByteArray(context.category), text});
+}
+
+std::unique_ptr<QGuiApplication> makeApplication(int& argc, char* argv[])
+{
+    g_previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(g_previous);
+    for (const HeldMessage& m : g_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    g_held.clear();
+    return app;
+}
+
+// A later start asked for the window: out of the task bar and in front, keeping its size state.
+void bringToFront(QWindow* w)
+{
+    w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->requestActivate();
+}
+
+}  // namespace
+
 int runGame(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = makeApplication(argc, argv);
+    SingleInstance one;
+    switch (one.claim()) {
+    case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::RaisedOther:
+        fprintf(stderr, "fifty-states: the game is already running; its window was brought to the front.\n");
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        fprintf(stderr, "fifty-states: another copy of the game holds %s but does not answer.\n",
+                qPrintable(one.lockPath()));
+        return 1;
+    }
     GameSession session;
     if (!session.isRunning())
         return 1;
-    return app.exec();
+    QObject::connect(&one, &SingleInstance::raiseRequested, session.window(),
+                     [w = session.window()] { bringToFront(w); });
+    return app->exec();
 }
 
 }  // namespace fs

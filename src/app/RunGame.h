@@ -49,7 +49,8 @@ private:
     std::unique_ptr<ScreenSwitcher> m_switcher;
 };
 
-// The whole program: application object, session, event loop. Returns the exit code.
+// The whole program after its command line: application object, the one-game check, session,
+// event loop. Returns the exit code.
 int runGame(int argc, char* argv[]);
 
 }  // namespace fs

@@ -1,12 +1,15 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <QSettings>
 #include <QScreen>
 
 #include "QuickFixture.h"
 #include "ads/Platform.h"
+#include "app/AppIdentity.h"
+#include "app/SingleInstance.h"
 #include "app/WindowPlacement.h"
 #include "core/ScreenOps.h"
 
@@ -151,6 +154,43 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
+    }
+
+    // One game per settings folder: the real program, started beside a running game, asks it
+    // for its window and ends; a game of another home is not held up; the lock goes with its game.
+    void secondStartRaisesTheFirstAndEnds()
+    {
+        using Claim = fs::SingleInstance::Claim;
+        fs::setAppIdentity();  // the game's settings folder, which names the lock
+        QTemporaryDir runtime;  // the child inherits it
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        auto first = std::make_unique<fs::SingleInstance>();
+        QCOMPARE(first->claim(), Claim::First);
+        QSignalSpy raised(first.get(), &fs::SingleInstance::raiseRequested);
+
+        QProcess second;
+        second.start(QStringLiteral(FS_BINARY_DIR "/fifty-states"), {});
+        QVERIFY(raised.wait(30000));
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("already running"));
+        QCOMPARE(raised.count(), 1);
+
+        const QByteArray home = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home + "/other");
+        {
+            fs::SingleInstance other;
+            QCOMPARE(other.claim(), Claim::First);
+        }
+        qputenv("XDG_DATA_HOME", home);
+        {
+            fs::SingleInstance again;
+            QCOMPARE(again.claim(), Claim::RaisedOther);
+        }
+        first.reset();
+        fs::SingleInstance next;
+        QCOMPARE(next.claim(), Claim::First);
     }
 
     void tagsForgetDestroyedElements()

@@ -30,6 +30,27 @@ grep -q "\./usr/share/metainfo/$id.metainfo.xml$" <<<"$listing"
 grep -q 'qml6-module-qtquick,' <<<"$(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -x "$deb" "$work/extracted"
 
+# The command line, read before any window and without a display: exit code and what the
+# output holds; a failure says so in one line on stderr, a success says nothing there.
+prog=$work/extracted/usr/bin/fifty-states
+while IFS=';' read -r args code pattern; do
+  rc=0
+  # shellcheck disable=SC2086  # the options are words
+  env -i PATH=/usr/bin:/bin HOME="$work/home" "$prog" $args >"$work/cli.out" 2>"$work/cli.err" || rc=$?
+  [ "$rc" -eq "$code" ] || { echo "'$args' ended with $rc, not $code"; cat "$work/cli.err"; exit 1; }
+  grep -qE -e "$pattern" "$work/cli.out" "$work/cli.err" || { echo "'$args' printed no '$pattern'"; exit 1; }
+  lines=$(wc -l <"$work/cli.err")
+  if [ "$code" -eq 0 ]; then want=0; else want=1; fi
+  [ "$lines" -eq "$want" ] || { echo "'$args' wrote $lines lines on stderr"; cat "$work/cli.err"; exit 1; }
+done <<'ROWS'
+--help;0;^Usage: fifty-states \[options\]$
+-h;0;--version +Show the game's version
+--version;0;^Fifty States [0-9]+\.[0-9]+$
+--no-such-option;2;^fifty-states: Unknown option 'no-such-option'\.
+stray;2;^fifty-states: unexpected argument 'stray'
+;1;^fifty-states: cannot open the game's window: no display
+ROWS
+
 # Started with a fresh home, the packaged program must still be running after three seconds.
 rc=0
 env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen \
