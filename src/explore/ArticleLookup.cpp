@@ -10,6 +10,7 @@
 
 #include "core/BuildConfig.h"
 #include "core/UrlOpener.h"
+#include "core/WaitAnimation.h"
 #include "explore/ExploreRules.h"
 
 namespace fs {
@@ -119,6 +120,13 @@ void ArticleLookup::start(const QString& entityId, const QString& language)
     m_entity = entityId;
     m_site = explore::siteKey(language);
     m_retried = false;
+    auto* limit = new WaitAnimation(kTimeLimitMs, this);
+    connect(limit, &QAbstractAnimation::finished, this, [this] {
+        if (busy())
+            end(false);
+    });
+    m_limit = limit;
+    limit->start(QAbstractAnimation::DeleteWhenStopped);
     send();
 }
 
@@ -126,12 +134,30 @@ void ArticleLookup::send()
 {
     if (!m_net)
         m_net = new QNetworkAccessManager(this);
+    m_body.clear();
     QNetworkRequest req(articleRequestUrl(base(), m_entity, m_site));
     // A redirect is an answer other than 200, which opens nothing.
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = m_net->get(req);
+    // What the network layer holds for us stays near the cap too.
+    reply->setReadBufferSize(kMaxAnswerBytes + 1);
     m_reply = reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (reply == m_reply && length.isValid() && length.toLongLong() > kMaxAnswerBytes)
+            end(false);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply == m_reply && !takeBody(reply))
+            end(false);
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReply(reply); });
+}
+
+bool ArticleLookup::takeBody(QNetworkReply* reply)
+{
+    m_body += reply->read(kMaxAnswerBytes + 1 - m_body.size());
+    return m_body.size() <= kMaxAnswerBytes;
 }
 
 void ArticleLookup::onReply(QNetworkReply* reply)
@@ -139,13 +165,13 @@ void ArticleLookup::onReply(QNetworkReply* reply)
     reply->deleteLater();
     if (reply != m_reply)
         return;
-    m_reply = nullptr;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
-        emit finished(false);
+    if (reply->error() != QNetworkReply::NoError || status != 200 || !takeBody(reply)) {
+        end(false);
         return;
     }
-    const ArticleAnswer a = articleUrlFromAnswer(reply->readAll(), m_entity, m_site);
+    m_reply = nullptr;
+    const ArticleAnswer a = articleUrlFromAnswer(m_body, m_entity, m_site);
     if (a.warnings && m_site != QLatin1String(explore::kFallbackSite)) {
         m_site = QString::fromLatin1(explore::kFallbackSite);
         m_retried = true;
@@ -153,7 +179,12 @@ void ArticleLookup::onReply(QNetworkReply* reply)
         return;
     }
     // A retry that again meets "warnings" ends here, whatever else the answer holds.
-    const bool opened = a.valid && !(a.warnings && m_retried) && UrlOpener::open(a.url);
+    end(a.valid && !(a.warnings && m_retried) && UrlOpener::open(a.url));
+}
+
+void ArticleLookup::end(bool opened)
+{
+    drop();
     emit finished(opened);
 }
 
@@ -165,6 +196,12 @@ void ArticleLookup::drop()
         r->abort();
         r->deleteLater();
     }
+    if (QAbstractAnimation* limit = m_limit.data()) {
+        m_limit.clear();
+        limit->disconnect(this);
+        limit->stop();  // deletes it
+    }
+    m_body.clear();
 }
 
 }  // namespace fs

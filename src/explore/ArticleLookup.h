@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+class QAbstractAnimation;
 class QNetworkAccessManager;
 
 
@@ -32,10 +33,18 @@ QUrl articleRequestUrl(const QUrl& base, const QString& entityId, const QString&
 // UrlOpener. At most one request is in flight; a new start cancels it, and destroying the lookup
 // drops it. An answer whose first key is "warnings" (the language has no site) is asked once
 // more of the English site. Failures of any kind open nothing and say nothing.
+//
+// Bounded against any server: an answer longer than kMaxAnswerBytes is dropped as soon as it
+// says so or grows past it (so reading and parsing it stay cheap), and kTimeLimitMs on the
+// game's clock after start(), retry included, the lookup ends and nothing opens.
 class ArticleLookup : public QObject
 {
     Q_OBJECT
 public:
+    // An answer naming one site's link is a few hundred bytes.
+    static constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+    static constexpr int kTimeLimitMs = 10000;
+
     explicit ArticleLookup(QObject* parent = nullptr);
     ~ArticleLookup() override;
 
@@ -54,10 +63,14 @@ signals:
 private:
     void send();
     void onReply(QNetworkReply* reply);
+    bool takeBody(QNetworkReply* reply);  // false when the answer is over the cap
+    void end(bool opened);
     void drop();
 
     QNetworkAccessManager* m_net = nullptr;
     QPointer<QNetworkReply> m_reply;
+    QPointer<QAbstractAnimation> m_limit;
+    QByteArray m_body;
     QString m_entity;
     QString m_site;
     bool m_retried = false;

@@ -89,6 +89,11 @@ QPointF bannerPosition(QPointF anchorScreen, QPointF offsetSafe, double span, do
 
 QString siteKey(const QString& language)
 {
+    // A locale that names no language ("C", "POSIX", none) shows the game in English: the
+    // article comes from the English site too, not from "Cwiki".
+    auto lower = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    if (language.size() < 2 || !lower(language[0]) || !lower(language[1]))
+        return QString::fromLatin1(kFallbackSite);
     return language.left(2) + QStringLiteral("wiki");
 }
 

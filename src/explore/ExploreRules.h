@@ -89,9 +89,10 @@ inline constexpr double kBannerScale = 0.6;
 // State banner's shadow: its final horizontal scale from the flag's width / height.
 inline double shadowScale(double ratio) { return remap(ratio, 1, 2, 0.82, 1); }
 
-// The Wikidata site of a language: its first two characters and "wiki" ("pt_BR" -> "ptwiki").
-QString siteKey(const QString& language);
+// The Wikidata site of a language: its first two characters and "wiki" ("pt_BR" -> "ptwiki");
+// the game's own language's site when the code names no language ("C", "POSIX", empty).
 inline constexpr const char* kFallbackSite = "enwiki";
+QString siteKey(const QString& language);
 
 // List orders: states by population and by area, descending (ties keep table order), and the
 // city keys by character code.

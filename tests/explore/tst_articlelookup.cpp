@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "TestDriver.h"
 #include "core/UrlOpener.h"
 #include "explore/ArticleLookup.h"
 
@@ -16,6 +17,8 @@ struct Answer
 {
     int status = 200;
     QByteArray body;
+    qint64 length = -1;  // Content-Length: -1 the body's, -2 none (the body ends with the connection)
+    bool hold = false;   // the connection stays open after the body
 };
 
 // A one-request-per-connection HTTP server on 127.0.0.1. Each request's target is recorded; the
@@ -40,8 +43,10 @@ public:
 
     static QByteArray reply(const Answer& a)
     {
-        return "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
-            + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
+        const qint64 length = a.length == -1 ? a.body.size() : a.length;
+        return "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/json\r\n"
+            + (length >= 0 ? "Content-Length: " + QByteArray::number(length) + "\r\n" : QByteArray())
+            + "Connection: close\r\n\r\n" + a.body;
     }
 
 private:
@@ -55,7 +60,10 @@ private:
         targets << target;
         if (const std::optional<Answer> a = script(target)) {
             s->write(reply(*a));
-            s->disconnectFromHost();
+            if (a->hold)
+                held << s;
+            else
+                s->disconnectFromHost();
         } else {
             held << s;
         }
@@ -172,6 +180,91 @@ private slots:
         QVERIFY(lookUp("de_DE"));
         QCOMPARE(wiki.targets.size(), 1);
         QVERIFY(opened.isEmpty());
+    }
+
+    // Answers that would once be read whole, however big or slow: each ends the lookup having
+    // opened nothing, at once when it is over the size cap, and when the time limit passes on
+    // the game's clock (counted from the press, the English retry included) when it is slow.
+    // What a dropped answer sends later changes nothing.
+    void boundedAnswersOpenNothing_data()
+    {
+        QTest::addColumn<QByteArray>("body");   // sent at once
+        QTest::addColumn<qint64>("length");     // as in Answer
+        QTest::addColumn<QByteArray>("later");  // sent after the lookup ended, a byte every 500 ms before
+        QTest::addColumn<int>("warnAtMs");      // >= 0: the first site warns then, the English one answers
+        QTest::addColumn<int>("endsAtMs");      // 0: at once, without any time passing
+        const QByteArray good = sitelink("dewiki", "https://de.wikipedia.org/wiki/Alabama");
+        const qint64 cap = ArticleLookup::kMaxAnswerBytes;
+        // Valid JSON that would open the article if it were read whole.
+        const QByteArray padded = good.left(good.size() - 1) + QByteArray(4 * cap, ' ') + '}';
+        QByteArray keys = good.left(good.size() - 1);
+        for (int i = 0; i < 2'000'000; ++i)
+            keys += ",\"k" + QByteArray::number(i) + "\":0";
+        keys += '}';
+        const int limit = ArticleLookup::kTimeLimitMs;
+
+        QTest::newRow("says it is too big") << QByteArray() << qint64(100 << 20) << QByteArray() << -1 << 0;
+        QTest::newRow("too big, no length said") << padded << -2LL << QByteArray() << -1 << 0;
+        QTest::newRow("2,000,000 keys") << keys << -2LL << QByteArray() << -1 << 0;
+        QTest::newRow("too slow") << good.left(20) << qint64(good.size()) << good.mid(20) << -1 << limit;
+        QTest::newRow("a byte at a time") << QByteArray() << qint64(good.size()) << good << -1 << limit;
+        const QByteArray en = sitelink("enwiki", "https://en.wikipedia.org/wiki/Alabama");
+        QTest::newRow("the English retry is too slow") << en.left(20) << qint64(en.size()) << en.mid(20) << limit * 3 / 4
+                                                       << limit;
+    }
+    void boundedAnswersOpenNothing()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, length);
+        QFETCH(QByteArray, later);
+        QFETCH(int, warnAtMs);
+        QFETCH(int, endsAtMs);
+        TestDriver driver;
+        LocalWiki wiki;
+        wiki.script = [&](const QByteArray& t) -> std::optional<Answer> {
+            if (warnAtMs >= 0 && siteOf(t) != "enwiki")
+                return std::nullopt;  // answered below
+            return Answer{200, body, length, length > body.size()};  // held while it owes bytes
+        };
+        ArticleLookup l;
+        QSignalSpy done(&l, &ArticleLookup::finished);
+        l.start("Q173", warnAtMs >= 0 ? "xx" : "de");
+        QTRY_COMPARE_WITH_TIMEOUT(wiki.targets.size(), 1, 10000);
+        int now = 0;
+        if (warnAtMs >= 0) {
+            driver.advance(warnAtMs);
+            now = warnAtMs;
+            QTcpSocket* first = wiki.held.takeFirst();
+            first->write(LocalWiki::reply({200, kWarnings}));
+            first->disconnectFromHost();
+            QTRY_COMPARE_WITH_TIMEOUT(wiki.targets.size(), 2, 10000);
+        }
+        if (endsAtMs == 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);  // the clock stands still: only the cap ends it
+        } else {
+            // A byte every 500 ms of the held answer until the limit, then the limit's last frames.
+            while (now < endsAtMs - 500) {
+                QVERIFY2(done.isEmpty(), qPrintable(QString("ended at %1 ms").arg(now)));
+                if (!later.isEmpty() && body.isEmpty())
+                    for (QTcpSocket* s : std::as_const(wiki.held))
+                        s->write(later.left(1));
+                if (body.isEmpty())
+                    later.remove(0, 1);
+                driver.advance(500);
+                now += 500;
+            }
+            driver.advance(endsAtMs - now + 50);
+            QCOMPARE(done.size(), 1);
+        }
+        QCOMPARE(done.first().first().toBool(), false);
+        QVERIFY(!l.busy());
+        for (QTcpSocket* s : std::as_const(wiki.held)) {
+            s->write(later);
+            s->disconnectFromHost();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(done.size(), 1);
     }
 
     void failedConnectionOpensNothing()

@@ -227,7 +227,8 @@ private slots:
         QCOMPARE(siteKey("pt_BR"), "ptwiki");
         QCOMPARE(siteKey("de_DE"), "dewiki");
         QCOMPARE(siteKey("en"), "enwiki");
-        QCOMPARE(siteKey(""), "wiki");
+        for (const char* none : {"", "C", "POSIX", "C.UTF-8"})
+            QCOMPARE(siteKey(none), "enwiki");
         QCOMPARE(titleCase("new york"), "New York");
         QCOMPARE(titleCase("TERRITORY"), "Territory");
     }
