@@ -37,6 +37,8 @@ void CameraInput::keyZoom(int direction)
 {
     if (direction == 0 || width() <= 0 || height() <= 0)
         return;
+    m_framePasses = 0;
+    m_playerMoved = true;
     const QPointF centre(width() / 2, height() / 2);
     if (m_camera)
         m_camera->wheelSeen(centre);
@@ -46,7 +48,11 @@ void CameraInput::keyZoom(int direction)
 void CameraInput::keyPan(int dx, int dy)
 {
     // Looking left means the map comes right, as under a finger dragged right.
-    if (m_camera && (dx != 0 || dy != 0))
+    if (dx == 0 && dy == 0)
+        return;
+    m_framePasses = 0;
+    m_playerMoved = true;
+    if (m_camera)
         m_camera->dragEvent(QPointF(-dx * width() * kKeyPanShare, -dy * height() * kKeyPanShare));
 }
 
@@ -101,6 +107,8 @@ void CameraInput::setApplyZoomLimits(bool on)
 
 void CameraInput::injectPinch(QPointF centre, double spread, double relChange)
 {
+    m_framePasses = 0;
+    m_playerMoved = true;
     m_recognizer.injectPinch(centre, spread, relChange);
 }
 
@@ -141,6 +149,8 @@ void CameraInput::down(int key, QPointF pos)
 {
     if (m_fingerOf.contains(key))
         return;
+    m_framePasses = 0;
+    m_playerMoved = true;
     const int f = fingerFor(key);
     m_last.insert(f, pos);
     if (m_camera)
@@ -242,6 +252,8 @@ void CameraInput::wheelEvent(QWheelEvent* e)
         e->ignore();
         return;
     }
+    m_framePasses = 0;
+    m_playerMoved = true;
     if (m_camera)
         m_camera->wheelSeen(e->position());
     m_recognizer.wheel(e->position(), dy);
@@ -273,28 +285,74 @@ void CameraInput::sizeChanged()
             emit aspectChanged();
         }
         // Once the screen's layout has followed the new size (its bindings run on the same change).
-        if (m_frameArea && !m_framePending) {
-            m_framePending = true;
-            QMetaObject::invokeMethod(this, &CameraInput::frame, Qt::QueuedConnection);
-        }
+        m_playerMoved = false;
+        requestFrame();
     }
+}
+
+void CameraInput::requestFrame()
+{
+    if (!m_frameArea || !isComponentComplete())
+        return;
+    if (m_framePasses == 0)
+        QMetaObject::invokeMethod(this, &CameraInput::frame, Qt::QueuedConnection);
+    m_framePasses = 2;
+}
+
+QQmlListProperty<QQuickItem> CameraInput::frameKeepOff()
+{
+    using List = QQmlListProperty<QQuickItem>;
+    return List(this, &m_keepOff,
+                [](List* l, QQuickItem* i) { static_cast<QList<QPointer<QQuickItem>>*>(l->data)->append(i); },
+                [](List* l) { return static_cast<QList<QPointer<QQuickItem>>*>(l->data)->size(); },
+                [](List* l, qsizetype i) -> QQuickItem* { return static_cast<QList<QPointer<QQuickItem>>*>(l->data)->value(i); },
+                [](List* l) { static_cast<QList<QPointer<QQuickItem>>*>(l->data)->clear(); });
+}
+
+QRectF CameraInput::freeArea() const
+{
+    if (!m_frameArea)
+        return {};
+    const QRectF bounds = mapRectFromItem(m_frameArea, QRectF(0, 0, m_frameArea->width(), m_frameArea->height()));
+    QList<QRectF> keepOff;
+    for (const QPointer<QQuickItem>& i : m_keepOff)
+        if (i && i->isVisible() && i->width() > 0 && i->height() > 0)
+            keepOff << mapRectFromItem(i, QRectF(0, 0, i->width(), i->height()));
+    return fs::freeAreaFor(bounds, keepOff, kStatesBounds.size(), m_frameGap);
 }
 
 void CameraInput::setFrameArea(QQuickItem* area)
 {
     if (m_frameArea == area)
         return;
+    disconnect(m_frameAreaConn);
     m_frameArea = area;
+    if (area) {
+        // A room that changes without a resize (the advert banner came up) frames the states
+        // again, unless the player has moved the map since they were framed.
+        m_frameAreaConn = connect(area, &QQuickItem::heightChanged, this, [this] {
+            if (!m_playerMoved)
+                requestFrame();
+        });
+    }
     emit frameAreaChanged();
     sizeChanged();
 }
 
 void CameraInput::frame()
 {
-    m_framePending = false;
+    if (m_framePasses <= 0)
+        return;  // the player took the camera first
+    if (--m_framePasses > 0)
+        QMetaObject::invokeMethod(this, &CameraInput::frame, Qt::QueuedConnection);
     if (!m_camera || !m_frameArea || m_frameArea->width() <= 0 || m_frameArea->height() <= 0)
         return;
-    fs::frameStates(m_camera.data(), mapRectFromItem(m_frameArea, QRectF(0, 0, m_frameArea->width(), m_frameArea->height())));
+    const QRectF free = freeArea();
+    if (free.isEmpty())
+        return;
+    fs::frameStates(m_camera.data(), free);
+    m_framed = free;
+    emit framed();
 }
 
 }  // namespace fs

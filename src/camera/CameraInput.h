@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QQuickItem>
 #include <memory>
 #include <vector>
@@ -29,6 +30,12 @@ class CameraInput : public QQuickItem
     // The part of the view the states are framed in when the view gets a size (at opening and
     // on every resize); unset: the aspect zoom alone.
     Q_PROPERTY(QQuickItem* frameArea READ frameArea WRITE setFrameArea NOTIFY frameAreaChanged)
+    // The controls over the frame area that the states are framed clear of (each one shown at
+    // framing time, grown by frameGap); the states take the largest room left between them.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> frameKeepOff READ frameKeepOff)
+    Q_PROPERTY(qreal frameGap MEMBER m_frameGap NOTIFY frameAreaChanged)
+    // Where the states were framed last, in this item's coordinates.
+    Q_PROPERTY(QRectF framedArea READ framedArea NOTIFY framed)
 
 public:
     explicit CameraInput(QQuickItem* parent = nullptr);
@@ -41,6 +48,10 @@ public:
     void setFrameArea(QQuickItem* area);
     void setApplyZoomLimits(bool on);
     double aspect() const { return m_aspect; }  // width / height at the last size change
+    QQmlListProperty<QQuickItem> frameKeepOff();
+    QRectF framedArea() const { return m_framed; }
+    // The free room of the frame area now, clear of the keep-off controls (this item's coordinates).
+    Q_INVOKABLE QRectF freeArea() const;
 
     // A pinch of our own (zoom buttons): reaches the camera exactly as the player's would.
     Q_INVOKABLE void injectPinch(QPointF centre, double spread, double relChange);
@@ -53,6 +64,7 @@ signals:
     void applyZoomLimitsChanged();
     void frameAreaChanged();
     void aspectChanged();
+    void framed();
     // Every pinch the recognizer delivers, for listeners besides the camera.
     void pinched(QPointF centre, double spread, double relChange);
 
@@ -68,6 +80,7 @@ protected:
 
 private:
     void frame();
+    void requestFrame();
     int fingerFor(int key);  // lowest free finger index for a touch id (or the mouse)
     void watchGrabs(const QPointingDevice* device);
     void down(int key, QPointF pos);
@@ -79,7 +92,14 @@ private:
 
     QPointer<MapCamera> m_camera;
     QPointer<QQuickItem> m_frameArea;
-    bool m_framePending = false;
+    QList<QPointer<QQuickItem>> m_keepOff;
+    qreal m_frameGap = 0;
+    QRectF m_framed;
+    // Framing runs twice after a size change: the second pass sees the texts the screen fits
+    // once the first new layout is known (a question's lines).
+    int m_framePasses = 0;
+    bool m_playerMoved = false;  // since the states were last framed for a size
+    QMetaObject::Connection m_frameAreaConn;
     GestureRecognizer m_recognizer;
     QHash<int, int> m_fingerOf;   // touch id (or kMouseKey) -> finger index
     QHash<int, QPointF> m_last;   // finger index -> last position

@@ -89,8 +89,57 @@ void frameStates(MapCamera* camera, QRectF area)
         return;
     const double z = std::clamp(fit, camera->minZoom(), camera->maxZoom());
     camera->setZoom(z);
-    const QPointF viewCentre(camera->visibleSize().width() / 2, camera->visibleSize().height() / 2);
-    camera->setPositionClamped(kStatesBounds.center() - (area.center() - viewCentre) * z);
+    const QSizeF visible = camera->visibleSize();
+    const QPointF viewCentre(visible.width() / 2, visible.height() / 2);
+    const QPointF at = kStatesBounds.center() - (area.center() - viewCentre) * z;
+    // A room off the view's centre (controls down one side) asks for a view a little off the
+    // states' centre: the limits take it in, so the framed view is never clamped away.
+    const QSizeF extent = visible * z;
+    camera->setLimits(camera->limits().united(QRectF(at - QPointF(extent.width() / 2, extent.height() / 2), extent)));
+    camera->setPositionClamped(at);
+}
+
+QRectF freeAreaFor(QRectF bounds, const QList<QRectF>& keepOff, QSizeF box, double gap)
+{
+    QList<QRectF> inside;
+    for (const QRectF& k : keepOff) {
+        const QRectF g = k.adjusted(-gap, -gap, gap, gap);
+        if (!k.isEmpty() && g.intersects(bounds))
+            inside << g;
+    }
+    if (inside.isEmpty() || !(box.width() > 0) || !(box.height() > 0))
+        return bounds;
+    QList<double> lefts{bounds.left()}, rights{bounds.right()}, tops{bounds.top()}, bottoms{bounds.bottom()};
+    for (const QRectF& k : inside) {
+        lefts << k.right();
+        rights << k.left();
+        tops << k.bottom();
+        bottoms << k.top();
+    }
+    QRectF best;
+    double bestScale = 0;
+    for (double l : lefts)
+        for (double r : rights) {
+            if (r <= l || l < bounds.left() || r > bounds.right() || (r - l) / box.width() < bestScale)
+                continue;
+            for (double t : tops)
+                for (double b : bottoms) {
+                    if (b <= t || t < bounds.top() || b > bounds.bottom())
+                        continue;
+                    const double scale = std::min((r - l) / box.width(), (b - t) / box.height());
+                    const QRectF c(QPointF(l, t), QPointF(r, b));
+                    // Of two that show the box alike, the roomier one centres it better.
+                    if (scale < bestScale || (scale == bestScale && c.width() * c.height() <= best.width() * best.height()))
+                        continue;
+                    const bool clear = std::none_of(inside.begin(), inside.end(),
+                                                    [&](const QRectF& k) { return k.intersects(c); });
+                    if (clear) {
+                        best = c;
+                        bestScale = scale;
+                    }
+                }
+        }
+    return best;
 }
 
 double zoomButtonStep(double longerSidePx)

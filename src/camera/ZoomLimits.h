@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <vector>
@@ -57,6 +58,12 @@ double applyZoomLimits(MapCamera* camera, QSizeF size, const ZoomCurves& curves 
 inline constexpr double kFrameMargin = 1.04;
 double frameZoom(QSizeF box, QSizeF area);
 void frameStates(MapCamera* camera, QRectF area);
+// The part of `bounds` that shows a box of `box`'s proportions largest while it meets none of
+// `keepOff` (each grown by `gap`): the controls over the map take corners and columns of the
+// view, and the states are framed in the room left between them. Edges are tried at the bounds
+// and along every control's sides, so the answer is exact for upright rectangles. `bounds`
+// itself when nothing lies in it; empty when no room is left.
+QRectF freeAreaFor(QRectF bounds, const QList<QRectF>& keepOff, QSizeF box, double gap = 0);
 
 // The zoom buttons' step: the window's longer side in pixels remapped from [100, 2600] to
 // [8, 2]. Past about 3433 px the remap turns negative and the buttons would swap roles, so the

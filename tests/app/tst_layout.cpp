@@ -375,6 +375,59 @@ private slots:
         }
     }
 
+    // Every map quiz opens with the fifty states framed in the room the controls leave: the
+    // states' box fills that room (85 % of its limiting side at least) and no state lies under a
+    // control, the question, the time panel, the side bar's column, the shown flag or the
+    // advert banner. The six-states camera flies to the asked state, which is seen in that room.
+    void quizzesFrameTheStatesClearOfTheControls_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (QSize s : {QSize(450, 800), QSize(1080, 1920), QSize(1920, 1080), QSize(1280, 800), QSize(800, 450)})
+            QTest::addRow("%dx%d", s.width(), s.height()) << s;
+    }
+    void quizzesFrameTheStatesClearOfTheControls()
+    {
+        QFETCH(QSize, size);
+        for (const fs::QuizMode& mode : fs::kQuizModes) {
+            Device d(size);
+            d.global.set_setting("settings", "lang", "en");
+            d.global.set_setting("settings", "zoomBut", true);
+            d.global.levelDiff = 25;
+            d.global.levelName = QString::fromLatin1(mode.key) + "easy";
+            auto* quiz = qobject_cast<fs::QuizScreen*>(d.show(QString::fromLatin1(mode.screen)));
+            QVERIFY(quiz);
+            const bool six = QLatin1String(mode.key) == QLatin1String("sixState");
+            if (six) {
+                d.driver.advance(1200);  // the flight to the asked state
+                d.frame();
+            }
+            QList<QPair<QString, QRectF>> keepOff{{"banner", sceneRect(d.banner())}};
+            for (const char* name : {"buttonBack", "dropMenuArea", "timePanel", "question", "barColumn", "zoomBut",
+                                     "answerArea", "flagFrame"})
+                if (QQuickItem* i = findIn(quiz, name); i && shown(i) && i->width() > 0)
+                    keepOff.append({name, sceneRect(i)});
+            QQuickItem* input = findIn(quiz, "cameraInput");
+            const QRectF room = input->mapRectToScene(input->property("framedArea").toRectF());
+            const QString where = QStringLiteral("%1 %2x%3").arg(mode.screen).arg(size.width()).arg(size.height());
+            QVERIFY2(!room.isEmpty(), qPrintable(where));
+            QRectF box;
+            for (const fs::StateRecord& r : quiz->states().txtJson()) {
+                const QRectF b = d.switcher->current()->findChild<QQuickItem*>("mapFrame")->parentItem()
+                                     ->mapRectToScene(quiz->stateBoxOnScreen(r.name));
+                box |= b;
+                if (six && r.name != quiz->core()->countryMain)
+                    continue;
+                for (const auto& [name, r2] : keepOff)
+                    QVERIFY2(!b.intersects(r2), qPrintable(where + ": " + r.name + " under " + name + " "
+                                                           + QDebug::toString(b) + " " + QDebug::toString(r2)));
+            }
+            const double fill = std::max(box.width() / room.width(), box.height() / room.height());
+            QVERIFY2(fill >= 0.85 && (six || room.adjusted(-1, -1, 1, 1).contains(box)),
+                     qPrintable(where + QStringLiteral(": fills %1 of ").arg(fill) + QDebug::toString(room)
+                                + " with " + QDebug::toString(box)));
+        }
+    }
+
     // A quiz turned and resized mid-game keeps its question, time panel, side bar, zoom and back
     // buttons whole, inside the window and its safe area, and clear of the banner.
     void quizFollowsEveryResize()

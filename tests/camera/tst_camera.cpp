@@ -489,6 +489,37 @@ private slots:
         QCOMPARE(curve.at(std::nan("")), 4.0);
     }
 
+    // The room the states are framed in: the largest part of the view, clear of the controls,
+    // for the states' proportions (width 3 : height 2 here).
+    void freeAreaLeavesOutTheControls_data()
+    {
+        QTest::addColumn<QList<QRectF>>("keepOff");
+        QTest::addColumn<QRectF>("free");
+        const QRectF view(0, 0, 900, 500);
+        QTest::newRow("nothing over the map") << QList<QRectF>{} << view;
+        QTest::newRow("controls off the view") << QList<QRectF>{{-50, 0, 40, 40}} << view;
+        // A column down the right edge: the room left of it, the full height.
+        QTest::newRow("side column") << QList<QRectF>{{800, 60, 100, 440}} << QRectF(0, 0, 800, 500);
+        // A top row across: under it. A flag in the top-left corner of a wide view: the map
+        // takes the column beside it rather than the shorter room under it.
+        QTest::newRow("top row") << QList<QRectF>{{0, 0, 900, 100}} << QRectF(0, 100, 900, 400);
+        QTest::newRow("flag in a corner") << QList<QRectF>{{0, 0, 200, 150}} << QRectF(200, 0, 700, 500);
+        // Buttons in three corners: the full-height column between them shows the states larger
+        // than the full-width band under the top ones.
+        QTest::newRow("buttons in corners") << QList<QRectF>{{0, 0, 100, 60}, {800, 0, 100, 60}, {0, 440, 100, 60}}
+                                            << QRectF(100, 0, 700, 500);
+        QTest::newRow("no room") << QList<QRectF>{{-10, -10, 920, 520}} << QRectF();
+    }
+    void freeAreaLeavesOutTheControls()
+    {
+        QFETCH(QList<QRectF>, keepOff);
+        QFETCH(QRectF, free);
+        QCOMPARE(fs::freeAreaFor(QRectF(0, 0, 900, 500), keepOff, QSizeF(300, 200)), free);
+        // Each control grown by the gap keeps the room that much further off.
+        if (keepOff.size() == 1 && free == QRectF(0, 0, 800, 500))
+            QCOMPARE(fs::freeAreaFor(QRectF(0, 0, 900, 500), keepOff, QSizeF(300, 200), 6), QRectF(0, 0, 794, 500));
+    }
+
     void buttonStep_data()
     {
         QTest::addColumn<double>("longerSide");

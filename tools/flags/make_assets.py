@@ -211,6 +211,7 @@ def make_markers():
     # top-left corner. The picture is stretched to (flag size x kx, x ky) by its users.
     long_shadow("flagShadow", 3.2, 4.05)
     long_shadow("flagMarkerShadow", 3.3, 3.85)
+    soft_shadow("flagSoftShadow", 3.2, 4.01)
 
 
 def long_shadow(name, kx, ky, flag_ratio=1.5, width=512):
@@ -236,6 +237,28 @@ def long_shadow(name, kx, ky, flag_ratio=1.5, width=512):
     dither = np.tile(bayer, (height // 4 + 1, width // 4 + 1))[:height, :width]
     rgba = np.zeros((height, width, 4), np.uint8)
     rgba[..., 3] = np.clip(np.floor(a * 255 + 0.5 + dither * (a > 0)), 0, 255).astype(np.uint8)
+    save_png(Image.fromarray(rgba, "RGBA"), out("assets", "markers", f"{name}.png"))
+
+
+def soft_shadow(name, kx, ky, flag_ratio=1.5, width=512):
+    """A soft drop shadow for a flag that sits in the picture's top-left corner, for a box of
+    flag size x kx by x ky: the flag's outline moved a little down and right and blurred, so it
+    fades out just beyond the flag and the rest of the box stays clear."""
+    fw = width / kx
+    fh = fw / flag_ratio
+    height = round(fh * ky)
+    x0, x1 = 0.02 * fw, 1.02 * fw
+    y0, y1 = 0.05 * fh, 1.06 * fh
+    sd = 0.05 * fh
+    erf = np.vectorize(math.erf)
+    xs = np.arange(width) + 0.5
+    ys = np.arange(height) + 0.5
+    # A blurred box is the product of two blurred edges.
+    cover_x = 0.5 * (erf((xs - x0) / (sd * math.sqrt(2))) - erf((xs - x1) / (sd * math.sqrt(2))))
+    cover_y = 0.5 * (erf((ys - y0) / (sd * math.sqrt(2))) - erf((ys - y1) / (sd * math.sqrt(2))))
+    a = 0.4 * np.outer(cover_y, cover_x)
+    rgba = np.zeros((height, width, 4), np.uint8)
+    rgba[..., 3] = np.clip(np.floor(a * 255 + 0.5), 0, 255).astype(np.uint8)
     save_png(Image.fromarray(rgba, "RGBA"), out("assets", "markers", f"{name}.png"))
 
 

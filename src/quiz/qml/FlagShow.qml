@@ -1,7 +1,7 @@
 import QtQuick
 import FiftyStates
 
-// The flag to find, on a white mount over the map, its long shadow falling down-right. It fills
+// The flag to find, on a white mount beside the map, lifted off it by a soft shadow. It fills
 // its anchor; the mount is as large as the anchor allows at the flag's own proportions.
 FlagShowItem {
     id: show
@@ -17,7 +17,7 @@ FlagShowItem {
     Image {
         id: shadow
         objectName: "flagShadow"
-        source: "qrc:/assets/markers/flagShadow.png"
+        source: "qrc:/assets/markers/flagSoftShadow.png"
         x: show.shadowRect.x
         y: show.shadowRect.y
         width: show.shadowRect.width

@@ -55,6 +55,8 @@ QuizChromeBase {
         anchors.fill: parent
         camera: cam
         frameArea: mapFrame
+        frameKeepOff: [back, dropMenuArea, timePanel, question, barColumn, zoomBut, answerArea, flagKeepOff, typed]
+        frameGap: Math.round(6 * root.unit)
     }
 
     GameSound { id: yesSound; source: "qrc:/assets/sounds/yes.wav" }
@@ -242,16 +244,40 @@ QuizChromeBase {
             height: childrenRect.height
         }
 
-        // A mode's shown flag, centred under the top row.
+        // A mode's shown flag: beside the map in landscape (the left column, under the back
+        // button), above it in portrait (centred under the top row), never over the states.
         Item {
             id: flagAnchor
             objectName: "flagAnchor"
             visible: root.hasFlagAnchor
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.ceil(Math.max(back.y + back.height, timePanel.y + timePanel.height,
-                                  question.visible ? question.y + question.height : 0)) + 8
-            width: Math.min(260 * root.unit, content.width * 0.4)
-            height: width * 0.6
+            readonly property real topRow: Math.ceil(Math.max(back.y + back.height,
+                root.landscape ? 0 : timePanel.y + timePanel.height,
+                question.visible ? question.y + question.height : 0))
+            x: root.landscape ? root.margin : Math.round((content.width - width) / 2)
+            y: topRow + (root.landscape ? root.margin : 8)
+            width: root.landscape ? Math.round(Math.min(220 * root.unit, content.width * 0.24))
+                                  : Math.round(Math.min(260 * root.unit, content.width * 0.5))
+            height: Math.round(width * (root.landscape ? 0.72 : 0.6))
+        }
+        // The flag with the soft shadow it casts down and to the right.
+        Item {
+            id: flagKeepOff
+            objectName: "flagKeepOff"
+            visible: flagAnchor.visible
+            x: flagAnchor.x
+            y: flagAnchor.y
+            width: flagAnchor.width + Math.ceil(0.12 * flagAnchor.height)
+            height: flagAnchor.height + Math.ceil(0.22 * flagAnchor.height)
+        }
+        // The column the side bar grows into, whatever it holds yet.
+        Item {
+            id: barColumn
+            objectName: "barColumn"
+            visible: root.hasSideBar
+            x: controlBarSize.x
+            y: controlBarSize.y
+            width: controlBarSize.width
+            height: controlBarSize.height
         }
 
         // What the player typed to name a state, and the state it names (Enter picks it).
@@ -291,20 +317,20 @@ QuizChromeBase {
             x: 4
             y: Math.ceil(Math.max(back.y + back.height, timePanel.y + timePanel.height,
                                   question.visible ? question.y + question.height : 0,
-                                  flagAnchor.visible ? flagAnchor.y + flagAnchor.height : 0)) + 6
+                                  flagAnchor.visible && !root.landscape ? flagKeepOff.y + flagKeepOff.height : 0)) + 6
             width: parent.width - 8
             height: Math.max(0, (answerArea.visible ? answerArea.y : parent.height) - y - 4)
         }
 
-        // The map left free by the top row and the answer buttons: the states are framed in it
-        // at the start and after every resize.
+        // The room the states are framed in at the start and after every resize: the window
+        // within its margins, less the controls the camera input keeps them off.
         Item {
             id: mapFrame
             objectName: "mapFrame"
             x: root.margin
-            y: hintArea.y
+            y: root.margin
             width: parent.width - 2 * root.margin
-            height: Math.max(0, (answerArea.visible ? answerArea.y : parent.height - root.margin) - y)
+            height: parent.height - 2 * root.margin
         }
 
         // Hint pop-ups open here, over everything else.
