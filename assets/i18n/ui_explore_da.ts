@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>close list</source>
-        <translation>Luk listen</translation>
+        <translation>Luk liste</translation>
     </message>
     <message>
         <source>search</source>

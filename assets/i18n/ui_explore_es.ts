@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>close list</source>
-        <translation>Cerrar la lista</translation>
+        <translation>Cerrar lista</translation>
     </message>
     <message>
         <source>search</source>

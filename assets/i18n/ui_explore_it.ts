@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>close list</source>
-        <translation>Chiudi l’elenco</translation>
+        <translation>Chiudi elenco</translation>
     </message>
     <message>
         <source>search</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>close list</source>
-        <translation>Fechar a lista</translation>
+        <translation>Fechar lista</translation>
     </message>
     <message>
         <source>search</source>
