@@ -20,6 +20,7 @@ apt-get install -y -q --no-install-recommends \
   qt6-l10n-tools qt6-shadertools-dev qt6-translations-l10n \
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts \
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript \
+  qml6-module-qtqml qml6-module-qtqml-models \
   qml6-module-qtmultimedia qml6-module-qtquick-shapes \
   libqt6svg6 libsodium-dev libbenchmark-dev \
   libgl-dev libgl1-mesa-dri libglx-mesa0 libegl1 xvfb xauth \

@@ -9,7 +9,7 @@ namespace fs {
 // House adverts: a banner and an interstitial that promote the publisher's other apps. Needs no
 // network and tracks nobody; consent is granted at once. Both adverts are drawn as items on top
 // of the game window, so they outlive screen changes the way a platform advert view would.
-class LocalAdProvider : public AdService
+class LocalAdProvider : public fs::AdService
 {
     Q_OBJECT
 public:

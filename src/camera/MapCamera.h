@@ -37,7 +37,7 @@ class FrameTicker;
 // Input arrives twice for one finger motion, as on the platforms the game came from: raw
 // touches (touchDown/touchMotion/touchUp) drive the gesture state and the tap, and the gesture
 // recognizer's drag and pinch events (dragEvent/pinchEvent) move the view.
-class MapCamera : public MapView
+class MapCamera : public fs::MapView
 {
     Q_OBJECT
     QML_ELEMENT

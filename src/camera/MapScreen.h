@@ -23,7 +23,7 @@ class CapitalIcon;
 //
 // QML sets `map` (the StateMapItem) and `camera`; the map is built when the component is
 // complete: states, colour-ID image, style, then onMapReady() for the screen's own set-up.
-class MapScreen : public GameScreen, public ClickOnMapOp, public MapStyleOp
+class MapScreen : public fs::GameScreen, public ClickOnMapOp, public MapStyleOp
 {
     Q_OBJECT
     QML_ELEMENT

@@ -36,7 +36,7 @@ QColor gradientColor(const QList<GradientStop>& stops, double t);
 // The explore screen. QML lays out the parts and hands them over (`banners`, the components
 // of banners, markers, labels and the big flag, `zoomButtons`, `handOverElement`); the screen
 // builds the labels and markers at start and does everything a tap, a row or an option asks.
-class ExploreScreen : public MapScreen, public ClearTweenOp, public ShowInterAdOp, public FlagDetailOp
+class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInterAdOp, public FlagDetailOp
 {
     Q_OBJECT
     QML_ELEMENT

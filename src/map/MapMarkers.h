@@ -12,7 +12,7 @@ namespace fs {
 class GameScreen;
 
 // A tintable picture centred on its item's origin, sized in map units.
-class MapPicture : public PolygonLayer
+class MapPicture : public fs::PolygonLayer
 {
     Q_OBJECT
     QML_ELEMENT
@@ -61,7 +61,7 @@ private:
 };
 
 // Marks a capital: grows from scale 0 to 0.2 in 0.22 s (back, ease-out) and stays.
-class CapitalIcon : public MapPicture
+class CapitalIcon : public fs::MapPicture
 {
     Q_OBJECT
     QML_ELEMENT

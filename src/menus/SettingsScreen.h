@@ -30,7 +30,7 @@ inline int toggledOrientation(int current) { return current == kOrientationPortr
 //
 // A rotation asked for here ends on the main menu: the next change of the screen's size
 // stores "bannerResize" (the menu reloads the banner in the new shape) and opens the menu.
-class SettingsScreen : public GameScreen, public SetLangFlagOp
+class SettingsScreen : public fs::GameScreen, public SetLangFlagOp
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@ namespace fs {
 
 // Capital: the question line names a state capital and the player taps its state. A right
 // answer also marks the capital on the map with the capital icon, which replaces the one before.
-class CapitalScreen : public QuizScreen
+class CapitalScreen : public fs::QuizScreen
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@ class ExclusionMap;
 // Exclusion: the question line names a state and the player taps it; a found state drops out
 // of the map as a dark hole while its copy slides away (ExclusionMap). The map assembles over
 // dark silhouettes at start. No flags are collected and the camera stays.
-class ExclusionScreen : public QuizScreen
+class ExclusionScreen : public fs::QuizScreen
 {
     Q_OBJECT
     QML_ELEMENT

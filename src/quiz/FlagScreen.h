@@ -10,7 +10,7 @@ class FlagShowItem;
 // Flag: no question line; the state's flag is shown at the chrome's flag anchor and the player
 // taps its state. The deck is the mode's fixed five at either level, and the side bar does not
 // follow the flying flags by itself.
-class FlagScreen : public QuizScreen
+class FlagScreen : public fs::QuizScreen
 {
     Q_OBJECT
     QML_ELEMENT

@@ -16,7 +16,7 @@ namespace fs {
 // FourGuessState.qml draws `lineModel` and `flagModel` in layers on the chrome's map
 // (GuessLayer.qml): on the map's first repeat, where the hit test looks for them, and once more
 // on the repeat to the right.
-class FourGuessScreen : public QuizScreen
+class FourGuessScreen : public fs::QuizScreen
 {
     Q_OBJECT
     QML_ELEMENT

@@ -30,7 +30,7 @@ struct QuizMode;
 //   stateClicked       what a picked state does (judged as the answer)
 //   hasQuestionLine, hasFlagAnchor, hasAnswerButtons, hasDropMenu   the chrome's optional parts
 //   answersOnMap       whether a picked state is the answer, so a typed name can pick it
-class QuizScreen : public MapScreen, public QuizHooks, public FlagDetailOp, public ShowInterAdOp
+class QuizScreen : public fs::MapScreen, public QuizHooks, public FlagDetailOp, public ShowInterAdOp
 {
     Q_OBJECT
     QML_ELEMENT

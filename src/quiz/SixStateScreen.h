@@ -14,7 +14,7 @@ class AnswerButton;
 // SixState.qml puts the six AnswerButtons into the chrome's answer area; in their order they
 // are the buttons, tagged `buttonList`. It lays them out by `gridColumns`, `gridYOffset` and
 // `minButtonHeight`, which follow the window's shape.
-class SixStateScreen : public QuizScreen
+class SixStateScreen : public fs::QuizScreen
 {
     Q_OBJECT
     QML_ELEMENT

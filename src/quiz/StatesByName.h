@@ -5,7 +5,7 @@ namespace fs {
 
 // States by name: the question line names a state and the player taps it on the map. Every
 // other rule is the quiz screen's default.
-class StatesByNameScreen : public QuizScreen
+class StatesByNameScreen : public fs::QuizScreen
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -43,6 +44,7 @@ Item {
             Repeater {
                 model: ["#f2b134", "#e0604f", "#55b37e"]
                 Rectangle {
+                    required property color modelData
                     width: banner.squareSide; height: width; radius: 8 * banner.unit
                     color: modelData
                     border.color: "#ffffff"; border.width: Math.round(2 * banner.unit)

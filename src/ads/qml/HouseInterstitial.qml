@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -55,18 +56,20 @@ FocusScope {
                     { name: "Rivers & Mountains", color: "#55b37e" }
                 ]
                 Rectangle {
+                    id: appRow
+                    required property var modelData
                     width: column.width; height: Math.round(64 * ad.unit); radius: 12 * ad.unit
                     color: "#ffffff"; border.color: "#e2ddd0"
                     Rectangle {
                         id: icon
                         x: Math.round(10 * ad.unit); anchors.verticalCenter: parent.verticalCenter
                         width: Math.round(44 * ad.unit); height: width; radius: 10 * ad.unit
-                        color: modelData.color
-                        Text { anchors.centerIn: parent; text: modelData.name.charAt(0); color: "white"; font.pixelSize: Math.round(24 * ad.unit); font.bold: true }
+                        color: appRow.modelData.color
+                        Text { anchors.centerIn: parent; text: appRow.modelData.name.charAt(0); color: "white"; font.pixelSize: Math.round(24 * ad.unit); font.bold: true }
                     }
                     Text {
                         anchors { left: icon.right; leftMargin: Math.round(12 * ad.unit); right: parent.right; rightMargin: Math.round(10 * ad.unit); verticalCenter: parent.verticalCenter }
-                        text: modelData.name
+                        text: appRow.modelData.name
                         elide: Text.ElideRight
                         font.pixelSize: Math.round(18 * ad.unit)
                         color: "#333333"

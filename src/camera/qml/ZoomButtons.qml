@@ -26,6 +26,7 @@ Item {
     }
 
     component ZoomButton: RoundButton {
+        id: zoomButton
         width: 64
         height: 64
         font.pixelSize: 34
@@ -33,14 +34,14 @@ Item {
         focusPolicy: Qt.NoFocus
         background: Rectangle {
             radius: width / 2
-            color: parent.down ? "#d8e6ea" : "#ffffff"
+            color: zoomButton.down ? "#d8e6ea" : "#ffffff"
             opacity: 0.9
             border.color: "#5a7f8c"
             border.width: 2
         }
         contentItem: Text {
-            text: parent.text
-            font: parent.font
+            text: zoomButton.text
+            font: zoomButton.font
             color: "#2d4a55"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

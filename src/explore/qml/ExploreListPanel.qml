@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -164,7 +165,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "states"
                     Repeater {
                         model: panel.screen ? panel.screen.stateRows : []
-                        ExploreRow { screen: panel.screen; list: "states"; entry: modelData }
+                        ExploreRow { required property var modelData; screen: panel.screen; list: "states"; entry: modelData }
                     }
                 }
                 Column {
@@ -173,7 +174,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "cities"
                     Repeater {
                         model: panel.screen ? panel.screen.cityRows : []
-                        ExploreRow { screen: panel.screen; list: "cities"; entry: modelData }
+                        ExploreRow { required property var modelData; screen: panel.screen; list: "cities"; entry: modelData }
                     }
                 }
                 Column {
@@ -182,7 +183,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "population"
                     Repeater {
                         model: panel.screen ? panel.screen.populationRows : []
-                        ExploreRow { screen: panel.screen; list: "population"; entry: modelData }
+                        ExploreRow { required property var modelData; screen: panel.screen; list: "population"; entry: modelData }
                     }
                 }
                 Column {
@@ -191,7 +192,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "territory"
                     Repeater {
                         model: panel.screen ? panel.screen.areaRows : []
-                        ExploreRow { screen: panel.screen; list: "territory"; entry: modelData }
+                        ExploreRow { required property var modelData; screen: panel.screen; list: "territory"; entry: modelData }
                     }
                 }
             }
@@ -216,13 +217,15 @@ ListPanel {
                 Repeater {
                     model: ["states", "cities", "flags", "population", "territory"]
                     Rectangle {
+                        id: option
+                        required property string modelData
                         width: options.width
                         height: 48
                         radius: 10
                         color: optTap.pressed ? "#d8e6ea" : (panel.screen && panel.screen.optionState === modelData ? "#e3eef1" : "transparent")
                         Text {
                             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                            text: panel.screen ? panel.screen.titleOf(modelData) : modelData
+                            text: panel.screen ? panel.screen.titleOf(option.modelData) : option.modelData
                             font.family: GameFonts.text
                             font.bold: true
                             font.pixelSize: 20
@@ -232,8 +235,8 @@ ListPanel {
                             id: optTap
                             anchors.fill: parent
                             focusRadius: 10
-                            accessibleName: panel.screen ? panel.screen.titleOf(modelData) : modelData
-                            onTapped: panel.chooseOption(modelData)
+                            accessibleName: panel.screen ? panel.screen.titleOf(option.modelData) : option.modelData
+                            onTapped: panel.chooseOption(option.modelData)
                         }
                     }
                 }
@@ -262,6 +265,9 @@ ListPanel {
         Repeater {
             model: [qsTranslate("ui", "list"), qsTranslate("ui", "guide")]
             Rectangle {
+                id: tab
+                required property string modelData
+                required property int index
                 readonly property bool current: (index === 1) === panel.sideTab
                 width: (panel.width - 32) / 2
                 height: 48
@@ -269,18 +275,18 @@ ListPanel {
                 color: current ? "#2f4f5f" : "#e3eef1"
                 Text {
                     anchors.centerIn: parent
-                    text: modelData
+                    text: tab.modelData
                     font.family: GameFonts.text
                     font.bold: true
                     font.pixelSize: 18
-                    color: parent.current ? "#ffffff" : "#2f4f5f"
+                    color: tab.current ? "#ffffff" : "#2f4f5f"
                 }
                 TapArea {
                     anchors.fill: parent
                     focusRadius: 14
                     accessibleRole: Accessible.PageTab
-                    accessibleName: modelData
-                    onTapped: panel.sideTab = index === 1
+                    accessibleName: tab.modelData
+                    onTapped: panel.sideTab = tab.index === 1
                 }
             }
         }

@@ -64,6 +64,6 @@ Rectangle {
     PressLock { id: lock }
     Delay {
         id: act
-        onTriggered: { lock.release(); back.action() }
+        onTriggered: { lock.release(); const run = back.action; run() }
     }
 }

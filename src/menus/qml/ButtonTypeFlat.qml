@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -16,6 +17,7 @@ Item {
     property bool open: false
     property bool choicesEnabled: open
     property real openness: 0       // 0 closed, 1 open; driven by "press" and "unpress"
+    property bool choicesMade: false
     // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
     property real unit: 1
     readonly property int titleBaseSize: Math.round(20 * unit)
@@ -31,16 +33,17 @@ Item {
     readonly property alias mainButton: mainArea
     // The choices are made when the card first opens (null until then): six hidden pairs of
     // labels, ripples and spinners cost the menu's first frame a third of its time.
-    readonly property Item easyLabel: choices.item ? choices.item.easyChoice.label : null
-    readonly property Item hardLabel: choices.item ? choices.item.hardChoice.label : null
-    readonly property Item easyButton: choices.item ? choices.item.easyChoice.button : null
-    readonly property Item hardButton: choices.item ? choices.item.hardChoice.button : null
+    property ChoicePair choices: null
+    readonly property Item easyLabel: choices ? choices.easyChoice.label : null
+    readonly property Item hardLabel: choices ? choices.hardChoice.label : null
+    readonly property Item easyButton: choices ? choices.easyChoice.button : null
+    readonly property Item hardButton: choices ? choices.hardChoice.button : null
 
     signal mainPressed()
     signal choicePressed(bool hard, real x, real y)
 
     // The choice's ripple layer fills from the touch point and stays filled.
-    function choice(hard) { return choices.item ? (hard ? choices.item.hardChoice : choices.item.easyChoice) : null }
+    function choice(hard) { return choices ? (hard ? choices.hardChoice : choices.easyChoice) : null }
     function ripple(hard, x, y) { const c = choice(hard); if (c) c.rippleLayer.start(x, y, 350) }
     function loading(hard) { const c = choice(hard); if (c) c.indicator.show() }
     function play(name) {
@@ -49,20 +52,20 @@ Item {
     }
     onOpenChanged: {
         if (open)
-            choices.active = true  // and kept: a card opened once keeps its choices
+            choicesMade = true  // and kept: a card opened once keeps its choices
         play(open ? "press" : "unpress")
     }
 
     // Font fitting by line count, at the end of the frame the texts were set in.
     function fitTitle() { MenuRules.fitModeTitle(title, titleBaseSize, titleLines, unit) }
-    onTitleLinesChanged: Qt.callLater(fitTitle)
+    onTitleLinesChanged: Qt.callLater(fitTitle) // qmllint disable type
     function fitChoices() {
-        if (choices.item)
-            MenuRules.fitChoiceLabels(choices.item.easyChoice.label, choices.item.hardChoice.label, choiceBaseSize, unit)
+        if (choices)
+            MenuRules.fitChoiceLabels(choices.easyChoice.label, choices.hardChoice.label, choiceBaseSize, unit)
     }
     function fitFonts() { fitTitle(); fitChoices() }
-    onWidthChanged: Qt.callLater(fitFonts)
-    Component.onCompleted: Qt.callLater(fitFonts)
+    onWidthChanged: Qt.callLater(fitFonts) // qmllint disable type
+    Component.onCompleted: Qt.callLater(fitFonts) // qmllint disable type
 
     Accessible.role: Accessible.Grouping
     Accessible.name: title.text
@@ -78,7 +81,7 @@ Item {
         readonly property alias rippleLayer: layer
         readonly property alias indicator: busy
         readonly property alias button: area
-        width: parent ? (parent.width - parent.spacing) / 2 : 0
+        width: parent ? (parent.width - (parent as Row).spacing) / 2 : 0
         height: parent ? parent.height : 0
         radius: 14 * mode.unit
         // Dark enough under white type (at least 3:1 for these large labels).
@@ -116,7 +119,7 @@ Item {
             width: 26 * mode.unit; height: 26 * mode.unit
             opacity: 0
             running: opacity > 0
-            NumberAnimation on opacity { id: fade; running: false; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
+            NumberAnimation { id: fade; target: busy; property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
             function show() { fade.start() }
         }
         TapArea {
@@ -126,6 +129,26 @@ Item {
             focusRadius: choice.radius
             accessibleName: qsTranslate("ui", choice.hard ? "hard" : "easy") + " " + choice.score + "%"
             onTapped: function(x, y) { choice.chosen(x, y) }
+        }
+    }
+
+    // The easy and hard choices side by side.
+    component ChoicePair: Row {
+        readonly property alias easyChoice: easyChoice
+        readonly property alias hardChoice: hardChoice
+        spacing: 8 * mode.unit
+
+        Choice {
+            id: easyChoice; hard: false; score: mode.easyScore; baseSize: mode.choiceBaseSize
+            enabled: mode.choicesEnabled
+            onChosen: function(x, y) { mode.choicePressed(false, x, y) }
+            onTextSet: Qt.callLater(mode.fitChoices) // qmllint disable type
+        }
+        Choice {
+            id: hardChoice; hard: true; score: mode.hardScore; baseSize: mode.choiceBaseSize
+            enabled: mode.choicesEnabled
+            onChosen: function(x, y) { mode.choicePressed(true, x, y) }
+            onTextSet: Qt.callLater(mode.fitChoices) // qmllint disable type
         }
     }
 
@@ -177,7 +200,7 @@ Item {
             font.pixelSize: mode.titleBaseSize
             font.bold: true
             color: "#2f4f5f"
-            onTextChanged: Qt.callLater(mode.fitTitle)
+            onTextChanged: Qt.callLater(mode.fitTitle) // qmllint disable type
         }
         Text {
             // The title at the base size, for its line count.
@@ -214,33 +237,22 @@ Item {
             }
         }
 
-        Loader {
-            id: choices
+        Item {
+            id: choicesBox
             x: 10 * mode.unit
             width: mode.width - 2 * x
             y: (54 + 18 * (1 - mode.openness)) * mode.unit
             height: mode.height - 64 * mode.unit
             opacity: Math.max(0, Math.min(1, mode.openness))
             visible: opacity > 0
-            active: false
-            onLoaded: mode.fitChoices()
 
-            sourceComponent: Row {
-                readonly property alias easyChoice: easyChoice
-                readonly property alias hardChoice: hardChoice
-                spacing: 8 * mode.unit
-
-                Choice {
-                    id: easyChoice; hard: false; score: mode.easyScore; baseSize: mode.choiceBaseSize
-                    enabled: mode.choicesEnabled
-                    onChosen: function(x, y) { mode.choicePressed(false, x, y) }
-                    onTextSet: Qt.callLater(mode.fitChoices)
-                }
-                Choice {
-                    id: hardChoice; hard: true; score: mode.hardScore; baseSize: mode.choiceBaseSize
-                    enabled: mode.choicesEnabled
-                    onChosen: function(x, y) { mode.choicePressed(true, x, y) }
-                    onTextSet: Qt.callLater(mode.fitChoices)
+            Repeater {
+                model: mode.choicesMade ? 1 : 0
+                onItemAdded: mode.fitChoices()
+                ChoicePair {
+                    width: choicesBox.width
+                    height: choicesBox.height
+                    Component.onCompleted: mode.choices = this
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -48,6 +49,7 @@ Item {
         Repeater {
             model: 7
             Rectangle {
+                required property int index
                 x: face.width * (index + 0.5) / 7 - 1
                 width: 2; height: face.height
                 antialiasing: true  // the cards' shader; no other is needed for the menu

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -73,15 +74,14 @@ Rectangle {
     SequentialAnimation {
         id: shrink
         NumberAnimation { target: menu; property: "scale"; to: 0; duration: ctl.scaleMs; easing.type: Easing.OutQuad }
-        ScriptAction {
-            script: {
-                menu.closed()
-                if (menu.destroyOnClose)
-                    menu.destroy()
-                else
-                    menu.visible = false
-            }
-        }
+        ScriptAction { script: menu.finishClose() }
+    }
+    function finishClose() {
+        menu.closed()
+        if (menu.destroyOnClose)
+            menu.destroy()
+        else
+            menu.visible = false
     }
 
     // Presses inside the menu but not on a control stay here, off the map.
@@ -141,6 +141,8 @@ Rectangle {
                     model: ctl.presets
                     Rectangle {
                         id: preset
+                        required property var modelData
+                        required property int index
                         objectName: modelData.key
                         readonly property bool current: !ctl.manyColours && ctl.presetIndex === index
                         width: menu.swatch; height: menu.swatch
@@ -155,14 +157,14 @@ Rectangle {
                             radius: width * 0.3
                             rotation: 12
                             antialiasing: true
-                            color: modelData.states
+                            color: preset.modelData.states
                             border.color: "#26000000"
                         }
                         TapArea {
                             anchors.fill: parent
                             focusRadius: preset.radius
-                            accessibleName: qsTranslate("ui", "colour preset %1").arg(index + 1)
-                            onTapped: ctl.choosePreset(index)
+                            accessibleName: qsTranslate("ui", "colour preset %1").arg(preset.index + 1)
+                            onTapped: ctl.choosePreset(preset.index)
                         }
                     }
                 }
@@ -188,7 +190,7 @@ Rectangle {
                     spacing: -6
                     Repeater {
                         model: ["#eb7d83", "#88aed3", "#69b947", "#e5d837", "#f78938"]
-                        Rectangle { width: 20; height: 20; radius: 10; color: modelData; border.color: "#ffffff"; border.width: 2 }
+                        Rectangle { required property color modelData; width: 20; height: 20; radius: 10; color: modelData; border.color: "#ffffff"; border.width: 2 }
                     }
                 }
                 Text {

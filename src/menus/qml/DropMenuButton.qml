@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -11,6 +12,10 @@ Rectangle {
     property bool hideHintPanel: false
     property var menu: null  // the menu made last, while it lives
 
+    // Laid out as on a phone, in the container's size at the phone's scale.
+    function layOut(m: DropMenu) {
+        m.wide = container.height / unit < 560 && container.width / unit >= m.presetsWidth * 2 + 60
+    }
     function press() {
         if (!container)
             return
@@ -24,8 +29,7 @@ Rectangle {
             unit: unit,
             transformOrigin: fromLeft ? Item.TopLeft : Item.TopRight
         })
-        // Laid out as on a phone, in the container's size at the phone's scale.
-        m.wide = container.height / unit < 560 && container.width / unit >= m.presetsWidth * 2 + 60
+        layOut(m)
         // The menu is seen `unit` times its size, grown from its corner at (x, y) or (x + width, y).
         const seenW = m.width * unit, seenH = m.height * unit
         const left = fromLeft ? corner.x : corner.x + button.width - seenW
@@ -57,6 +61,7 @@ Rectangle {
         Repeater {
             model: [[0.30, 0.28, "#e0604f"], [0.62, 0.22, "#3f8fa8"], [0.24, 0.60, "#55b37e"], [0.58, 0.62, "#464646"]]
             Rectangle {
+                required property var modelData
                 x: modelData[0] * 32 - 4; y: modelData[1] * 32 - 4
                 width: 9; height: 9; radius: 4.5
                 color: modelData[2]

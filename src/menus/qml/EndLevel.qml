@@ -97,12 +97,13 @@ GameScreen {
                     color: "#fdfbf6"
 
                     function playScore() { scoreAnim.restart() }
+                    function hideStar() { star.scale = 0; star.rotation = -90; lines.opacity = 0 }
                     Component.onCompleted: playScore()
 
                     SequentialAnimation {
                         id: scoreAnim
                         objectName: "score"
-                        ScriptAction { script: { star.scale = 0; star.rotation = -90; lines.opacity = 0 } }
+                        ScriptAction { script: scorePoints.hideStar() }
                         ParallelAnimation {
                             NumberAnimation { target: star; property: "scale"; to: 1; duration: 650; easing.type: Easing.OutBack; easing.overshoot: 2.2 }
                             NumberAnimation { target: star; property: "rotation"; to: 0; duration: 650; easing.type: Easing.OutCubic }

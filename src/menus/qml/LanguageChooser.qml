@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -68,6 +69,8 @@ Item {
                     model: choice.languages
                     delegate: Item {
                         id: row
+                        required property var modelData
+                        required property int index
                         objectName: modelData.flag
                         width: (rows.width - (box.columns - 1) * column.spacing) / box.columns
                         height: Math.round(60 * chooser.unit)
@@ -100,12 +103,12 @@ Item {
                             x: Math.round(12 * chooser.unit)
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.round(58 * chooser.unit); height: Math.round(40 * chooser.unit)
-                            source: FlagAtlas.langFlag(modelData.flag)
+                            source: FlagAtlas.langFlag(row.modelData.flag)
                             smooth: true
                         }
                         Text {
                             anchors { left: flag.right; leftMargin: Math.round(16 * chooser.unit); right: parent.right; rightMargin: Math.round(12 * chooser.unit); verticalCenter: parent.verticalCenter }
-                            text: modelData.name
+                            text: row.modelData.name
                             elide: Text.ElideRight
                             font.family: GameFonts.question
                             font.pixelSize: Math.round(21 * chooser.unit)
@@ -117,8 +120,8 @@ Item {
                             objectName: "rowButton"
                             anchors.fill: parent
                             focusRadius: 14
-                            accessibleName: modelData.name
-                            onTapped: choice.choose(index)
+                            accessibleName: row.modelData.name
+                            onTapped: choice.choose(row.index)
                         }
                     }
                 }

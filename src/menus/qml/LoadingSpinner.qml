@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A small turning ring of dots that says "loading". Plain Qt Quick on purpose: the controls
@@ -13,29 +14,28 @@ Item {
     Accessible.role: Accessible.Animation
     Accessible.name: qsTranslate("ui", "loading")
 
-    Loader {
+    Item {
+        id: ring
         anchors.fill: parent
-        active: spinner.running
-        sourceComponent: Item {
-            id: ring
-            Repeater {
-                model: 8
-                Rectangle {
-                    readonly property real a: index * Math.PI / 4
-                    readonly property real d: Math.max(3, ring.width * 0.2)
-                    x: ring.width / 2 + (ring.width - d) / 2 * Math.sin(a) - d / 2
-                    y: ring.height / 2 - (ring.height - d) / 2 * Math.cos(a) - d / 2
-                    width: d; height: d; radius: d / 2
-                    color: spinner.color
-                    opacity: 0.25 + 0.75 * index / 7  // the brightest dot leads
-                    antialiasing: true
-                }
+        Repeater {
+            model: spinner.running ? 8 : 0
+            Rectangle {
+                required property int index
+                readonly property real a: index * Math.PI / 4
+                readonly property real d: Math.max(3, ring.width * 0.2)
+                x: ring.width / 2 + (ring.width - d) / 2 * Math.sin(a) - d / 2
+                y: ring.height / 2 - (ring.height - d) / 2 * Math.cos(a) - d / 2
+                width: d; height: d; radius: d / 2
+                color: spinner.color
+                opacity: 0.25 + 0.75 * index / 7  // the brightest dot leads
+                antialiasing: true
             }
-            RotationAnimator on rotation {
-                from: 0; to: 360
-                duration: 900
-                loops: Animation.Infinite
-            }
+        }
+        RotationAnimator on rotation {
+            running: spinner.running
+            from: 0; to: 360
+            duration: 900
+            loops: Animation.Infinite
         }
     }
 }

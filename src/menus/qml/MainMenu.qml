@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -7,7 +8,9 @@ GameScreen {
     id: root
     readonly property bool landscape: metrics.landscape
     // The platform back key has nothing to leave here; an open overlay offers its own back.
-    backControl: overlay.item && overlay.item.backControl !== undefined ? overlay.item.backControl : null
+    backControl: offeredBack(overlay.item)
+    // Overlays are not one type: whichever is loaded may or may not have a back control.
+    function offeredBack(o) { return o && o.backControl !== undefined ? o.backControl : null }
 
     ScreenLayout { id: metrics; area: content }
 
@@ -31,6 +34,8 @@ GameScreen {
             model: [[0.08, 0.05, 0.34], [0.92, 0.16, 0.26], [0.78, 0.52, 0.18], [0.05, 0.62, 0.22],
                     [0.55, 0.93, 0.36], [0.30, 0.36, 0.10], [0.96, 0.86, 0.14]]
             Rectangle {
+                required property var modelData
+                required property int index
                 objectName: "circl"
                 readonly property real d: modelData[2] * Math.min(root.width, root.height)
                 x: modelData[0] * root.width - d / 2
@@ -178,13 +183,14 @@ GameScreen {
                         model: MenuRules.modeCount
                         ButtonTypeFlat {
                             id: modeButton
+                            required property int index
                             readonly property var info: menu.mode(index)
                             objectName: "mode_" + info.levelName
                             width: modes.cellWidth
                             height: modes.cellHeight
                             unit: metrics.scale
                             titleLines: modes.titleLines
-                            onTitleBaseLinesChanged: Qt.callLater(modes.updateTitleLines)
+                            onTitleBaseLinesChanged: Qt.callLater(modes.updateTitleLines) // qmllint disable type
                             levelName: info.levelName
                             levelNameStr: info.title
                             easyScore: info.easy
@@ -197,8 +203,8 @@ GameScreen {
                             onChoicePressed: function(hard, x, y) {
                                 if (!menu.chooseDifficulty(index, hard))
                                     return
-                                ripple(hard, x, y)
-                                loading(hard)
+                                modeButton.ripple(hard, x, y)
+                                modeButton.loading(hard)
                             }
                             Component.onCompleted: menu.registerModeButton(index, modeButton)
                         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import FiftyStates
@@ -11,7 +12,7 @@ SettingsScreen {
     // Drawn as on a phone and grown with the screen: a turned phone has no height for one column.
     readonly property int columns: landscape ? 2 : 1
     readonly property real unit: metrics.scale
-    onUnitChanged: Qt.callLater(root.fitResetLabel)
+    onUnitChanged: Qt.callLater(root.fitResetLabel) // qmllint disable type
     ScreenLayout { id: metrics; area: content }
     readonly property real rowHeight: Math.round(76 * unit)
     resetLabel: resetText
@@ -120,7 +121,8 @@ SettingsScreen {
                             anchors.centerIn: parent
                             width: parent.width * 0.65; height: width
                             source: root.soundIcon
-                            sourceSize: Qt.size(68, 68)
+                            sourceSize.width: 68
+                            sourceSize.height: 68
                             smooth: true
                         }
                     }
@@ -252,8 +254,8 @@ SettingsScreen {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                         text: qsTranslate("ui", "reset all results")
-                        onTextChanged: Qt.callLater(root.fitResetLabel)
-                        onWidthChanged: Qt.callLater(root.fitResetLabel)
+                        onTextChanged: Qt.callLater(root.fitResetLabel) // qmllint disable type
+                        onWidthChanged: Qt.callLater(root.fitResetLabel) // qmllint disable type
                         color: "#b5452e"
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -75,12 +76,15 @@ Item {
             x: (scroller.width - width) / 2
             // A little above the middle when it fits, from the top when it scrolls.
             y: Math.max(0, (scroller.height - height - 16) * 0.4)
-            onWidthChanged: Qt.callLater(overlay.updateSpacer)
-            Component.onCompleted: Qt.callLater(overlay.updateSpacer)
+            onWidthChanged: Qt.callLater(overlay.updateSpacer) // qmllint disable type
+            Component.onCompleted: Qt.callLater(overlay.updateSpacer) // qmllint disable type
 
             Repeater {
                 model: apps.apps
                 Item {
+                    id: appBox
+                    required property var modelData
+                    required property int index
                     objectName: "appBox" + index
                     width: overlay.boxWidth
                     height: overlay.boxHeight
@@ -94,10 +98,10 @@ Item {
                             id: icon
                             x: Math.round(16 * overlay.boxUnit); y: x
                             width: Math.round(56 * overlay.boxUnit); height: width; radius: 14 * overlay.boxUnit
-                            color: ["#e0604f", "#f2b134", "#55b37e"][index % 3]
+                            color: ["#e0604f", "#f2b134", "#55b37e"][appBox.index % 3]
                             Text {
                                 anchors.centerIn: parent
-                                text: modelData.name.charAt(0)
+                                text: appBox.modelData.name.charAt(0)
                                 font.family: GameFonts.question
                                 font.pixelSize: Math.round(34 * overlay.boxUnit)
                                 font.bold: true
@@ -106,7 +110,7 @@ Item {
                         }
                         Text {
                             anchors { left: icon.right; leftMargin: Math.round(14 * overlay.boxUnit); right: parent.right; rightMargin: Math.round(14 * overlay.boxUnit); verticalCenter: icon.verticalCenter }
-                            text: modelData.name
+                            text: appBox.modelData.name
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
@@ -117,7 +121,7 @@ Item {
                         }
                         Text {
                             anchors { left: parent.left; right: parent.right; top: icon.bottom; margins: Math.round(16 * overlay.boxUnit); topMargin: Math.round(10 * overlay.boxUnit); bottom: link.top; bottomMargin: Math.round(6 * overlay.boxUnit) }
-                            text: qsTranslate("ui", modelData.about)
+                            text: qsTranslate("ui", appBox.modelData.about)
                             wrapMode: Text.WordWrap
                             elide: Text.ElideRight
                             fontSizeMode: Text.VerticalFit
@@ -128,14 +132,14 @@ Item {
                         }
                         RippleButton {
                             id: link
-                            objectName: "appLink" + index
+                            objectName: "appLink" + appBox.index
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Math.round(14 * overlay.boxUnit) }
                             height: Math.round(46 * overlay.boxUnit)
                             radius: 14 * overlay.boxUnit
                             text: qsTranslate("ui", "get it")
                             label.font.pixelSize: Math.round(19 * overlay.boxUnit)
-                            accessibleName: qsTranslate("ui", "get it") + ": " + modelData.name
-                            onActivated: apps.openApp(index)
+                            accessibleName: qsTranslate("ui", "get it") + ": " + appBox.modelData.name
+                            onActivated: apps.openApp(appBox.index)
                         }
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -17,14 +18,15 @@ Item {
         Repeater {
             model: guess.screen ? guess.screen.lineModel : null
             Item {
+                id: lineItem
                 required property GuessLine item
                 readonly property GuessLine line: item
                 opacity: line.opacity
                 Rectangle {
                     // The line: white edged, so it shows on every map colour.
-                    x: line.start.x
-                    y: line.start.y - height / 2
-                    width: line.length
+                    x: lineItem.line.start.x
+                    y: lineItem.line.start.y - height / 2
+                    width: lineItem.line.length
                     height: 5
                     radius: 2.5
                     color: "#d7261e"
@@ -32,14 +34,14 @@ Item {
                     border.width: 1
                     antialiasing: true
                     transformOrigin: Item.Left
-                    rotation: line.angle
+                    rotation: lineItem.line.angle
                 }
                 Rectangle {
-                    x: line.start.x - line.dotRadius
-                    y: line.start.y - line.dotRadius
-                    width: 2 * line.dotRadius
+                    x: lineItem.line.start.x - lineItem.line.dotRadius
+                    y: lineItem.line.start.y - lineItem.line.dotRadius
+                    width: 2 * lineItem.line.dotRadius
                     height: width
-                    radius: line.dotRadius
+                    radius: lineItem.line.dotRadius
                     color: "#ff0000"
                     antialiasing: true
                 }
@@ -70,53 +72,53 @@ Item {
 
                 Image {
                     // The long shadow falls down-right from the picture.
-                    x: flag.shadowRect.x
-                    y: flag.shadowRect.y
-                    width: flag.shadowRect.width
-                    height: flag.shadowRect.height
+                    x: flagItem.flag.shadowRect.x
+                    y: flagItem.flag.shadowRect.y
+                    width: flagItem.flag.shadowRect.width
+                    height: flagItem.flag.shadowRect.height
                     source: "qrc:/assets/markers/flagShadow.png"
                     opacity: 0.4
                     smooth: true
                 }
                 Rectangle {
                     // A thin white frame keeps the flag apart from the map.
-                    x: flag.pictureRect.x - 3
-                    y: flag.pictureRect.y - 3
-                    width: flag.pictureRect.width + 6
-                    height: flag.pictureRect.height + 6
+                    x: flagItem.flag.pictureRect.x - 3
+                    y: flagItem.flag.pictureRect.y - 3
+                    width: flagItem.flag.pictureRect.width + 6
+                    height: flagItem.flag.pictureRect.height + 6
                     color: "#ffffff"
                     antialiasing: true
                 }
                 Image {
-                    x: flag.pictureRect.x
-                    y: flag.pictureRect.y
-                    width: flag.pictureRect.width
-                    height: flag.pictureRect.height
-                    source: flag.picture
+                    x: flagItem.flag.pictureRect.x
+                    y: flagItem.flag.pictureRect.y
+                    width: flagItem.flag.pictureRect.width
+                    height: flagItem.flag.pictureRect.height
+                    source: flagItem.flag.picture
                     sourceSize.width: 400
                     smooth: true
                     mipmap: true
                 }
                 Image {
-                    x: flag.pictureRect.x
-                    y: flag.pictureRect.y
-                    width: flag.pictureRect.width
-                    height: flag.pictureRect.height
+                    x: flagItem.flag.pictureRect.x
+                    y: flagItem.flag.pictureRect.y
+                    width: flagItem.flag.pictureRect.width
+                    height: flagItem.flag.pictureRect.height
                     source: "qrc:/assets/markers/wrongOverlay.png"
-                    opacity: flag.wrongOpacity
+                    opacity: flagItem.flag.wrongOpacity
                     visible: opacity > 0
                     smooth: true
                 }
                 // Keyboard and screen reader only: a tap goes on to the camera and is answered
                 // through the flag hit test, like every tap on the map.
                 TapArea {
-                    objectName: guess.primary ? "guessFlag_" + flag.slot : ""
-                    x: flag.pictureRect.x
-                    y: flag.pictureRect.y
-                    width: flag.pictureRect.width
-                    height: flag.pictureRect.height
+                    objectName: guess.primary ? "guessFlag_" + flagItem.flag.slot : ""
+                    x: flagItem.flag.pictureRect.x
+                    y: flagItem.flag.pictureRect.y
+                    width: flagItem.flag.pictureRect.width
+                    height: flagItem.flag.pictureRect.height
                     visible: guess.primary
-                    enabled: flag.tapEnabled
+                    enabled: flagItem.flag.tapEnabled
                     acceptedButtons: Qt.NoButton
                     focusRadius: 0
                     accessibleName: [qsTranslate("ui", "flag top left"), qsTranslate("ui", "flag top right"),

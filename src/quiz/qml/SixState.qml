@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
@@ -33,6 +34,7 @@ SixStateScreen {
             Repeater {
                 model: 6
                 ButtonSmall {
+                    required property int index
                     objectName: "answer" + index
                     width: grid.cellWidth
                     height: Math.round(root.minButtonHeight * chrome.unit)
