@@ -8,7 +8,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <csignal>
+#include <dirent.h>
+#include <filesystem>
+#include <sys/stat.h>
 
 #include "TestDriver.h"
 #include "app/RunGame.h"
@@ -44,6 +48,19 @@ QImage drawnFrame(QQuickWindow* w, TestDriver& driver, int ms)
         QCoreApplication::sendEvent(w, &request);
     }
     return w->grabWindow();
+}
+
+// The names in a folder, byte for byte (QDir would decode them).
+QList<QByteArray> namesIn(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (qstrcmp(e->d_name, ".") && qstrcmp(e->d_name, ".."))
+                names << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    return names;
 }
 
 // Any warning is a fault, except that the test machine has no sound card.
@@ -141,27 +158,62 @@ private slots:
 
     // The game starts and draws its menu and a quiz map in every odd place: a Turkish dotted i,
     // right-to-left Arabic, Japanese, a language nobody speaks and none at all, in windows from
-    // a stamp to an 8K screen.
+    // a stamp to an 8K screen, and under a home whose name is not UTF-8 (its settings stay in
+    // that very folder, not in a look-alike with U+FFFD in its name).
     void oddLocalesAndWindows_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("tr_TR, phone") << "tr_TR" << QSize(450, 800);
-        QTest::newRow("ar, landscape") << "ar" << QSize(1920, 1080);
-        QTest::newRow("ja, tall") << "ja_JP" << QSize(1080, 1920);
-        QTest::newRow("missing locale, tablet") << "xx_YY" << QSize(1280, 800);
-        QTest::newRow("C locale, 200x200") << "C" << QSize(200, 200);
-        QTest::newRow("tr_TR, 8K") << "tr_TR" << QSize(7680, 4320);
-        QTest::newRow("ar, 200x4320") << "ar_EG" << QSize(200, 4320);
+        QTest::addColumn<QString>("home");  // the variable that names a Latin-1 folder, or none
+        QTest::newRow("tr_TR, phone") << "tr_TR" << QSize(450, 800) << "";
+        QTest::newRow("ar, landscape") << "ar" << QSize(1920, 1080) << "";
+        QTest::newRow("ja, tall") << "ja_JP" << QSize(1080, 1920) << "";
+        QTest::newRow("missing locale, tablet") << "xx_YY" << QSize(1280, 800) << "";
+        QTest::newRow("C locale, 200x200") << "C" << QSize(200, 200) << "";
+        QTest::newRow("tr_TR, 8K") << "tr_TR" << QSize(7680, 4320) << "";
+        QTest::newRow("ar, 200x4320") << "ar_EG" << QSize(200, 4320) << "";
+        QTest::newRow("fr_FR, data home not UTF-8") << "fr_FR" << QSize(450, 800) << "XDG_DATA_HOME";
+        QTest::newRow("fr_FR, home not UTF-8") << "fr_FR" << QSize(450, 800) << "HOME";
     }
 
     void oddLocalesAndWindows()
     {
         QFETCH(QString, locale);
         QFETCH(QSize, size);
+        QFETCH(QString, home);
+        QTemporaryDir oddHome;
+        const QByteArray latin1 = QFile::encodeName(oddHome.path()) + "/caf\xe9";  // "café" in Latin-1
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), userHome = qgetenv("HOME");
+        if (!home.isEmpty()) {
+            QVERIFY(::mkdir(latin1.constData(), 0700) == 0);
+            if (home == "HOME")
+                qunsetenv("XDG_DATA_HOME");
+            qputenv(qPrintable(home), latin1);
+        }
+        auto restoreHome = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", dataHome);
+            qputenv("HOME", userHome);
+            std::filesystem::remove_all(latin1.toStdString());  // QTemporaryDir could not name it
+        });
         QFile::remove(SettingsFile::defaultPath());
         QTest::failOnWarning(kAnyWarningButNoAudio);
         Device::setLocaleForTest(locale);
+        if (!home.isEmpty()) {
+            {
+                GameSession game;
+                QVERIFY(game.isRunning());
+                game.global()->set_setting("settings", "sound", 37);
+                game.global()->save_settings();
+                game.global()->flush_settings();
+            }
+            const QByteArray file = latin1 + (home == "HOME" ? "/.local/share" : "") + "/FiftyStates/Fifty States/config.cfg";
+            struct stat st;
+            QVERIFY2(::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode), file.constData());
+            // Nothing beside it, such as a "caf\uFFFD" spelled in UTF-8.
+            QCOMPARE(namesIn(QFile::encodeName(oddHome.path())), QList<QByteArray>{"caf\xe9"});
+            GameSession again;
+            QCOMPARE(again.global()->get_setting("settings", "sound").toInt(), 37);
+        }
         {
             TestDriver driver;
             GameSession game;
