@@ -26,5 +26,5 @@ apt-get install -y -q --no-install-recommends \
   libgl-dev libgl1-mesa-dri libglx-mesa0 libegl1 xvfb xauth \
   fonts-dejavu-core fonts-noto-cjk \
   clang libclang-rt-14-dev \
-  desktop-file-utils appstream \
+  desktop-file-utils appstream lintian python3-debian \
   python3 unicode-cldr-core
