@@ -298,6 +298,17 @@ void MapScreen::placePointer(const QString& state, Answer kind, const QString& t
     makePointer(*r, kind, tag);
 }
 
+void MapScreen::askedPointer(const QString& state)
+{
+    const StateRecord* r = record(state);
+    if (!r || r->per > kSmallStatePer || !m_map)
+        return;
+    CirclePointer* p = makePointer(*r, Answer::Right, tags::circlePointerHint);
+    p->setTransformOrigin(QQuickItem::TopLeft);  // its pictures are centred on its origin
+    if (m_camera)
+        p->setScale(std::max<qreal>(1, kAskedPointerPx * m_camera->zoom() / CirclePointer::kSize));
+}
+
 void MapScreen::namedPointer(const QString& state)
 {
     // Seen at least this big on screen whatever the zoom: it stands in for the finger.

@@ -87,6 +87,10 @@ public:
     // Markers.
     void circlePointer(const QString& state, Answer kind);
     void circlePointerHint(const QString& state, Answer kind);
+    // The hint pointer on a small state that is asked, in its own colours and seen at least
+    // kAskedPointerPx wide whatever the zoom: the state alone would be a few pixels.
+    static constexpr qreal kAskedPointerPx = 48;
+    void askedPointer(const QString& state);
     // Points at a state named from the keyboard, whatever its size, until the next call; an
     // empty name takes the pointer away.
     void namedPointer(const QString& state);

@@ -74,6 +74,7 @@ void SixStateScreen::showQuestion(const QString& state)
     flyToState(state);
     createGuessTable(quiz::candidates(state, m_allNames, kChoices, core()->rng()));
     colorCurrentCountry();
+    askedPointer(state);
     const QString clue = quiz::stateClue(state, states());
     if (clue != m_clue) {
         m_clue = clue;

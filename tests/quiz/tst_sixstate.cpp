@@ -5,6 +5,7 @@
 #include "A11y.h"
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
+#include "map/MapMarkers.h"
 #include "map/StateMapItem.h"
 #include "quiz/AnswerButton.h"
 #include "quiz/AnswerRules.h"
@@ -251,6 +252,44 @@ private slots:
                      qPrintable(QString("%1 at %2,%3 %4x%5 under the pop-up").arg(state).arg(seen.x()).arg(seen.y())
                                     .arg(seen.width()).arg(seen.height())));
         }
+    }
+
+    // A small asked state carries its pointer for as long as it is asked, seen a finger wide on
+    // any screen, ringing the state while the state pulses; a large asked state gets none.
+    void theSmallAskedStateIsPointedAtWhileAsked_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1920, 1080);
+        QTest::newRow("phone") << QSize(450, 800);
+    }
+    void theSmallAskedStateIsPointedAtWhileAsked()
+    {
+        QFETCH(QSize, size);
+        Six s(25, size);
+        for (const char* first : {"Texas", "Rhode Island"}) {
+            s.core()->countryArrayShuffle.removeAll(first);
+            s.core()->countryArrayShuffle.prepend(first);
+        }
+        s.core()->createCard();
+        s.run(1500);
+        QCOMPARE(s.named(), QString("Rhode Island"));
+        const QList<QObject*> pointers = s.screen->tagged("circlePointerHint");
+        QCOMPARE(pointers.size(), 1);
+        auto* p = qobject_cast<QQuickItem*>(pointers.first());
+        const QRectF ring = p->mapRectToScene(QRectF(-CirclePointer::kSize / 2, -CirclePointer::kSize / 2,
+                                                     CirclePointer::kSize, CirclePointer::kSize));
+        QVERIFY2(ring.width() >= MapScreen::kAskedPointerPx - 0.5, qPrintable(QDebug::toString(ring)));
+        QVERIFY(ring.contains(QPointF(s.seen("Rhode Island")) + s.screen->findChild<QQuickItem*>("mapFrame")->parentItem()->position()));
+        QVERIFY(QRectF(QPointF(0, 0), size).contains(ring));
+        QCOMPARE(s.screen->polygon("Rhode Island")->currentAnimation(), QString("red2"));
+        // A wrong name leaves it; the right one takes it away, and Texas gets none.
+        s.tap(s.aWrongOne());
+        s.run(300);
+        QCOMPARE(s.screen->tagged("circlePointerHint").size(), 1);
+        s.tap(s.offering("Rhode Island"));
+        s.run(300);
+        QCOMPARE(s.named(), QString("Texas"));
+        QCOMPARE(s.screen->tagged("circlePointerHint").size(), 0);
     }
 
     void aFoundStateNamedAgainGetsOnlyTheRippleAndThePointer()
