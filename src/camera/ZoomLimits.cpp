@@ -84,14 +84,19 @@ double frameZoom(QSizeF box, QSizeF area)
 
 void frameStates(MapCamera* camera, QRectF area)
 {
-    const double fit = camera ? frameZoom(kStatesBounds.size(), area.size()) : 0.0;
+    frameBox(camera, area, kStatesBounds);
+}
+
+void frameBox(MapCamera* camera, QRectF area, QRectF box)
+{
+    const double fit = camera ? frameZoom(box.size(), area.size()) : 0.0;
     if (!(fit > 0))
         return;
     const double z = std::clamp(fit, camera->minZoom(), camera->maxZoom());
     camera->setZoom(z);
     const QSizeF visible = camera->visibleSize();
     const QPointF viewCentre(visible.width() / 2, visible.height() / 2);
-    const QPointF at = kStatesBounds.center() - (area.center() - viewCentre) * z;
+    const QPointF at = box.center() - (area.center() - viewCentre) * z;
     // A room off the view's centre (controls down one side) asks for a view a little off the
     // states' centre: the limits take it in, so the framed view is never clamped away.
     const QSizeF extent = visible * z;

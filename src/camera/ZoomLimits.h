@@ -58,6 +58,8 @@ double applyZoomLimits(MapCamera* camera, QSizeF size, const ZoomCurves& curves 
 inline constexpr double kFrameMargin = 1.04;
 double frameZoom(QSizeF box, QSizeF area);
 void frameStates(MapCamera* camera, QRectF area);
+// The same for any box of the map (map units): a screen that frames more than the states.
+void frameBox(MapCamera* camera, QRectF area, QRectF box);
 // The part of `bounds` that shows a box of `box`'s proportions largest while it meets none of
 // `keepOff` (each grown by `gap`): the controls over the map take corners and columns of the
 // view, and the states are framed in the room left between them. Edges are tried at the bounds

@@ -36,6 +36,20 @@ const GuessSlot& guessSlot(int slot)
     return table[std::clamp(slot, 0, kGuessCount - 1)];
 }
 
+QPointF guessFlagOffset(int slot, double boxScale)
+{
+    const GuessSlot& g = guessSlot(slot);
+    return g.lineEnd + QPointF(g.direction.x() < 0 ? -kFlagBox.width() * boxScale : 0,
+                               g.direction.y() < 0 ? -kFlagBox.height() * boxScale : 0);
+}
+
+double guessBoxScale(double zoom, double narrowestPicture)
+{
+    if (!(narrowestPicture > 0) || !(zoom > 0))
+        return 1.0;
+    return std::max(1.0, kMinGuessFlagPx * zoom / narrowestPicture);
+}
+
 std::array<int, kGuessCount> assignGuessSlots(const std::array<QPointF, kGuessCount>& centres)
 {
     std::array<int, kGuessCount> order;

@@ -60,6 +60,13 @@ struct GuessSlot
 };
 // Slots 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
 const GuessSlot& guessSlot(int slot);
+// The flag box's top-left corner from the state's centre for a box grown `boxScale` times (its
+// corner nearest the state stays on the line's end): the slot's flagOffset at 1.
+QPointF guessFlagOffset(int slot, double boxScale);
+// How much larger than 200 x 120 a question's flag boxes are drawn at a zoom so that the
+// narrowest of their pictures (map units, at 1) is seen kMinGuessFlagPx wide: 1 once it is.
+inline constexpr double kMinGuessFlagPx = 48;
+double guessBoxScale(double zoom, double narrowestPicture);
 
 // Which candidate takes each slot: the two northernmost (smallest y) take the top corners, and
 // within each pair the western one (smaller x) the left corner. Returns candidate indices by slot.

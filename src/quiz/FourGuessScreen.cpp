@@ -3,13 +3,27 @@
 #include <QImageReader>
 #include <cmath>
 
+#include "camera/CameraInput.h"
+#include "camera/ZoomLimits.h"
 #include "quiz/AnswerRules.h"
+#include "quiz/QuizCore.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
 
 namespace fs {
 namespace {
 const QString kGuessFlag = QStringLiteral("guessFlag");
+
+QString flagFile(const StateRecord& r)
+{
+    return QStringLiteral(":/assets/flags/usFlag/%1.png").arg(r.postal.toLower());
+}
+
+double flagAspect(const StateRecord& r)
+{
+    const QSize px = QImageReader(flagFile(r)).size();
+    return px.height() > 0 ? double(px.width()) / px.height() : 0;
+}
 
 }  // namespace
 
@@ -53,7 +67,36 @@ QList<QRectF> FourGuessScreen::hintKeepsSeen(const QString& hinted) const
     return out;
 }
 
-void FourGuessScreen::drawLinesToFlag(const QStringList& names)
+double FourGuessScreen::boxScaleAt(const QStringList& names, double zoom) const
+{
+    double narrowest = 0;
+    for (const QString& n : names)
+        if (const StateRecord* r = record(n)) {
+            const double w = quiz::pictureInBox(quiz::kFlagBox, flagAspect(*r), Qt::AlignCenter).width();
+            narrowest = narrowest > 0 ? std::min(narrowest, w) : w;
+        }
+    return quiz::guessBoxScale(zoom, narrowest);
+}
+
+QRectF FourGuessScreen::candidatesBox(const QStringList& names, double boxScale) const
+{
+    QRectF box;
+    std::array<QPointF, quiz::kGuessCount> centres;
+    if (names.size() != quiz::kGuessCount)
+        return box;
+    for (int i = 0; i < quiz::kGuessCount; ++i) {
+        const StateRecord* r = record(names[i]);
+        if (!r)
+            return {};
+        centres[i] = QPointF(r->ctrx, std::abs(r->ctry));
+    }
+    const auto bySlot = quiz::assignGuessSlots(centres);
+    for (int slot = 0; slot < quiz::kGuessCount; ++slot)
+        box |= QRectF(centres[bySlot[slot]] + quiz::guessFlagOffset(slot, boxScale), quiz::kFlagBox * boxScale);
+    return box;
+}
+
+void FourGuessScreen::drawLinesToFlag(const QStringList& names, double boxScale)
 {
     if (names.size() != quiz::kGuessCount)
         return;
@@ -64,6 +107,9 @@ void FourGuessScreen::drawLinesToFlag(const QStringList& names)
             return;
         centres[i] = QPointF(r->ctrx, std::abs(r->ctry));
     }
+    m_candidates = names;
+    if (!(boxScale > 0))
+        boxScale = boxScaleAt(names, camera() ? camera()->zoom() : 1.0);
     const auto bySlot = quiz::assignGuessSlots(centres);
     for (int slot = 0; slot < quiz::kGuessCount; ++slot) {
         const int i = bySlot[slot];
@@ -73,14 +119,48 @@ void FourGuessScreen::drawLinesToFlag(const QStringList& names)
         m_lines->append(line);
         line->appear();
 
-        const QString file = QStringLiteral(":/assets/flags/usFlag/%1.png").arg(record(names[i])->postal.toLower());
-        const QSize px = QImageReader(file).size();
-        const double aspect = px.height() > 0 ? double(px.width()) / px.height() : 0;
-        auto* flag = new GuessFlag(names[i], slot, c, QUrl(QStringLiteral("qrc") + file), aspect, this);
+        const StateRecord* r = record(names[i]);
+        auto* flag = new GuessFlag(names[i], slot, c, QUrl(QStringLiteral("qrc") + flagFile(*r)), flagAspect(*r), this, boxScale);
         addTag(flag, kGuessFlag);
         m_flags->append(flag);
         flag->appear();
     }
+}
+
+void FourGuessScreen::onMapReady()
+{
+    QuizScreen::onMapReady();
+    if (auto* input = findChild<CameraInput*>())
+        connect(input, &CameraInput::framed, this, &FourGuessScreen::frameOpeningQuestion);
+}
+
+void FourGuessScreen::frameOpeningQuestion()
+{
+    auto* input = findChild<CameraInput*>();
+    MapCamera* cam = camera();
+    if (!input || !cam || core()->countClickAll > 0 || core()->currentRound != 1 || m_candidates.isEmpty())
+        return;
+    // The flags grow as the view draws back to take them in: a few rounds settle both.
+    const QRectF room = input->framedArea();
+    double zoom = cam->zoom(), boxScale = 1;
+    QRectF box = kStatesBounds;
+    for (int round = 0; round < 4; ++round) {
+        boxScale = boxScaleAt(m_candidates, zoom);
+        box = kStatesBounds | candidatesBox(m_candidates, boxScale);
+        zoom = std::clamp(frameZoom(box.size(), room.size()), cam->minZoom(), cam->maxZoom());
+    }
+    frameBox(cam, room, box);
+    // The opening candidates again, at the size the framed view asks for.
+    for (QObject* o : tagged(kGuessFlag)) {
+        if (auto* f = qobject_cast<GuessFlag*>(o)) {
+            f->setTapEnabled(false);
+            f->setOpacity(0);
+        } else if (auto* l = qobject_cast<GuessLine*>(o)) {
+            l->setOpacity(0);
+        }
+    }
+    destroyTagged(kGuessFlag);
+    drawLinesToFlag(m_candidates, boxScale);
 }
 
 GuessFlag* FourGuessScreen::flagAt(QPointF screenPoint) const

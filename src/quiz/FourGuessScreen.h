@@ -36,8 +36,11 @@ public:
     QList<QObject*> guessLines() const { return m_lines->items(); }
     QList<GuessFlag*> flags() const;
 
-    // Places the candidates' lines and flags, by their slots.
-    void drawLinesToFlag(const QStringList& names);
+    // Places the candidates' lines and flags, by their slots, their flags grown where the map
+    // is seen too small for them (guessBoxScale at the current zoom, unless given).
+    void drawLinesToFlag(const QStringList& names, double boxScale = 0);
+    // The map box the candidates' flags take once out in their slots, for a box scale.
+    QRectF candidatesBox(const QStringList& names, double boxScale) const;
     // The flag hit test at the pointer; answers the first flag found.
     Q_INVOKABLE void ray2Dpoint();
     // The flag whose tap area lies under a point of the map view (screen units), or null.
@@ -65,9 +68,15 @@ public:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void onMapReady() override;
 
 private:
+    // The opening question is framed with the states: its flags seen a finger wide and whole.
+    void frameOpeningQuestion();
+    double boxScaleAt(const QStringList& names, double zoom) const;
+
     QStringList m_allNames;
+    QStringList m_candidates;  // the current question's
     GuessItems* m_lines;
     GuessItems* m_flags;
     bool m_resizeQueued = false;

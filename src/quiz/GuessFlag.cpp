@@ -99,15 +99,16 @@ void GuessLine::fadeOut()
 
 // --- flag ---------------------------------------------------------------------------------------
 
-GuessFlag::GuessFlag(const QString& country, int slot, QPointF centre, const QUrl& picture, double aspect, QObject* parent)
-    : QObject(parent), m_country(country), m_slot(slot), m_centre(centre), m_pictureUrl(picture), m_pos(centre),
-      m_picture(quiz::pictureInBox(quiz::kFlagBox, aspect, quiz::guessSlot(slot).align))
+GuessFlag::GuessFlag(const QString& country, int slot, QPointF centre, const QUrl& picture, double aspect,
+                     QObject* parent, double boxScale)
+    : QObject(parent), m_country(country), m_slot(slot), m_centre(centre), m_boxScale(boxScale), m_pictureUrl(picture),
+      m_pos(centre), m_picture(quiz::pictureInBox(quiz::kFlagBox * boxScale, aspect, quiz::guessSlot(slot).align))
 {
 }
 
 QSizeF GuessFlag::boxSize() const
 {
-    return quiz::kFlagBox;
+    return quiz::kFlagBox * m_boxScale;
 }
 
 QRectF GuessFlag::shadowRect() const
@@ -170,7 +171,7 @@ QRectF GuessFlag::pictureOnMap() const
 
 QRectF GuessFlag::pictureAtRest() const
 {
-    return m_picture.translated(m_centre + quiz::guessSlot(m_slot).flagOffset);
+    return m_picture.translated(m_centre + quiz::guessFlagOffset(m_slot, m_boxScale));
 }
 
 QRectF GuessFlag::tapArea(qreal minSide) const
@@ -184,7 +185,7 @@ void GuessFlag::appear()
 {
     stop(m_entrance);
     auto* both = new QParallelAnimationGroup;
-    both->addAnimation(tween(this, "position", m_centre, m_centre + quiz::guessSlot(m_slot).flagOffset, kFlagMoveMs, QEasingCurve::OutCubic));
+    both->addAnimation(tween(this, "position", m_centre, m_centre + quiz::guessFlagOffset(m_slot, m_boxScale), kFlagMoveMs, QEasingCurve::OutCubic));
     both->addAnimation(tween(this, "opacity", 0.0, 1.0, kFlagMoveMs, QEasingCurve::OutCubic));
     m_entrance = afterDelay(kFlagDelayMs, both, this);
     m_entrance->start(QAbstractAnimation::DeleteWhenStopped);

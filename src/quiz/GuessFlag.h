@@ -77,8 +77,10 @@ class GuessFlag : public QObject
     Q_PROPERTY(qreal wrongOpacity READ wrongOpacity WRITE setWrongOpacity NOTIFY changed)
     Q_PROPERTY(bool tapEnabled READ tapEnabled NOTIFY changed)
 public:
-    // `aspect` is the flag picture's width over its height.
-    GuessFlag(const QString& country, int slot, QPointF centre, const QUrl& picture, double aspect, QObject* parent = nullptr);
+    // `aspect` is the flag picture's width over its height; `boxScale` grows the flag box (and
+    // keeps its corner on the line's end) where the map is seen too small for a 200-unit flag.
+    GuessFlag(const QString& country, int slot, QPointF centre, const QUrl& picture, double aspect,
+              QObject* parent = nullptr, double boxScale = 1.0);
 
     QString country() const { return m_country; }
     int slot() const { return m_slot; }
@@ -121,6 +123,7 @@ private:
     QString m_country;
     int m_slot;
     QPointF m_centre;
+    double m_boxScale;
     QUrl m_pictureUrl;
     QPointF m_pos;
     QRectF m_picture;

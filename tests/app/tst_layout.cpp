@@ -17,6 +17,8 @@
 #include "explore/ExploreScreen.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
+#include "quiz/FourGuessScreen.h"
+#include "quiz/GuessFlag.h"
 #include "quiz/HintFlag.h"
 #include "quiz/QuizScreen.h"
 
@@ -421,6 +423,13 @@ private slots:
                     QVERIFY2(!b.intersects(r2), qPrintable(where + ": " + r.name + " under " + name + " "
                                                            + QDebug::toString(b) + " " + QDebug::toString(r2)));
             }
+            // The four-flags view also takes in its opening flags, drawn large enough to tap.
+            if (auto* four = qobject_cast<fs::FourGuessScreen*>(quiz))
+                for (fs::GuessFlag* g : four->flags()) {
+                    const QRectF r = g->pictureAtRest();
+                    box |= QRectF(quiz->map()->mapToScene(quiz->map()->mapToScreen(r.topLeft())),
+                                  quiz->map()->mapToScene(quiz->map()->mapToScreen(r.bottomRight())));
+                }
             const double fill = std::max(box.width() / room.width(), box.height() / room.height());
             QVERIFY2(fill >= 0.85 && (six || room.adjusted(-1, -1, 1, 1).contains(box)),
                      qPrintable(where + QStringLiteral(": fills %1 of ").arg(fill) + QDebug::toString(room)

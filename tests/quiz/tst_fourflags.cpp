@@ -171,6 +171,59 @@ private slots:
         QCOMPARE(us.value(s.f.global.levelName).toInt(), percent);
     }
 
+    // The opening question's four flags are seen whole and a finger wide with the states framed,
+    // also when the candidates lie at the far corners of the map; the next question's flags
+    // come where the camera was left.
+    void theOpeningFlagsAreSeenWholeAndLargeEnough_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("candidates");  // empty: the deck's own
+        for (QSize s : {QSize(450, 800), QSize(1080, 1920), QSize(1920, 1080), QSize(1280, 800), QSize(800, 450)})
+            QTest::addRow("%dx%d", s.width(), s.height()) << s << QStringList{};
+        QTest::newRow("far corners on a phone") << QSize(450, 800) << QStringList{"Hawaii", "Maine", "Alaska", "Florida"};
+        QTest::newRow("far corners turned") << QSize(800, 450) << QStringList{"Hawaii", "Maine", "Alaska", "Florida"};
+    }
+    void theOpeningFlagsAreSeenWholeAndLargeEnough()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, candidates);
+        Four s(25, candidates.isEmpty() ? size : QSize(1000, 1000));
+        if (!candidates.isEmpty()) {
+            // Those candidates for the opening question, framed as the window takes its size.
+            for (GuessFlag* g : s.screen->flags())
+                delete g;
+            qDeleteAll(s.screen->guessLines());
+            s.screen->drawLinesToFlag(candidates);
+            s.f.window.resize(size);
+            s.f.window.contentItem()->setSize(size);
+            QCoreApplication::processEvents();
+        }
+        s.run(1200);
+        const QList<GuessFlag*> flags = s.screen->flags();
+        QCOMPARE(flags.size(), 4);
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        auto seen = [&](QRectF onMap) {
+            const QPointF a = s.screen->map()->mapToItem(nullptr, s.screen->map()->mapToScreen(onMap.topLeft()));
+            const QPointF b = s.screen->map()->mapToItem(nullptr, s.screen->map()->mapToScreen(onMap.bottomRight()));
+            return QRectF(a, b).normalized();
+        };
+        for (GuessFlag* g : flags) {
+            const QRectF r = seen(g->pictureOnMap());
+            QVERIFY2(window.contains(r) && r.width() >= 44,
+                     qPrintable(g->country() + " " + QDebug::toString(r)));
+        }
+        // The camera stays where it is for the next question.
+        if (!candidates.isEmpty())
+            return;  // the named state is not among them
+        const QPointF at = s.screen->camera()->position();
+        const double zoom = s.screen->camera()->zoom();
+        QVERIFY(s.flagOf(s.named()));
+        s.screen->checkFlag(s.flagOf(s.named()));
+        s.run(1200);
+        QCOMPARE(s.screen->camera()->position(), at);
+        QCOMPARE(s.screen->camera()->zoom(), zoom);
+    }
+
     void neighboursGetTheirCornersAndTheLinesGrowToTheFlags()
     {
         Four s;
