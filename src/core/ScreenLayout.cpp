@@ -13,7 +13,10 @@ qreal scaleFor(const QSizeF& area)
     const bool turned = area.width() > area.height();
     const qreal w = turned ? kPhoneLong : kPhoneShort;
     const qreal h = turned ? kPhoneShort : kPhoneLong;
-    return std::clamp(std::min(area.width() / w, area.height() / h), 1.0, kMaxScale);
+    const qreal deskW = turned ? kDesktopLong : kDesktopShort;
+    const qreal deskH = turned ? kDesktopShort : kDesktopLong;
+    const qreal beyondDesktop = std::max(1.0, std::min(area.width() / deskW, area.height() / deskH));
+    return std::clamp(std::min(area.width() / w, area.height() / h), 1.0, kMaxScale * beyondDesktop);
 }
 
 qreal columnWidth(const QSizeF& area, qreal margin)

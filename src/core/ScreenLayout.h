@@ -17,12 +17,17 @@ inline constexpr qreal kMinTouch = 44;
 // The phone the layouts are drawn for, held upright.
 inline constexpr qreal kPhoneShort = 450;
 inline constexpr qreal kPhoneLong = 800;
-// Larger type stops helping: beyond this the room goes to margins.
+// Larger type stops helping on a desktop's screen: beyond this the room goes to margins.
 inline constexpr qreal kMaxScale = 2;
+// The desktop screen that cap is set for, turned; a larger area (a 4K or 8K monitor) is laid out
+// as this one grown, so it looks as a desktop does rather than leave a small column in a corner.
+inline constexpr qreal kDesktopLong = 1920;
+inline constexpr qreal kDesktopShort = 1080;
 
 // How much larger than on the phone the type and controls are drawn in an area: the phone's
-// layout (in the area's orientation) grows until one side fills the area, from 1 to kMaxScale.
-// A square or upright area counts as upright.
+// layout (in the area's orientation) grows until one side fills the area, from 1 to kMaxScale,
+// and that cap grows with an area larger than the desktop screen. A square or upright area
+// counts as upright.
 qreal scaleFor(const QSizeF& area);
 // The width of a screen's main column in an area: the phone's width at the area's scale, at
 // most the area's width less a margin on either side.
