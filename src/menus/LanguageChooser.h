@@ -20,6 +20,9 @@ class LanguageChoice : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int picked READ picked NOTIFY pickedChanged)
+    // The row of the language the game shows: the stored choice, else the device's, else
+    // English (the settings screen shows the same). The chooser marks it and opens at it.
+    Q_PROPERTY(int current READ current NOTIFY pickedChanged)
     Q_PROPERTY(int count READ count CONSTANT)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 public:
@@ -28,6 +31,7 @@ public:
     explicit LanguageChoice(QObject* parent = nullptr);
 
     int picked() const { return m_picked; }
+    static int current();
     int count() const;
     // The offered languages in table order: {flag, name, code}.
     static QVariantList languages();

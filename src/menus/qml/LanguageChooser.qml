@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import FiftyStates
 
 // The language chooser over the settings screen: the offered languages with their flags and
@@ -27,11 +28,13 @@ Item {
         id: box
         objectName: "chooserBox"
         anchors.centerIn: parent
-        // One column on a phone, up to three where the window is wide.
+        // The menu's column; one list column on a phone held upright, two or three where a row
+        // keeps room for the longest name.
         readonly property real cell: 300 * chooser.unit
-        readonly property int columns: Math.max(1, Math.min(3, Math.floor((chooser.width - 32) / cell)))
-        width: columns === 1 ? Math.min(chooser.width - 32, 440 * chooser.unit) : columns * cell + 16
-        height: Math.min(chooser.height - 32, header.height + rows.contentHeight + 16)
+        readonly property real margin: Math.round(8 * chooser.unit)
+        readonly property int columns: Math.max(1, Math.min(3, Math.floor((metrics.columnWidth - 2 * margin) / cell)))
+        width: metrics.columnWidth
+        height: Math.min(chooser.height - 2 * metrics.margin, header.height + rows.contentHeight + 2 * margin)
         radius: 22 * chooser.unit
         color: "#fdfbf6"
 
@@ -44,7 +47,7 @@ Item {
             text: qsTranslate("ui", "language")
             elide: Text.ElideRight
             font.family: GameFonts.question
-            font.pixelSize: Math.round(24 * chooser.unit)
+            font.pixelSize: Math.round(TypeScale.label * chooser.unit)
             font.bold: true
             color: "#1f4e60"
         }
@@ -52,14 +55,48 @@ Item {
         Flickable {
             id: rows
             objectName: "languageList"
-            anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 8; topMargin: 0 }
+            anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: box.margin; topMargin: 0 }
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             contentWidth: width
             contentHeight: column.implicitHeight
+            readonly property bool scrolls: contentHeight > height + 1
+            readonly property real rowHeight: Math.round(60 * chooser.unit)
+            // Opens at the language shown, in the middle of the list's view where it can be;
+            // once the player scrolls, the list is theirs.
+            property bool placed: false
+            function showCurrent() {
+                if (placed || !scrolls)
+                    return
+                const perColumn = column.rows
+                const y = (choice.current % perColumn) * (rowHeight + column.spacing)
+                contentY = Math.max(0, Math.min(contentHeight - height, y - (height - rowHeight) / 2))
+            }
+            onHeightChanged: showCurrent()
+            onContentHeightChanged: showCurrent()
+            onMovementStarted: placed = true
+            Component.onCompleted: showCurrent()
+
+            // Shows that the list goes on, and lets a mouse drag it.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "languageScrollBar"
+                policy: rows.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                width: Math.round(10 * chooser.unit)
+                padding: Math.round(2 * chooser.unit)
+                contentItem: Rectangle {
+                    implicitWidth: Math.round(6 * chooser.unit)
+                    radius: width / 2
+                    color: "#7f9ca8"
+                }
+                background: Rectangle {
+                    radius: width / 2
+                    color: "#e4ecee"
+                }
+            }
+
             Grid {
                 id: column
-                width: rows.width
+                width: rows.width - (rows.scrolls ? Math.round(14 * chooser.unit) : 0)
                 spacing: 4
                 // Down the columns, so the order reads as a list. Only the rows are set (the
                 // columns follow from them): two bindings could be seen half-updated by the grid.
@@ -72,9 +109,11 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: modelData.flag
-                        width: (rows.width - (box.columns - 1) * column.spacing) / box.columns
-                        height: Math.round(60 * chooser.unit)
-                        readonly property bool picked: choice.picked === index
+                        width: (column.width - (box.columns - 1) * column.spacing) / box.columns
+                        height: rows.rowHeight
+                        readonly property bool picked: choice.picked === row.index
+                        // The language the game shows now: marked from the start.
+                        readonly property bool current: choice.current === row.index
                         Component.onCompleted: if (chooser.screen) chooser.screen.addTag(row, "buttonList")
                         onPickedChanged: if (chooser.screen) {
                             if (picked)
@@ -93,10 +132,10 @@ Item {
                             objectName: "highlight"
                             anchors.fill: parent
                             radius: 14 * chooser.unit
-                            visible: row.picked
-                            color: "#cfe8ee"
+                            visible: row.picked || row.current
+                            color: "#d9eef3"
                             border.color: "#3f8fa8"
-                            border.width: 2
+                            border.width: Math.max(2, Math.round(2 * chooser.unit))
                         }
                         Image {
                             id: flag
@@ -107,13 +146,38 @@ Item {
                             smooth: true
                         }
                         Text {
-                            anchors { left: flag.right; leftMargin: Math.round(16 * chooser.unit); right: parent.right; rightMargin: Math.round(12 * chooser.unit); verticalCenter: parent.verticalCenter }
+                            anchors { left: flag.right; leftMargin: Math.round(16 * chooser.unit); right: mark.left; rightMargin: Math.round(8 * chooser.unit); verticalCenter: parent.verticalCenter }
                             text: row.modelData.name
                             elide: Text.ElideRight
                             font.family: GameFonts.question
-                            font.pixelSize: Math.round(21 * chooser.unit)
+                            font.pixelSize: Math.round(TypeScale.body * chooser.unit)
                             font.bold: true
                             color: "#2f4f5f"
+                        }
+                        // The current language's tick.
+                        Rectangle {
+                            id: mark
+                            objectName: "currentMark"
+                            anchors { right: parent.right; rightMargin: Math.round(12 * chooser.unit); verticalCenter: parent.verticalCenter }
+                            width: Math.round(28 * chooser.unit); height: width; radius: width / 2
+                            visible: row.current
+                            color: "#2f7590"
+                            Canvas {
+                                anchors.fill: parent
+                                onWidthChanged: requestPaint()
+                                onPaint: {
+                                    const c = getContext("2d")
+                                    c.reset()
+                                    c.scale(width / 28, height / 28)
+                                    c.strokeStyle = "#ffffff"
+                                    c.lineWidth = 3.5
+                                    c.lineCap = "round"
+                                    c.lineJoin = "round"
+                                    c.beginPath()
+                                    c.moveTo(8, 14.5); c.lineTo(12.5, 19); c.lineTo(20.5, 9.5)
+                                    c.stroke()
+                                }
+                            }
                         }
                         TapArea {
                             id: area
