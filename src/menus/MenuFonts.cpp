@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/ScreenLayout.h"
+#include "core/TypeScale.h"
 #include "data/Fonts.h"
 #include "menus/MenuRules.h"
 
@@ -39,19 +40,19 @@ QList<MenuText> menuTexts(const QSizeF& area)
     const FontPick twoLineTitle = modeTitleFont(2);
 
     return {
-        {sized(bold, px(28)), QStringLiteral("Fifty States")},
-        {sized(bold, px(15)), ui("other apps")},
-        {sized(plain, px(30)), QStringLiteral("\u2699")},
-        {sized(bold, px(26)), caption},
+        {sized(bold, px(type::kTitle)), QStringLiteral("Fifty States")},
+        {sized(bold, px(type::kCaption)), ui("other apps")},
+        {sized(plain, px(type::kTitle)), QStringLiteral("\u2699")},
+        {sized(bold, px(type::kLabel)), caption},
         // The explore card's star: at most 64, and no more than 0.55 of the card's height.
         {sized(plain, std::min(64 * s, px(landscape ? 80 : 126) * 0.55)), QStringLiteral("\u2605")},
-        {sized(bold, px(20)), titles + QStringLiteral("0123456789%")},
+        {sized(bold, px(type::kBody)), titles + QStringLiteral("0123456789%")},
         {sized(twoLineTitle.asset, px(twoLineTitle.size)), titles},
         // The loading line (its height while it is still empty).
-        {sized(plain, px(16)), ui("loading") + QStringLiteral("...")},
+        {sized(plain, px(type::kCaption)), ui("loading") + QStringLiteral("...")},
         // The house banner below the menu.
-        {sized(bold, px(16)), ui("More geography games from us")},
-        {sized(bold, px(10)), ui("Ad")},
+        {sized(bold, px(type::kCaption)), ui("More geography games from us")},
+        {sized(bold, px(type::kSmall)), ui("Ad")},
     };
 }
 

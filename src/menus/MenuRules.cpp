@@ -13,7 +13,9 @@
 #include <QLocale>
 #include <QQuickItem>
 
+#include "core/TypeScale.h"
 #include "data/Fonts.h"
+#include <QFontMetricsF>
 
 namespace fs::menus {
 
@@ -44,64 +46,75 @@ double gradientPosition(int i, int n)
 FontPick modeTitleFont(int lines)
 {
     if (lines >= 3)
-        return {QStringLiteral("resize2"), 14};
+        return {QStringLiteral("resize2"), type::kSmall};
     if (lines == 2)
-        return {QStringLiteral("resize1"), 16};
+        return {QStringLiteral("resize1"), type::kCaption};
     return {};
 }
 
 FontPick exploreCaptionFont(int lines)
 {
     if (lines >= 3)
-        return {QStringLiteral("resize2"), 16};
+        return {QStringLiteral("resize2"), type::kCaption};
     if (lines == 2)
-        return {QStringLiteral("resize1"), 20};
+        return {QStringLiteral("resize1"), type::kBody};
     return {};
 }
 
 FontPick choiceLabelsFont(int easyLines, int hardLines)
 {
     if (easyLines == 2 || hardLines == 2)
-        return {QStringLiteral("resize1"), 24};
+        return {QStringLiteral("resize1"), type::kLabel};
     return {};
 }
 
-void fitLabels(const QList<QQuickItem*>& labels, int baseSize, double scale,
-               const std::function<FontPick(const QList<int>&)>& pick)
+ChoiceFit fitChoiceLabels(QFont font, qreal width, qreal height, qreal lineHeight,
+                          const QStringList& names, const QStringList& scores, int minSize)
 {
-    auto setFont = [](QQuickItem* l, const QString& role, int size) {
-        QFont f = l->property("font").value<QFont>();  // keeps weight and the rest
-        f.setFamily(gameFont(role, size).family());
-        f.setPixelSize(size);
-        l->setProperty("font", f);
+    ChoiceFit fit{font.pixelSize(), false};
+    if (!(width > 0) || names.size() != scores.size())
+        return fit;
+    // The widest line both labels take: joined, "name score"; else a word of a name or a score.
+    const auto widest = [&](const QFontMetricsF& m, bool joined) {
+        qreal w = 0;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (joined) {
+                w = std::max(w, m.horizontalAdvance(names[i] + QLatin1Char(' ') + scores[i]));
+                continue;
+            }
+            w = std::max(w, m.horizontalAdvance(scores[i]));
+            for (const QString& word : names[i].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                w = std::max(w, m.horizontalAdvance(word));
+        }
+        return w;
     };
-    QList<int> lines;
-    for (QQuickItem* l : labels) {
-        if (!l)
-            return;
-        setFont(l, QStringLiteral("question"), baseSize);
-        lines << l->property("lineCount").toInt();
+    fit.lineWidth = widest(QFontMetricsF(font), true);
+    if (fit.lineWidth <= width)
+        return fit;
+    fit.twoLines = true;
+    for (; fit.size > minSize; --fit.size) {
+        font.setPixelSize(fit.size);
+        const QFontMetricsF m(font);
+        if (widest(m, false) <= width && 2 * m.height() * lineHeight <= height)
+            break;
     }
-    const FontPick p = pick(lines);
-    if (p.size <= 0)
-        return;
-    for (QQuickItem* l : labels)
-        setFont(l, p.asset, int(std::lround(p.size * scale)));
+    font.setPixelSize(fit.size);
+    fit.lineWidth = widest(QFontMetricsF(font), false);
+    return fit;
 }
 
 }  // namespace fs::menus
 
 namespace fs::menus {
 
-void MenuRules::fitModeTitle(QQuickItem* title, int baseSize, int lines, double scale) const
+QVariantMap MenuRules::choiceFit(const QString& easyName, const QString& hardName, const QString& easyScore,
+                                 const QString& hardScore, qreal width, qreal height, int baseSize,
+                                 double scale) const
 {
-    fitLabels({title}, baseSize, scale, [lines](const QList<int>&) { return menus::modeTitleFont(lines); });
-}
-
-void MenuRules::fitChoiceLabels(QQuickItem* easy, QQuickItem* hard, int baseSize, double scale) const
-{
-    fitLabels({easy, hard}, baseSize, scale,
-              [](const QList<int>& n) { return menus::choiceLabelsFont(n.value(0), n.value(1)); });
+    const ChoiceFit f = fitChoiceLabels(gameFont(QStringLiteral("question"), baseSize), width, height, 0.9,
+                                        {easyName, hardName}, {easyScore, hardScore},
+                                        int(std::lround(12 * scale)));
+    return {{"size", f.size}, {"twoLines", f.twoLines}, {"lineWidth", f.lineWidth}};
 }
 
 void MenuRules::back() const

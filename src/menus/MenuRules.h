@@ -3,7 +3,9 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QVariantMap>
+#include <QFont>
 #include <QList>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -36,6 +38,7 @@ QString timeText(qint64 ms);
 double gradientPosition(int i, int n);
 
 // Font fitting by line count: asset name and pixel size, or an empty asset for "no change".
+// The sizes are steps of the type scale.
 struct FontPick
 {
     QString asset;
@@ -46,6 +49,20 @@ FontPick exploreCaptionFont(int lines);
 // Both choice labels of one mode button change together.
 FontPick choiceLabelsFont(int easyLines, int hardLines);
 
+// The easy and hard labels of one mode card share a size and a shape: both on one line
+// ("Easy 85%") when both fit so in `width`, else both as the name over the score; both then
+// shrink together, a pixel at a time down to `minSize`, while a word of either is wider than the
+// box or their lines are taller than it. Measured, not read back from the labels, so fitting
+// never feeds itself.
+struct ChoiceFit
+{
+    int size = 0;
+    bool twoLines = false;
+    qreal lineWidth = 0;  // the widest line at that size: a label this wide breaks both alike
+};
+ChoiceFit fitChoiceLabels(QFont font, qreal width, qreal height, qreal lineHeight,
+                          const QStringList& names, const QStringList& scores, int minSize);
+
 // The explore card's caption: two parts joined as the language joins the parts of a heading,
 // by a translated pattern ("%1. %2"; Japanese "%1・%2"). `first` and `second` are its lines
 // where it takes two: the break goes before the part that comes second in the pattern.
@@ -54,13 +71,6 @@ struct TwoPartCaption
     QString text, first, second;
 };
 TwoPartCaption joinCaption(const QString& pattern, const QString& place, const QString& action);
-
-// Fits labels by their line count, the one way every button of the family does it: each
-// label back to the question font at `baseSize`, its lines counted, and then the pick that the
-// counts call for (asset, and size grown by the screen's scale) given to all of them together;
-// an empty pick keeps them.
-void fitLabels(const QList<QQuickItem*>& labels, int baseSize, double scale,
-               const std::function<FontPick(const QList<int>&)>& pick);
 
 // The rules above for the views.
 class MenuRules : public QObject
@@ -102,10 +112,11 @@ public:
     {
         return toMap(menus::choiceLabelsFont(easyLines, hardLines));
     }
-    // The fits themselves, at the end of the frame the texts were set or resized in. A mode
-    // title is fitted by the line count its row shares (`lines`), so siblings match.
-    Q_INVOKABLE void fitModeTitle(QQuickItem* title, int baseSize, int lines, double scale) const;
-    Q_INVOKABLE void fitChoiceLabels(QQuickItem* easy, QQuickItem* hard, int baseSize, double scale) const;
+    // {size, twoLines, lineWidth} of one card's choice labels (bold game font), from the base size, the
+    // labels' box and the card's scale.
+    Q_INVOKABLE QVariantMap choiceFit(const QString& easyName, const QString& hardName, const QString& easyScore,
+                                      const QString& hardScore, qreal width, qreal height, int baseSize,
+                                      double scale) const;
 
 signals:
     void languageChanged();

@@ -12,6 +12,7 @@
 #include "ads/AdService.h"
 #include "ads/Platform.h"
 #include "core/ScreenLayout.h"
+#include "core/TypeScale.h"
 #include "camera/MapCamera.h"
 #include "data/Fonts.h"
 #include "explore/ExploreScreen.h"
@@ -495,7 +496,7 @@ private slots:
             QVERIFY2(banner->height() == std::round(50 * unit), qPrintable(where));
             for (QQuickItem* t : captions) {
                 const int px = t->property("font").value<QFont>().pixelSize();
-                const int phone = t->property("text").toString() == "Ad" ? 10 : 16;
+                const int phone = t->property("text").toString() == "Ad" ? fs::type::kSmall : fs::type::kCaption;
                 QVERIFY2(px == qRound(phone * unit), qPrintable(where + " " + describe(t) + " at " + QString::number(px)));
                 QVERIFY2(!t->property("truncated").toBool(), qPrintable(where + " " + describe(t)));
             }

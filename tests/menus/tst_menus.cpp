@@ -157,6 +157,41 @@ private slots:
         QCOMPARE(fs::menus::gradientPosition(0, 1), 0.0);
     }
 
+    // Easy and hard of one card always share a size and a shape, whatever the lengths.
+    void choiceLabelsShareSizeAndShape_data()
+    {
+        QTest::addColumn<QString>("easy");
+        QTest::addColumn<QString>("hard");
+        QTest::addColumn<qreal>("width");   // in widths of the letter M at 24 px
+        QTest::addColumn<int>("size");      // 0: shrunk below 24, to fit
+        QTest::addColumn<bool>("twoLines");
+        QTest::newRow("both fit on one line") << "Easy" << "Hard" << 7.0 << 24 << false;
+        QTest::newRow("one longer: both on two lines") << "Leicht" << "Schwer" << 6.0 << 24 << true;
+        QTest::newRow("a word wider than the box: both shrink") << "Легко" << "Сложно" << 3.5 << 0 << true;
+    }
+    void choiceLabelsShareSizeAndShape()
+    {
+        QFETCH(QString, easy);
+        QFETCH(QString, hard);
+        QFETCH(qreal, width);
+        QFETCH(int, size);
+        QFETCH(bool, twoLines);
+        QFont font("DejaVu Sans");
+        font.setBold(true);
+        font.setPixelSize(24);
+        const qreal w = width * QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
+        const auto fit = fs::menus::fitChoiceLabels(font, w, 200, 0.9, {easy, hard}, {"85%", "100%"}, 12);
+        QCOMPARE(fit.twoLines, twoLines);
+        if (size) {
+            QCOMPARE(fit.size, size);
+            return;
+        }
+        QVERIFY(fit.size < 24 && fit.size >= 12);
+        font.setPixelSize(fit.size);
+        for (const QString& word : {easy, hard, QStringLiteral("100%")})
+            QVERIFY2(QFontMetricsF(font).horizontalAdvance(word) <= w, qPrintable(word));
+    }
+
     void rippleTimeline()
     {
         using R = fs::RippleItem;

@@ -152,6 +152,24 @@ void accessiblePress(QQuickItem* control)
     QVERIFY(tap);
     QAccessible::queryAccessibleInterface(tap)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
+// A screen reader's action on a control: on the control itself when it offers it (a check box,
+// the slider), else on the tap surface it holds.
+void readerAction(QQuickItem* control, const QString& action)
+{
+    QVERIFY(control);
+    std::function<QAccessibleInterface*(QQuickItem*)> find = [&](QQuickItem* i) -> QAccessibleInterface* {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(i);
+        if (a && a->actionInterface() && a->actionInterface()->actionNames().contains(action))
+            return a;
+        for (QQuickItem* c : i->childItems())
+            if (QAccessibleInterface* hit = find(c))
+                return hit;
+        return nullptr;
+    };
+    QAccessibleInterface* a = find(control);
+    QVERIFY2(a, qPrintable(control->objectName() + " offers no " + action));
+    a->actionInterface()->doAction(action);
+}
 }  // namespace
 
 class TstMenuSettings : public QObject
@@ -223,6 +241,45 @@ private slots:
         QCOMPARE(f.stored("settings", "zoomBut").toBool(), true);
         f.open("menuSettings");
         QCOMPARE(f.item("zoomButtonsCheck")->property("checked").toBool(), true);
+    }
+
+    // Every control of the settings screen and the chooser does for a screen reader what a tap
+    // does, and it lasts: stored in the file, and shown so on the next visit.
+    void readerActionsAreTaps_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        const QString press = QAccessibleActionInterface::pressAction();
+        QTest::newRow("zoom buttons, press") << "zoomButtonsCheck" << press << "zoomBut" << QVariant(true);
+        QTest::newRow("zoom buttons, toggle") << "zoomButtonsCheck" << QAccessibleActionInterface::toggleAction() << "zoomBut" << QVariant(true);
+        QTest::newRow("orientation") << "ButtonOrientation" << press << "orientation" << QVariant(0);
+        QTest::newRow("sound, one step up") << "soundSlider" << QAccessibleActionInterface::increaseAction() << "sound" << QVariant(51);
+        QTest::newRow("a language of the chooser") << "Germany" << press << "lang" << QVariant("de");
+    }
+    void readerActionsAreTaps()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        Game f;
+        f.open("menuSettings");
+        if (!f.item(control)) {  // a row of the chooser
+            f.pressSetting("ButtonLang");
+            f.driver.advance(400);
+            f.frame();
+        }
+        readerAction(f.item(control), action);
+        f.driver.advance(400);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.stored("settings", key).toString(), value.toString());
+        f.open("mainMenu");
+        f.open("menuSettings");
+        QCOMPARE(f.global.get_setting("settings", key).toString(), value.toString());
+        if (key == "zoomBut")
+            QCOMPARE(f.item(control)->property("checked"), value);
     }
 
     void rotationLandsOnTheMainMenu()
@@ -319,6 +376,7 @@ private slots:
         QFile::remove(fs::SettingsFile::defaultPath());
 
         // The language already set: still stored and saved, and closed 0.2 s later.
+        f.frame();  // the chooser's grid places its rows in a frame
         f.click(findIn(f.item("UnitedKingdom"), "rowButton"));
         QCOMPARE(f.stored("settings", "lang").toString(), QString("en"));
         QCOMPARE(f.settings()->tagged("pickButton"), QList<QObject*>{f.item("UnitedKingdom")});
@@ -455,6 +513,25 @@ private slots:
         f.click(findIn(menu, "hintCheck"));
         QCOMPARE(f.stored("settings", "showHint").toBool(), true);
         QVERIFY(f.menus().contains(menu));  // presses on its controls keep it open
+    }
+
+    // The drop menu's switches and presets, pressed by a screen reader: stored and applied as a
+    // tap stores and applies them.
+    void dropMenuReaderPressesAreTaps()
+    {
+        MapGame f;
+        auto* quiz = f.openQuiz();
+        auto* menu = f.openMenu();
+        readerAction(findIn(menu, "colorPal8"), QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.stored("settings", "mapStyle").toStringList(), fs::menus::kColorPresets[7].mapStyle());
+        QCOMPARE(f.tint("Ohio"), QColor("#08b486"));
+        readerAction(findIn(menu, "shadowCheck"), QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.stored("settings", "shadow").toBool(), false);
+        QVERIFY(!quiz->map()->imageBack()->isVisible());
+        readerAction(findIn(menu, "hintCheck"), QAccessibleActionInterface::toggleAction());
+        QCOMPARE(f.stored("settings", "showHint").toBool(), true);
+        readerAction(findIn(menu, "manyColours"), QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.stored("settings", "color256").toBool(), true);
     }
 
     void dropMenuPressInsideOrOutside()

@@ -26,21 +26,22 @@ Item {
             GradientStop { position: 1; color: "#2f7590" }
         }
     }
-    // The row is centred and kept clear of the badge on both sides; the caption has the first
-    // claim on it, so a long translation drops the squares before it is shrunk or cut.
-    readonly property real room: width - 2 * (badge.width + Math.round(8 * unit))
+    // The row is centred in the room left of the badge; the caption has the first claim on it,
+    // so a long translation drops the squares before it is shrunk or cut.
     readonly property real gap: Math.round(10 * unit)
-    readonly property real squareSide: Math.round(30 * unit)
-    readonly property real squaresWidth: 3 * squareSide + 2 * gap
+    readonly property real room: badge.x - 2 * gap
+    readonly property real squareSide: Math.round(28 * unit)
+    readonly property real squaresWidth: 3 * squareSide + 2 * Math.round(6 * unit)
     readonly property bool squaresShown: caption.implicitWidth + squaresWidth + gap <= room
     Row {
-        anchors.centerIn: parent
+        x: banner.gap + (banner.room - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
         spacing: banner.gap
         Row {
             objectName: "bannerSquares"
             visible: banner.squaresShown
             anchors.verticalCenter: parent.verticalCenter
-            spacing: banner.gap
+            spacing: Math.round(6 * banner.unit)
             Repeater {
                 model: ["#f2b134", "#e0604f", "#55b37e"]
                 Rectangle {
@@ -61,14 +62,14 @@ Item {
             minimumPixelSize: Math.round(12 * banner.unit)
             text: qsTranslate("ui", "More geography games from us")
             color: "#ffffff"
-            font.pixelSize: Math.round(16 * banner.unit)
+            font.pixelSize: Math.round(TypeScale.caption * banner.unit)
             font.bold: true
         }
     }
     Rectangle {
         id: badge
         objectName: "bannerBadge"
-        anchors { right: parent.right; top: parent.top; margins: Math.round(4 * banner.unit) }
+        anchors { right: parent.right; rightMargin: Math.round(6 * banner.unit); verticalCenter: parent.verticalCenter }
         width: adText.implicitWidth + Math.round(8 * banner.unit); height: adText.implicitHeight + Math.round(2 * banner.unit)
         radius: 3 * banner.unit
         color: "#ffd84d"
@@ -76,7 +77,7 @@ Item {
             id: adText
             anchors.centerIn: parent
             text: qsTranslate("ui", "Ad")
-            font.pixelSize: Math.round(10 * banner.unit)
+            font.pixelSize: Math.round(TypeScale.small * banner.unit)
             font.bold: true
             color: "#333333"
         }

@@ -9,6 +9,10 @@ Item {
     property alias text: title.text
     property alias fontSize: title.font.pixelSize
     property int actDelayMs: 250
+    // Drawn as on a phone, grown by `unit` (ScreenLayout.scale): the caption keeps its room from
+    // the pill's round ends at every size.
+    property real unit: 1
+    readonly property real padding: Math.round(16 * unit)
     readonly property bool busy: lock.locked
     signal activated()
 
@@ -19,7 +23,7 @@ Item {
         act.start(actDelayMs)
     }
 
-    implicitWidth: title.implicitWidth + 28
+    implicitWidth: title.implicitWidth + 2 * padding
     implicitHeight: 44  // the smallest tap target
 
     Rectangle {
@@ -39,9 +43,9 @@ Item {
     Text {
         id: title
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, simple.width - 16)
+        width: Math.min(implicitWidth, simple.width - 2 * simple.padding)
         elide: Text.ElideRight
-        font.pixelSize: 15
+        font.pixelSize: TypeScale.caption
         font.bold: true
         color: "#2f4f5f"
     }

@@ -20,12 +20,18 @@ Item {
     property bool choicesMade: false
     // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
     property real unit: 1
-    readonly property int titleBaseSize: Math.round(20 * unit)
-    readonly property int choiceBaseSize: Math.round(28 * unit)
-    // The most lines any title of the menu needs at the base size: every title takes the font
-    // of that count, so one long translation does not leave its title smaller than its siblings.
-    property int titleLines: titleBaseLines
-    readonly property int titleBaseLines: titleProbe.lineCount
+    readonly property int titleBaseSize: Math.round(TypeScale.body * unit)
+    readonly property int choiceBaseSize: Math.round(TypeScale.label * unit)
+    // The title is fitted by its own line count at the base size, counted on a probe that never
+    // takes the fitted font: titles of one line count share a size, and one long translation
+    // leaves the other titles as they are.
+    readonly property var titleFit: MenuRules.modeTitleFont(titleProbe.lineCount)
+    // One size and one shape for both choices, from the box they are drawn in.
+    readonly property var choiceFit: !choicesMade ? ({size: choiceBaseSize, twoLines: false, lineWidth: 0})
+        : MenuRules.choiceFit(choiceName(false), choiceName(true), easyScore + "%", hardScore + "%",
+                              Math.max(0, (width - 20 * unit - 8 * unit) / 2 - 8),
+                              Math.max(0, height - 64 * unit - 8), choiceBaseSize, unit)
+    function choiceName(hard: bool): string { return Translation.unbroken(qsTranslate("ui", hard ? "hard" : "easy")) }
 
     readonly property alias titleLabel: title
     readonly property alias percentLabel: percentLabel
@@ -56,17 +62,6 @@ Item {
         play(open ? "press" : "unpress")
     }
 
-    // Font fitting by line count, at the end of the frame the texts were set in.
-    function fitTitle() { MenuRules.fitModeTitle(title, titleBaseSize, titleLines, unit) }
-    onTitleLinesChanged: Qt.callLater(fitTitle) // qmllint disable type
-    function fitChoices() {
-        if (choices)
-            MenuRules.fitChoiceLabels(choices.easyChoice.label, choices.hardChoice.label, choiceBaseSize, unit)
-    }
-    function fitFonts() { fitTitle(); fitChoices() }
-    onWidthChanged: Qt.callLater(fitFonts) // qmllint disable type
-    Component.onCompleted: Qt.callLater(fitFonts) // qmllint disable type
-
     Accessible.role: Accessible.Grouping
     Accessible.name: title.text
 
@@ -74,9 +69,7 @@ Item {
         id: choice
         property bool hard
         property int score
-        property int baseSize: 28
         signal chosen(real x, real y)
-        signal textSet()
         readonly property alias label: choiceLabel
         readonly property alias rippleLayer: layer
         readonly property alias indicator: busy
@@ -90,20 +83,19 @@ Item {
         Text {
             id: choiceLabel
             objectName: choice.hard ? "hardLabel" : "easyLabel"
-            anchors.fill: parent
-            anchors.margins: 4
-            text: Translation.unbroken(qsTranslate("ui", choice.hard ? "hard" : "easy")) + " " + choice.score + "%"
+            // On two lines both are as wide as the widest line, so both break after the name.
+            anchors.centerIn: parent
+            width: mode.choiceFit.twoLines ? Math.min(choice.width - 8, Math.ceil(mode.choiceFit.lineWidth) + 2) : choice.width - 8
+            height: choice.height - 8
+            text: mode.choiceName(choice.hard) + " " + choice.score + "%"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             lineHeight: 0.9
-            // A single word longer than the box (Russian "Сложно") shrinks instead of spilling.
-            fontSizeMode: mode.openness > 0 ? Text.Fit : Text.FixedSize
-            minimumPixelSize: Math.round(12 * mode.unit)
-            font.pixelSize: choice.baseSize
+            font.family: GameFonts.question
+            font.pixelSize: mode.choiceFit.size
             font.bold: true
             color: "#ffffff"
-            onTextChanged: choice.textSet()
         }
         RippleItem {
             id: layer
@@ -139,16 +131,14 @@ Item {
         spacing: 8 * mode.unit
 
         Choice {
-            id: easyChoice; hard: false; score: mode.easyScore; baseSize: mode.choiceBaseSize
+            id: easyChoice; hard: false; score: mode.easyScore
             enabled: mode.choicesEnabled
             onChosen: function(x, y) { mode.choicePressed(false, x, y) }
-            onTextSet: Qt.callLater(mode.fitChoices) // qmllint disable type
         }
         Choice {
-            id: hardChoice; hard: true; score: mode.hardScore; baseSize: mode.choiceBaseSize
+            id: hardChoice; hard: true; score: mode.hardScore
             enabled: mode.choicesEnabled
             onChosen: function(x, y) { mode.choicePressed(true, x, y) }
-            onTextSet: Qt.callLater(mode.fitChoices) // qmllint disable type
         }
     }
 
@@ -196,11 +186,10 @@ Item {
             wrapMode: Text.WordWrap
             maximumLineCount: 3
             elide: Text.ElideRight
-            font.family: GameFonts.question
-            font.pixelSize: mode.titleBaseSize
+            font.family: mode.titleFit.size > 0 ? GameFonts.font(mode.titleFit.asset, 1).family : GameFonts.question
+            font.pixelSize: mode.titleFit.size > 0 ? Math.round(mode.titleFit.size * mode.unit) : mode.titleBaseSize
             font.bold: true
             color: "#2f4f5f"
-            onTextChanged: Qt.callLater(mode.fitTitle) // qmllint disable type
         }
         Text {
             // The title at the base size, for its line count.
@@ -230,7 +219,7 @@ Item {
                 objectName: "percent"
                 anchors.centerIn: parent
                 text: mode.percent + "%"
-                font.pixelSize: Math.round(20 * mode.unit)
+                font.pixelSize: Math.round(TypeScale.body * mode.unit)
                 font.bold: true
                 // Dark on the played green too: white on it read at 2.6:1.
                 color: mode.played ? "#173d2a" : "#4d6b78"
@@ -248,7 +237,6 @@ Item {
 
             Repeater {
                 model: mode.choicesMade ? 1 : 0
-                onItemAdded: mode.fitChoices()
                 ChoicePair {
                     width: choicesBox.width
                     height: choicesBox.height

@@ -13,7 +13,7 @@ Item {
     property alias loadingLabel: loadingLabel
     // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
     property real unit: 1
-    readonly property int captionBaseSize: Math.round(26 * unit)
+    readonly property int captionBaseSize: Math.round(TypeScale.label * unit)
     signal pressedAt(real x, real y)
     // From the card's own height, which the face fills: the face has it only once it is complete,
     // after the star was laid out (at the default size, then again).
@@ -113,7 +113,7 @@ Item {
         objectName: "exploreLoading"
         anchors { left: caption.left; top: caption.bottom; topMargin: 2 * expl.unit }
         visible: false
-        font.pixelSize: Math.round(16 * expl.unit)
+        font.pixelSize: Math.round(TypeScale.caption * expl.unit)
         color: "#ffffff"
     }
     RippleItem {

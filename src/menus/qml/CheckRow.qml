@@ -2,12 +2,20 @@ import QtQuick
 import QtQuick.Controls.Basic
 import FiftyStates
 
-// A check button across a whole row, its box on the left and its caption after it. `toggled`
-// comes only from the player (tap, keys, screen reader), never from setting `checked`, so a
-// screen can show the stored state without saving anything.
+// A check button across a whole row, its box on the left and its caption after it. It shows
+// `value` (the stored state); `picked` comes whenever the player turns it, by tap, keys or a
+// screen reader's press or toggle (those flip `checked` without `toggled`), never from `value`,
+// so a screen can show the stored state without saving anything:
+//   CheckRow { value: root.zoomButtons; onPicked: function(on) { root.setZoomButtons(on) } }
 CheckBox {
     id: check
-    property int fontSize: 20
+    property bool value
+    signal picked(bool on)
+    checked: value
+    onCheckedChanged: if (checked !== value) picked(checked)
+    // The stored state wins again once it changes (a flip breaks the binding).
+    onValueChanged: checked = value
+    property int fontSize: Math.round(TypeScale.body * unit)
     // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
     property real unit: 1
     implicitHeight: Math.round(52 * unit)
@@ -25,7 +33,7 @@ CheckBox {
             anchors.centerIn: parent
             visible: check.checked
             text: "\u2713"
-            font.pixelSize: Math.round(24 * check.unit)
+            font.pixelSize: Math.round(TypeScale.label * check.unit)
             font.bold: true
             color: "#ffffff"
         }
@@ -38,7 +46,7 @@ CheckBox {
         maximumLineCount: 2
         elide: Text.ElideRight
         fontSizeMode: Text.VerticalFit
-        minimumPixelSize: 12
+        minimumPixelSize: Math.round(TypeScale.small * check.unit)
         font.family: GameFonts.question
         font.pixelSize: check.fontSize
         font.bold: true

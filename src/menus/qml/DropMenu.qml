@@ -113,7 +113,7 @@ Rectangle {
                     minimumPixelSize: 13
                     elide: Text.ElideRight
                     font.family: GameFonts.question
-                    font.pixelSize: 20
+                    font.pixelSize: TypeScale.body
                     font.bold: true
                     color: "#1f4e60"
                 }
@@ -123,7 +123,7 @@ Rectangle {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: 44; height: 44; radius: 22
                     color: closeArea.pressed ? "#d8e6ea" : "#eef4f5"
-                    Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 20; color: "#2f4f5f" }
+                    Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: TypeScale.body; color: "#2f4f5f" }
                     TapArea {
                         id: closeArea
                         anchors.fill: parent
@@ -200,7 +200,7 @@ Rectangle {
                     minimumPixelSize: 12
                     elide: Text.ElideRight
                     font.family: GameFonts.question
-                    font.pixelSize: 18
+                    font.pixelSize: TypeScale.body
                     font.bold: true
                     color: "#2f4f5f"
                 }
@@ -215,10 +215,10 @@ Rectangle {
             CheckRow {
                 objectName: "shadowCheck"
                 width: menu.presetsWidth
-                fontSize: 18
+                fontSize: TypeScale.body
                 text: qsTranslate("ui", "shadow")
-                checked: ctl.shadow
-                onToggled: ctl.setShadow(checked)
+                value: ctl.shadow
+                onPicked: function(on) { ctl.setShadow(on) }
             }
             Column {
                 objectName: "hintPanel"
@@ -226,10 +226,10 @@ Rectangle {
                 CheckRow {
                     objectName: "hintCheck"
                     width: menu.presetsWidth
-                    fontSize: 18
+                    fontSize: TypeScale.body
                     text: qsTranslate("ui", "show hint")
-                    checked: ctl.showHint
-                    onToggled: ctl.setShowHint(checked)
+                    value: ctl.showHint
+                    onPicked: function(on) { ctl.setShowHint(on) }
                 }
             }
         }

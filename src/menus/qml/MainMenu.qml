@@ -77,8 +77,8 @@ GameScreen {
                 text: "Fifty States"
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.round(20 * metrics.scale)
-                font.pixelSize: Math.round(28 * metrics.scale)
+                minimumPixelSize: Math.round(TypeScale.body * metrics.scale)
+                font.pixelSize: Math.round(TypeScale.title * metrics.scale)
                 font.bold: true
                 font.letterSpacing: 0.5
                 color: "#1f4e60"
@@ -87,9 +87,11 @@ GameScreen {
                 id: otherApps
                 objectName: "other apps"
                 anchors { right: settingsButton.left; rightMargin: Math.round(10 * metrics.scale); verticalCenter: parent.verticalCenter }
-                width: Math.min(implicitWidth, topBar.width * 0.45)
+                // The title shrinks before the pill's caption is cut.
+                width: Math.min(implicitWidth, topBar.width * 0.52)
                 height: Math.round(44 * metrics.scale)
-                fontSize: Math.round(15 * metrics.scale)
+                unit: metrics.scale
+                fontSize: Math.round(TypeScale.caption * metrics.scale)
                 text: qsTranslate("ui", "other apps")
                 onActivated: overlay.source = "qrc:/FiftyStates/OtherApps.qml"
                 Component.onCompleted: root.addTag(this, "buttonSimpleMainMenu")
@@ -105,7 +107,7 @@ GameScreen {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -1
                     text: "\u2699"
-                    font.pixelSize: Math.round(30 * metrics.scale)
+                    font.pixelSize: Math.round(TypeScale.title * metrics.scale)
                     color: "#2f4f5f"
                 }
                 TapArea {
@@ -157,17 +159,6 @@ GameScreen {
                     id: modes
                     columns: root.landscape ? 3 : 2
                     spacing: Math.round(12 * metrics.scale)
-                    // Every title takes the font of the most lines any of them needs.
-                    property int titleLines: 1
-                    function updateTitleLines() {
-                        let n = 1
-                        for (let i = 0; i < modeRepeater.count; ++i) {
-                            const b = modeRepeater.itemAt(i)
-                            if (b)
-                                n = Math.max(n, b.titleBaseLines)
-                        }
-                        titleLines = n
-                    }
                     readonly property real cellWidth: (grid.width - (columns - 1) * spacing) / columns
                     // Cards grow into free height (up to 1.4 times) rather than leave it empty.
                     readonly property int rows: Math.ceil(MenuRules.modeCount / columns)
@@ -189,8 +180,6 @@ GameScreen {
                             width: modes.cellWidth
                             height: modes.cellHeight
                             unit: metrics.scale
-                            titleLines: modes.titleLines
-                            onTitleBaseLinesChanged: Qt.callLater(modes.updateTitleLines) // qmllint disable type
                             levelName: info.levelName
                             levelNameStr: info.title
                             easyScore: info.easy

@@ -14,7 +14,13 @@ SettingsScreen {
     readonly property real unit: metrics.scale
     onUnitChanged: Qt.callLater(root.fitResetLabel) // qmllint disable type
     ScreenLayout { id: metrics; area: content }
-    readonly property real rowHeight: Math.round(76 * unit)
+    // Rows grow into free height (up to 1.4 times), as the menu's cards do, rather than leave
+    // half a tall screen empty; the height comes from the content, not from the rows.
+    readonly property int rowCount: Math.ceil(5 / columns)
+    readonly property real baseRowHeight: Math.round(76 * unit)
+    readonly property real freeRowHeight: (content.height - back.height - back.anchors.margins - 12 - 24
+                                           - (rowCount - 1) * Math.round(14 * unit)) / rowCount
+    readonly property real rowHeight: Math.round(Math.max(baseRowHeight, Math.min(freeRowHeight * 0.85, baseRowHeight * 1.4)))
     resetLabel: resetText
     sample: sampleSound
 
@@ -46,13 +52,14 @@ SettingsScreen {
     }
     component Caption: Text {
         font.family: GameFonts.text
-        font.pixelSize: Math.round(15 * root.unit)
-        color: "#5d7480"
+        font.pixelSize: Math.round(TypeScale.caption * root.unit)
+        // At least 4.5:1 on the cream rows for this small text.
+        color: "#4d6470"
         elide: Text.ElideRight
     }
     component Value: Text {
         font.family: GameFonts.question
-        font.pixelSize: Math.round(20 * root.unit)
+        font.pixelSize: Math.round(TypeScale.body * root.unit)
         font.bold: true
         color: "#2f4f5f"
         elide: Text.ElideRight
@@ -76,9 +83,9 @@ SettingsScreen {
             elide: Text.ElideRight
             // A long title shrinks before it is cut.
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(18 * root.unit)
+            minimumPixelSize: Math.round(TypeScale.body * root.unit)
             font.family: GameFonts.question
-            font.pixelSize: Math.round(30 * root.unit)
+            font.pixelSize: Math.round(TypeScale.title * root.unit)
             font.bold: true
             color: "#1f4e60"
         }
@@ -233,10 +240,10 @@ SettingsScreen {
                         anchors.fill: parent
                         unit: root.unit
                         leftPadding: Math.round(26 * root.unit)
-                        fontSize: Math.round(20 * root.unit)
-                        checked: root.zoomButtons
+                        fontSize: Math.round(TypeScale.body * root.unit)
+                        value: root.zoomButtons
                         text: qsTranslate("ui", "zoom buttons")
-                        onToggled: root.setZoomButtons(checked)
+                        onPicked: function(on) { root.setZoomButtons(on) }
                     }
                 }
 
@@ -262,7 +269,8 @@ SettingsScreen {
             }
         }
 
-        // back2: dims the screen under the language chooser and keeps presses from the rows,
+        // back2: hides the screen under the language chooser (wholly: a dimmed settings screen
+        // showed through around a box that is not the whole window) and keeps presses from the rows,
         // also the outside press that closes the chooser: that press is seen (and the dimming
         // hidden) before it is delivered, so the shield lasts as long as the chooser's item.
         Rectangle {
@@ -275,7 +283,10 @@ SettingsScreen {
             z: 20
             visible: root.chooserLoaded
             opacity: root.chooserOpen ? 1 : 0
-            color: "#80132a38"
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#3b7f96" }
+                GradientStop { position: 1; color: "#245a6e" }
+            }
             MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: function(w) { w.accepted = true } }
         }
         Loader {

@@ -56,8 +56,8 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 12
-        font.pixelSize: 24
+        minimumPixelSize: TypeScale.small
+        font.pixelSize: TypeScale.label
         font.bold: true
         color: button.textColor
     }
