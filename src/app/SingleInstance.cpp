@@ -6,6 +6,8 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include "core/SettingsFile.h"
+
 namespace fs {
 
 namespace {
@@ -15,10 +17,9 @@ QString lockBase()
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    // The settings file's folder, made absolute and clean, names the pair.
-    const QString settings = QDir::cleanPath(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath());
-    const QByteArray key = QCryptographicHash::hash(settings.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    // The settings file's own bytes name the pair (a home that is not UTF-8 included).
+    const QByteArray key =
+        QCryptographicHash::hash(SettingsFile::defaultNativePath(), QCryptographicHash::Sha256).toHex().left(16);
     return dir + QStringLiteral("/fifty-states-") + QString::fromLatin1(key);
 }
 

@@ -12,7 +12,7 @@ namespace fs {
 // One game per settings folder: two games on one home would each rewrite the whole settings
 // file, and one's changes would be lost. The first holds a lock and listens on a local socket;
 // a later start finds the lock taken, knocks on the socket (the first raises its window) and
-// ends. Lock and socket sit in the per-user runtime folder, named after the settings folder, so
+// ends. Lock and socket sit in the per-user runtime folder, named after the settings file, so
 // games with different homes (the tests, side by side) never meet.
 class SingleInstance : public QObject
 {
