@@ -14,6 +14,7 @@ public:
 
     void showQuestion(const QString& state) override;
     void paintRight(const QString& state, const QColor& green) override;
+    QString spokenQuestion(const QString& state) const override;
 };
 
 }  // namespace fs

@@ -5,6 +5,8 @@
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
 #include "quiz/FlagShow.h"
+#include "quiz/FlagDescription.h"
+#include "quiz/QuizSpeech.h"
 
 namespace fs {
 namespace {
@@ -38,6 +40,11 @@ void FlagScreen::flagShow(const QString& state)
         if (f)
             f->placeShadow();
     }, flag);
+}
+
+QString FlagScreen::spokenQuestion(const QString& state) const
+{
+    return quiz::askFlag(quiz::flagDescription(state));
 }
 
 FlagShowItem* FlagScreen::shownFlag() const

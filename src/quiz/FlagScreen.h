@@ -24,6 +24,8 @@ public:
     FlagShowItem* shownFlag() const;
 
     void showQuestion(const QString& state) override { flagShow(state); }
+    // The reader hears what the flag shows.
+    QString spokenQuestion(const QString& state) const override;
     bool autoScroll() const override { return false; }
     bool hasQuestionLine() const override { return false; }
     bool hasFlagAnchor() const override { return true; }

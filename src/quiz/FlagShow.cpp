@@ -1,5 +1,7 @@
 #include "quiz/FlagShow.h"
 
+#include "quiz/FlagDescription.h"
+
 #include <QImageReader>
 
 #include "quiz/ModeRules.h"
@@ -54,6 +56,11 @@ void FlagShowItem::placeShadow()
     }
     if (m_flagIn)
         QMetaObject::invokeMethod(m_flagIn, "restart");
+}
+
+QString FlagShowItem::description() const
+{
+    return quiz::flagDescription(m_state);
 }
 
 }  // namespace fs

@@ -14,6 +14,8 @@ class FlagShowItem : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString state READ state NOTIFY flagChanged)
+    // What the flag shows, in words (never the state's name).
+    Q_PROPERTY(QString description READ description NOTIFY flagChanged)
     Q_PROPERTY(QUrl source READ source NOTIFY flagChanged)
     Q_PROPERTY(qreal aspect READ aspect NOTIFY flagChanged)
     Q_PROPERTY(QRectF shadowRect READ shadowRect NOTIFY shadowChanged)
@@ -23,6 +25,7 @@ public:
     explicit FlagShowItem(QQuickItem* parent = nullptr);
 
     QString state() const { return m_state; }
+    QString description() const;
     QUrl source() const { return m_source; }
     qreal aspect() const { return m_aspect; }
     QRectF shadowRect() const { return m_shadow; }

@@ -9,6 +9,7 @@
 #include "quiz/QuizCore.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
+#include "quiz/QuizSpeech.h"
 
 namespace fs {
 namespace {
@@ -52,6 +53,16 @@ void FourGuessScreen::showQuestion(const QString& state)
     }
     drawLinesToFlag(quiz::candidates(state, m_allNames, quiz::kGuessCount, core()->rng()));
     createNameLabel(state);
+}
+
+QString FourGuessScreen::spokenQuestion(const QString& state) const
+{
+    return quiz::askFourFlags(state);
+}
+
+QString FourGuessScreen::spokenWrong(const QString& state) const
+{
+    return quiz::spokenWrongFlag(state);
 }
 
 QList<QRectF> FourGuessScreen::hintKeepsSeen(const QString& hinted) const

@@ -63,6 +63,8 @@ public:
     // Answers are given on flags: pop-ups open over the state.
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
     bool answersOnMap() const override { return false; }
+    QString spokenQuestion(const QString& state) const override;
+    QString spokenWrong(const QString& state) const override;
     // A pop-up leaves the state it names and the candidates' flags seen.
     QList<QRectF> hintKeepsSeen(const QString& hinted) const override;
 

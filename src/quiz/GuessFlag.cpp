@@ -8,6 +8,7 @@
 
 #include "core/WaitAnimation.h"
 #include "quiz/AnswerRules.h"
+#include "quiz/FlagDescription.h"
 
 namespace fs {
 namespace {
@@ -98,6 +99,11 @@ void GuessLine::fadeOut()
 }
 
 // --- flag ---------------------------------------------------------------------------------------
+
+QString GuessFlag::description() const
+{
+    return quiz::flagDescription(m_country);
+}
 
 GuessFlag::GuessFlag(const QString& country, int slot, QPointF centre, const QUrl& picture, double aspect,
                      QObject* parent, double boxScale)

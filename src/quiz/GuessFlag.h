@@ -65,6 +65,8 @@ class GuessFlag : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by the four-flags quiz")
     Q_PROPERTY(QString country READ country CONSTANT)
+    // What the flag shows, in words (never the state's name): what a screen reader says of it.
+    Q_PROPERTY(QString description READ description CONSTANT)
     Q_PROPERTY(int slot READ slot CONSTANT)
     Q_PROPERTY(QUrl picture READ picture CONSTANT)
     Q_PROPERTY(QPointF position READ position WRITE setPosition NOTIFY changed)
@@ -83,6 +85,7 @@ public:
               QObject* parent = nullptr, double boxScale = 1.0);
 
     QString country() const { return m_country; }
+    QString description() const;
     int slot() const { return m_slot; }
     QUrl picture() const { return m_pictureUrl; }
     QPointF position() const { return m_pos; }

@@ -43,6 +43,10 @@ class QuizChromeBase : public QQuickItem
     Q_PROPERTY(QQuickItem* flagAnchor MEMBER m_flagAnchor NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* answerArea MEMBER m_answerArea NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* dropMenuArea MEMBER m_dropMenuArea NOTIFY partsChanged)
+    // The focused element whose name a screen reader speaks (the screen's `spoken`).
+    Q_PROPERTY(QQuickItem* statusItem MEMBER m_status NOTIFY partsChanged)
+    // Shown anew to have a reader speak the status wherever the focus is.
+    Q_PROPERTY(QQuickItem* announcerItem MEMBER m_announcer NOTIFY partsChanged)
     // The colour the green of a right answer starts from.
     Q_PROPERTY(QColor colorFill MEMBER m_colorFill NOTIFY partsChanged)
     // How much larger than on a phone the chrome is drawn (ScreenLayout.scale): the quiz fits
@@ -56,7 +60,7 @@ public:
     QPointer<StateMapItem> m_map;
     QPointer<MapCamera> m_camera;
     QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut, m_flagAnchor, m_answerArea,
-        m_dropMenuArea;
+        m_dropMenuArea, m_status, m_announcer;
     QPointer<FlagBarItem> m_bar;
     QPointer<QQmlComponent> m_hintComponent;
     QPointer<QObject> m_animPl, m_yes, m_no, m_handOver;

@@ -71,6 +71,7 @@ void QuizCore::checkAnswer(const QString& state, QObject* source)
         wrongClickNum = 0;
         setScore(1);
         countAnswerPerc(Answer::Right);
+        emit answered(state, Answer::Right, source);
         return;
     }
     m_hooks->playNo();
@@ -84,6 +85,7 @@ void QuizCore::checkAnswer(const QString& state, QObject* source)
         wrongClickNum = qBound(0, wrongClickNum, kHintAtWrong - 1);
     }
     countAnswerPerc(Answer::Wrong);
+    emit answered(state, Answer::Wrong, source);
 }
 
 void QuizCore::colorClickedCountry(const QString& state, Answer kind)

@@ -143,6 +143,9 @@ signals:
     void changed();
     // The game is over and stored; the screen switch to the end screen follows.
     void finished();
+    // An answer has been judged and counted (and the next question, if any, asked); `source`
+    // is the button or flag that carried it, null for a map tap.
+    void answered(const QString& state, fs::Answer kind, QObject* source);
 
 private:
     QPointer<GameScreen> m_screen;

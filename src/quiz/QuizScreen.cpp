@@ -1,6 +1,7 @@
 #include "quiz/QuizScreen.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
 #include <QQmlContext>
 #include <cmath>
 
@@ -15,6 +16,7 @@
 #include "quiz/LabelFit.h"
 #include "quiz/QuizChromeBase.h"
 #include "quiz/QuizRules.h"
+#include "quiz/QuizSpeech.h"
 #include "quiz/TypeToPick.h"
 #include "core/Tags.h"
 
@@ -44,6 +46,7 @@ QuizScreen::QuizScreen(const char* modeKey, QQuickItem* parent)
     if (m_mode)
         setStyleVariant(m_mode->style);
     m_typing = new TypeToPick(this);
+    connect(m_core, &QuizCore::answered, this, &QuizScreen::onAnswered);
 }
 
 QuizScreen::~QuizScreen() = default;
@@ -86,6 +89,8 @@ void QuizScreen::adoptChrome()
     m_handOver = c->m_handOver;
     m_flagAnchor = c->m_flagAnchor;
     m_answerArea = c->m_answerArea;
+    m_status = c->m_status;
+    m_announcer = c->m_announcer;
     if (c->m_colorFill.isValid())
         m_core->colorFill = c->m_colorFill;
 }
@@ -104,6 +109,53 @@ void QuizScreen::onMapReady()
     for (const StateRecord& r : states().txtJson())
         base << r.name;
     m_core->start(base);
+    speak(quiz::spokenOpening(spokenQuestion(m_core->countryMain), m_core->levCountryCount));
+    if (m_status)
+        m_status->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+// --- speech -------------------------------------------------------------------------------------
+
+QString QuizScreen::spokenQuestion(const QString& state) const
+{
+    return quiz::askState(state);
+}
+
+QString QuizScreen::spokenWrong(const QString& state) const
+{
+    return quiz::spokenWrongHit(state);
+}
+
+void QuizScreen::speak(const QString& text)
+{
+    // A reader speaks a name only when it changes: the same words again (two wrong answers at
+    // 0 %) differ by a trailing no-break space.
+    if (text == m_spokenText)
+        m_spoken = m_spoken.endsWith(QChar(0xa0)) ? text : text + QChar(0xa0);
+    else
+        m_spoken = text;
+    m_spokenText = text;
+    emit spokenChanged();
+}
+
+void QuizScreen::onAnswered(const QString& state, Answer kind, QObject* source)
+{
+    const QString verdict = kind == Answer::Right ? quiz::spokenRight() : spokenWrong(state);
+    const QString next = m_core->endGame ? QString() : spokenQuestion(m_core->countryMain);
+    speak(quiz::spokenAfterAnswer(verdict, m_core->currentRound - 1, m_core->levCountryCount, m_core->scorePerc, next));
+    // A right answer given on a button or flag renames or removes it: the focus goes to the
+    // status, which a reader then speaks. Otherwise the focus stays where the player answers
+    // and the status is announced.
+    QQuickItem* focus = window() ? window()->activeFocusItem() : nullptr;
+    const bool lost = !focus || !isAncestorOf(focus);
+    if (m_status && focus != m_status && (lost || (kind == Answer::Right && source))) {
+        m_status->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_announcer) {
+        m_announcer->setVisible(false);
+        m_announcer->setVisible(true);
+    }
 }
 
 void QuizScreen::stateClicked(const QString& state)

@@ -44,6 +44,9 @@ class QuizScreen : public fs::MapScreen, public QuizHooks, public FlagDetailOp, 
     Q_PROPERTY(bool hasDropMenu READ hasDropMenu CONSTANT)
     Q_PROPERTY(bool hasSideBar READ hasSideBar CONSTANT)
     Q_PROPERTY(fs::TypeToPick* typing READ typing NOTIFY typingChanged)
+    // What a screen reader says now: the question, and after an answer its verdict, the score
+    // and the progress. The chrome's focused status element carries it as its name.
+    Q_PROPERTY(QString spoken READ spoken NOTIFY spokenChanged)
     Q_MOC_INCLUDE("quiz/TypeToPick.h")
 public:
     // `modeKey` names the mode's row of the table of modes.
@@ -121,6 +124,12 @@ public:
     virtual bool hasAnswerButtons() const { return false; }
     virtual bool hasDropMenu() const { return true; }
     virtual bool answersOnMap() const { return true; }
+    // The question as a screen reader says it, and its words for a wrong answer with `state`.
+    virtual QString spokenQuestion(const QString& state) const;
+    virtual QString spokenWrong(const QString& state) const;
+    QString spoken() const { return m_spoken; }
+    // The status element, which holds the focus while the player answers.
+    QQuickItem* statusItem() const { return m_status; }
     // What a hint pop-up for `hinted` leaves seen, in the overlay (the states whose blink or pulse
     // the player looks at, and what the player answers on): nothing where it opens at the
     // player's tap; the mode says where it opens over the state.
@@ -129,6 +138,7 @@ public:
 signals:
     void highlightChanged();
     void typingChanged();
+    void spokenChanged();
     // The layout scale changed: texts fitted at the old one are fitted again.
     void unitChanged();
 
@@ -139,17 +149,20 @@ protected:
 
 private:
     void adoptChrome();
+    void speak(const QString& text);
+    void onAnswered(const QString& state, Answer kind, QObject* source);
 
     QuizCore* m_core;
     const QuizMode* m_mode;
     QPointer<QuizChromeBase> m_chrome;
-    QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut, m_flagAnchor, m_answerArea;
+    QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut, m_flagAnchor, m_answerArea, m_status, m_announcer;
     QPointer<FlagBarItem> m_bar;
     TypeToPick* m_typing = nullptr;  // a child: goes with the screen
     QPointer<QQmlComponent> m_hintComponent;
     QPointer<QObject> m_animPl, m_yes, m_no, m_handOver;
     QString m_prevCountry;
     QColor m_prevColor;
+    QString m_spoken, m_spokenText;  // as spoken, and as composed
 };
 
 }  // namespace fs

@@ -7,6 +7,7 @@
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
 #include "quiz/LabelFit.h"
+#include "quiz/QuizSpeech.h"
 #include "quiz/StateClue.h"
 
 namespace fs {
@@ -75,11 +76,16 @@ void SixStateScreen::showQuestion(const QString& state)
     createGuessTable(quiz::candidates(state, m_allNames, kChoices, core()->rng()));
     colorCurrentCountry();
     askedPointer(state);
-    const QString clue = quiz::stateClue(state, states());
-    if (clue != m_clue) {
-        m_clue = clue;
-        emit clueChanged();
-    }
+}
+
+QString SixStateScreen::spokenQuestion(const QString& state) const
+{
+    return quiz::askPulse(quiz::stateClue(state, states()));
+}
+
+QString SixStateScreen::spokenWrong(const QString& state) const
+{
+    return quiz::spokenWrongName(state);
 }
 
 void SixStateScreen::createGuessTable(const QStringList& names)

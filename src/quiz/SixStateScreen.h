@@ -21,8 +21,6 @@ class SixStateScreen : public fs::QuizScreen
     Q_PROPERTY(int gridColumns READ gridColumns NOTIFY gridChanged)
     Q_PROPERTY(int gridYOffset READ gridYOffset NOTIFY gridChanged)
     Q_PROPERTY(int minButtonHeight READ minButtonHeight NOTIFY gridChanged)
-    // Where the asked state lies, in words: what a screen reader says for the pulse on the map.
-    Q_PROPERTY(QString clue READ clue NOTIFY clueChanged)
 public:
     static constexpr int kChoices = 6;
 
@@ -35,7 +33,6 @@ public:
     int gridYOffset() const { return m_layout.yOffset; }
     int minButtonHeight() const { return m_layout.minButtonHeight; }
     QList<AnswerButton*> buttons() const;
-    QString clue() const { return m_clue; }
 
     // Labels and wires the buttons for this question's names, fitting their captions at the
     // end of the frame.
@@ -57,12 +54,14 @@ public:
     // The answer was given on a button: flags and pop-ups start where the state is seen.
     QPoint actionPoint(const QString& state) const override { return stateOnScreen(state); }
     bool answersOnMap() const override { return false; }
+    // The reader hears where the pulsing state lies; a wrong button says its verdict itself.
+    QString spokenQuestion(const QString& state) const override;
+    QString spokenWrong(const QString& state) const override;
     // A pop-up leaves both the state it names and the asked state's pulse seen.
     QList<QRectF> hintKeepsSeen(const QString& hinted) const override;
 
 signals:
     void gridChanged();
-    void clueChanged();
 
 protected:
     void onMapReady() override;
@@ -71,7 +70,6 @@ protected:
 
 private:
     QStringList m_allNames;
-    QString m_clue;
     QList<QMetaObject::Connection> m_wires;
     quiz::AnswerGrid m_layout;
     bool m_layoutQueued = false;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <QHash>
 
 namespace fs::quiz {
 
@@ -15,34 +15,38 @@ bool offMainland(const QString& state)
 
 QPointF centre(const StateRecord& r) { return QPointF(r.ctrx, std::abs(r.ctry)); }
 
-// 0, 1 or 2: which third of [lo, hi] v falls in.
-int third(double v, double lo, double hi)
+// Each state's part of the country as it is commonly named: thirds of the map's extent put
+// Michigan in the north-east with New England, and Kentucky beside Virginia in the east.
+const QHash<QString, MapRegion>& regions()
 {
-    if (hi <= lo)
-        return 1;
-    return std::clamp(int(3 * (v - lo) / (hi - lo)), 0, 2);
+    using R = MapRegion;
+    static const QHash<QString, MapRegion> table = [] {
+        QHash<QString, MapRegion> t;
+        const auto put = [&t](R r, std::initializer_list<const char*> names) {
+            for (const char* n : names)
+                t.insert(QString::fromLatin1(n), r);
+        };
+        put(R::NorthWest, {"Washington", "Oregon", "Idaho", "Montana", "Wyoming"});
+        put(R::North, {"North Dakota", "South Dakota", "Minnesota", "Wisconsin", "Michigan"});
+        put(R::NorthEast, {"Maine", "New Hampshire", "Vermont", "Massachusetts", "Rhode Island", "Connecticut",
+                           "New York", "New Jersey", "Pennsylvania"});
+        put(R::West, {"California", "Nevada", "Utah", "Colorado"});
+        put(R::Middle, {"Nebraska", "Kansas", "Iowa", "Missouri", "Illinois", "Indiana"});
+        put(R::East, {"Ohio", "West Virginia", "Virginia", "Maryland", "Delaware"});
+        put(R::SouthWest, {"Arizona", "New Mexico"});
+        put(R::South, {"Texas", "Oklahoma", "Arkansas", "Louisiana", "Mississippi", "Alabama", "Tennessee", "Kentucky"});
+        put(R::SouthEast, {"Florida", "Georgia", "South Carolina", "North Carolina"});
+        put(R::FarNorthWest, {"Alaska"});
+        put(R::Pacific, {"Hawaii"});
+        return t;
+    }();
+    return table;
 }
 }  // namespace
 
-MapRegion regionOf(const QString& state, const UsStateClass& table)
+MapRegion regionOf(const QString& state)
 {
-    if (state == QLatin1String("Alaska"))
-        return MapRegion::FarNorthWest;
-    if (state == QLatin1String("Hawaii"))
-        return MapRegion::Pacific;
-    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (const StateRecord& r : table.txtJson()) {
-        if (offMainland(r.name))
-            continue;
-        const QPointF c = centre(r);
-        x0 = std::min(x0, c.x()), x1 = std::max(x1, c.x());
-        y0 = std::min(y0, c.y()), y1 = std::max(y1, c.y());
-    }
-    const StateRecord* r = table.find(state);
-    if (!r)
-        return MapRegion::Middle;
-    const QPointF c = centre(*r);
-    return MapRegion(3 * third(c.y(), y0, y1) + third(c.x(), x0, x1));
+    return regions().value(state, MapRegion::Middle);
 }
 
 QStringList nearestStates(const QString& state, const UsStateClass& table, int n)
@@ -83,7 +87,7 @@ QString stateClue(const QString& state, const UsStateClass& table)
         QT_TRANSLATE_NOOP("ui", "It lies far to the north-west, apart from the other states."),
         QT_TRANSLATE_NOOP("ui", "Islands far out in the Pacific Ocean."),
     };
-    QString clue = QCoreApplication::translate("ui", kRegions[int(regionOf(state, table))]);
+    QString clue = QCoreApplication::translate("ui", kRegions[int(regionOf(state))]);
     const QStringList near = nearestStates(state, table);
     if (near.size() == kClueNeighbours) {
         auto name = [&](int i) { return QCoreApplication::translate("states", near[i].toUtf8().constData()); };

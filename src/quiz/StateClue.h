@@ -8,8 +8,8 @@
 // shows its asked state only by a pulse on the map, so a screen reader says this instead.
 namespace fs::quiz {
 
-// The mainland split into thirds of its states' centres, north to south and west to east;
-// Alaska and Hawaii have places of their own.
+// The part of the country a state lies in, as it is commonly named (north to south, west to
+// east); Alaska and Hawaii have places of their own.
 enum class MapRegion {
     NorthWest, North, NorthEast,
     West, Middle, East,
@@ -17,7 +17,7 @@ enum class MapRegion {
     FarNorthWest,  // Alaska
     Pacific,       // Hawaii
 };
-MapRegion regionOf(const QString& state, const UsStateClass& table);
+MapRegion regionOf(const QString& state);
 
 // The mainland states whose centres lie nearest to the state's centre, nearest first, in
 // English; none for Alaska and Hawaii, whose nearest centres are far away over the sea.

@@ -370,6 +370,9 @@ private slots:
         QTest::newRow("Florida") << "Florida" << int(R::SouthEast) << QStringList{"Georgia", "Alabama", "South Carolina"};
         QTest::newRow("Washington") << "Washington" << int(R::NorthWest) << QStringList{"Oregon", "Idaho", "Montana"};
         QTest::newRow("Maine") << "Maine" << int(R::NorthEast) << QStringList{"New Hampshire", "Vermont", "Massachusetts"};
+        // By the Great Lakes, not with New England.
+        QTest::newRow("Michigan") << "Michigan" << int(R::North) << QStringList{"Indiana", "Ohio", "Wisconsin"};
+        QTest::newRow("Kentucky") << "Kentucky" << int(R::South) << QStringList{"Tennessee", "Indiana", "Ohio"};
         QTest::newRow("Kansas") << "Kansas" << int(R::Middle) << QStringList{"Oklahoma", "Nebraska", "Missouri"};
         QTest::newRow("Texas") << "Texas" << int(R::South) << QStringList{"Oklahoma", "Louisiana", "New Mexico"};
         QTest::newRow("Arizona") << "Arizona" << int(R::SouthWest) << QStringList{"New Mexico", "Utah", "Nevada"};
@@ -382,7 +385,7 @@ private slots:
         QFETCH(int, region);
         QFETCH(QStringList, near);
         const UsStateClass table;
-        QCOMPARE(int(quiz::regionOf(state, table)), region);
+        QCOMPARE(int(quiz::regionOf(state)), region);
         QCOMPARE(quiz::nearestStates(state, table), near);
     }
     void theCluesTellEveryStateApart()

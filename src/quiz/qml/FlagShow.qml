@@ -12,6 +12,7 @@ FlagShowItem {
 
     Accessible.role: Accessible.Graphic
     Accessible.name: qsTranslate("ui", "flag of the state to find")
+    Accessible.description: show.description
 
     // The shadow first, under the mount; placed by FlagShowItem once the picture is laid out.
     Image {

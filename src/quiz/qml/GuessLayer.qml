@@ -123,6 +123,7 @@ Item {
                     focusRadius: 0
                     accessibleName: [qsTranslate("ui", "flag top left"), qsTranslate("ui", "flag top right"),
                                      qsTranslate("ui", "flag bottom left"), qsTranslate("ui", "flag bottom right")][flagItem.flag.slot]
+                    Accessible.description: flagItem.flag.description
                     onTapped: guess.screen.checkFlag(flagItem.flag)
                 }
             }

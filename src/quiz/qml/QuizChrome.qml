@@ -25,6 +25,8 @@ QuizChromeBase {
     flagAnchor: flagAnchor
     answerArea: answerArea
     dropMenuArea: dropMenuArea
+    statusItem: status
+    announcerItem: announcer
     // The green of a right answer grows out of a bright flash.
     colorFill: "#fffbe6"
 
@@ -233,6 +235,36 @@ QuizChromeBase {
             anchors {
                 left: parent.left; margins: root.margin + 6
                 bottom: answerArea.visible ? answerArea.top : parent.bottom
+            }
+        }
+
+        // What a screen reader says: the question, and after each answer its verdict, the score
+        // and the progress. It takes the focus when the quiz opens and after an answer, lies
+        // over what asks the question, and comes just before the answer buttons on Tab. Drawn
+        // nothing: the question is on screen already.
+        Item {
+            id: status
+            objectName: "quizStatus"
+            readonly property Item over: question.visible ? question : flagAnchor.visible ? flagAnchor : timePanel
+            x: over.x
+            y: over.y
+            width: over.width
+            height: over.height
+            activeFocusOnTab: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.screen ? root.screen.spoken : ""
+            Accessible.focusable: true
+
+            // Shown anew with every answer's words, which a reader speaks whatever has the
+            // focus (it does not speak a change of a name).
+            Item {
+                id: announcer
+                objectName: "quizAnnouncer"
+                width: 1
+                height: 1
+                visible: false
+                Accessible.role: Accessible.Notification
+                Accessible.name: root.screen ? root.screen.spoken : ""
             }
         }
 

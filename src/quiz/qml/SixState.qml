@@ -29,7 +29,6 @@ SixStateScreen {
             rowSpacing: columnSpacing
             Accessible.role: Accessible.Grouping
             Accessible.name: qsTranslate("ui", "answer buttons")
-            Accessible.description: root.clue
 
             Repeater {
                 model: 6
@@ -41,16 +40,5 @@ SixStateScreen {
                 }
             }
         }
-    }
-
-    // What a screen reader says the question is: the state is shown only on the map, so the
-    // reader tells where it lies instead (drawn nowhere, so sighted play is unchanged).
-    Item {
-        objectName: "prompt"
-        parent: chrome.overlay
-        width: 1; height: 1
-        Accessible.role: Accessible.StaticText
-        Accessible.name: qsTranslate("ui", "which state flashes orange on the map?")
-        Accessible.description: root.clue
     }
 }
