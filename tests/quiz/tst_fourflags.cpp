@@ -60,7 +60,14 @@ struct Four
     void pressAccessibly(GuessFlag* g)
     {
         f.frame();
-        QQuickItem* item = QuickFixture::itemNamed(screen->map(), QString("guessFlag_%1").arg(g->slot()));
+        // The shown candidate's control (a faded one may still wait for its removal).
+        QQuickItem* item = nullptr;
+        QList<QQuickItem*> all{f.window.contentItem()};
+        for (int i = 0; i < all.size() && !item; ++i) {
+            if (all[i]->objectName() == QString("guessFlag_%1").arg(g->slot()) && all[i]->isVisible())
+                item = all[i];
+            all << all[i]->childItems();
+        }
         QVERIFY(item);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(item);
         QVERIFY(i && i->actionInterface());

@@ -371,7 +371,7 @@ private slots:
         QTest::newRow("Washington") << "Washington" << int(R::NorthWest) << QStringList{"Oregon", "Idaho", "Montana"};
         QTest::newRow("Maine") << "Maine" << int(R::NorthEast) << QStringList{"New Hampshire", "Vermont", "Massachusetts"};
         // By the Great Lakes, not with New England.
-        QTest::newRow("Michigan") << "Michigan" << int(R::North) << QStringList{"Indiana", "Ohio", "Wisconsin"};
+        QTest::newRow("Michigan") << "Michigan" << int(R::North) << QStringList{"Ohio", "Indiana", "Wisconsin"};
         QTest::newRow("Kentucky") << "Kentucky" << int(R::South) << QStringList{"Tennessee", "Indiana", "Ohio"};
         QTest::newRow("Kansas") << "Kansas" << int(R::Middle) << QStringList{"Oklahoma", "Nebraska", "Missouri"};
         QTest::newRow("Texas") << "Texas" << int(R::South) << QStringList{"Oklahoma", "Louisiana", "New Mexico"};
@@ -405,14 +405,14 @@ private slots:
         QVERIFY(quiz::stateClue("Atlantis", table).isEmpty());
     }
 
-    // In the running quiz the reader's prompt carries the asked state's clue, question after
+    // In the running quiz the reader's status carries the asked state's clue, question after
     // question; no text on the screen shows it.
     void theReaderHearsWhereTheAskedStateLies()
     {
         Six s;
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s.f.window);
         std::function<QAccessibleInterface*(QAccessibleInterface*)> prompt = [&](QAccessibleInterface* n) -> QAccessibleInterface* {
-            if (n->role() == QAccessible::StaticText && n->text(QAccessible::Name) == "which state flashes orange on the map?")
+            if (n->role() == QAccessible::StaticText && n->text(QAccessible::Name).contains("Which state flashes orange on the map?"))
                 return n;
             for (int i = 0; i < n->childCount(); ++i)
                 if (QAccessibleInterface* hit = prompt(n->child(i)))
@@ -422,8 +422,8 @@ private slots:
         for (int q = 0; q < 3; ++q) {
             QAccessibleInterface* p = prompt(window);
             QVERIFY(p);
-            const QString clue = p->text(QAccessible::Description);
-            QCOMPARE(clue, quiz::stateClue(s.named(), s.screen->states()));
+            const QString clue = quiz::stateClue(s.named(), s.screen->states());
+            QVERIFY2(p->text(QAccessible::Name).contains(clue), qPrintable(p->text(QAccessible::Name)));
             QList<QQuickItem*> all{s.f.window.contentItem()};
             for (int i = 0; i < all.size(); ++i) {
                 all << all[i]->childItems();

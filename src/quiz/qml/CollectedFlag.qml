@@ -79,9 +79,16 @@ CollectedFlagItem {
         mipmap: true
         asynchronous: false
     }
+    // Whether the flag's slot shows in the bar's scrolled list: one scrolled out of it takes no
+    // press and leaves the keyboard's and the screen reader's way through the screen.
+    readonly property Item slotList: flag.slotItem ? flag.slotItem.parent : null
+    readonly property Flickable barList: slotList && slotList.parent ? slotList.parent.parent as Flickable : null
+    readonly property bool inView: !barList || (flag.slotItem.y + flag.slotItem.height > barList.contentY
+                                                && flag.slotItem.y < barList.contentY + barList.height)
     TapArea {
         objectName: "flagButton"
         anchors.fill: parent
+        visible: flag.inView
         enabled: flag.buttonEnabled
         focusRadius: 4
         accessibleName: qsTranslate("states", flag.countryName)

@@ -10,6 +10,6 @@ FourGuessScreen {
     QuizChrome { id: chrome }
 
     // The candidates on the map's first repeat and on the repeat to its right.
-    GuessLayer { parent: chrome.map.mapRoot; screen: root }
-    GuessLayer { parent: chrome.map.mapRoot; screen: root; offset: root.mapPeriod }
+    GuessLayer { parent: chrome.map.mapRoot; screen: root; overlay: chrome.overlay }
+    GuessLayer { parent: chrome.map.mapRoot; screen: root; overlay: chrome.overlay; offset: root.mapPeriod }
 }

@@ -8,6 +8,8 @@ import FiftyStates
 Item {
     id: guess
     property FourGuessScreen screen
+    // Where the flags' keyboard and reader controls go (screen units).
+    property Item overlay
     property real offset: 0
     // Only the first repeat's flags are offered to the accessibility interface.
     property bool primary: offset === 0
@@ -109,16 +111,32 @@ Item {
                     visible: opacity > 0
                     smooth: true
                 }
-                // Keyboard and screen reader only: a tap goes on to the camera and is answered
-                // through the flag hit test, like every tap on the map.
-                TapArea {
-                    objectName: guess.primary ? "guessFlag_" + flagItem.flag.slot : ""
+                Item {
+                    id: drawnPicture
                     x: flagItem.flag.pictureRect.x
                     y: flagItem.flag.pictureRect.y
                     width: flagItem.flag.pictureRect.width
                     height: flagItem.flag.pictureRect.height
-                    visible: guess.primary
-                    enabled: flagItem.flag.tapEnabled
+                }
+                // Keyboard and screen reader only: a tap goes on to the camera and is answered
+                // through the flag hit test, like every tap on the map. It lies in the overlay
+                // over the drawn picture, so a reader's box is the flag the player sees (an item
+                // in the zoomed map reports its size in map units).
+                TapArea {
+                    parent: guess.primary ? guess.overlay : null
+                    objectName: "guessFlag_" + flagItem.flag.slot
+                    readonly property rect box: {
+                        // Follows the map as the camera moves it, the flag's glide and its bounce.
+                        guess.parent.x; guess.parent.y; guess.parent.scale; flagItem.x; flagItem.y; flagItem.flag.scale;
+                        guess.overlay.x; guess.overlay.y;
+                        return drawnPicture.mapToItem(guess.overlay, 0, 0, drawnPicture.width, drawnPicture.height)
+                    }
+                    x: box.x
+                    y: box.y
+                    width: box.width
+                    height: box.height
+                    // A flag answered right, or fading out with its question, is gone for the reader.
+                    visible: guess.primary && flagItem.flag.tapEnabled
                     acceptedButtons: Qt.NoButton
                     focusRadius: 0
                     accessibleName: [qsTranslate("ui", "flag top left"), qsTranslate("ui", "flag top right"),
