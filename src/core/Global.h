@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <future>
 
+#include "core/MissedState.h"
 #include "core/SettingsTable.h"
 
 namespace fs {
@@ -96,6 +97,13 @@ public:
     bool submitScore = false;
     QString sceneAdLoad = QStringLiteral("mainMenu");
     QString localWiki;
+    // The level just finished: its missed states in the order asked, and whether it was a
+    // practice round (set with levelScore).
+    MissedStates levelMisses;
+    bool levelPractice = false;
+    // Not empty: the next quiz opened is a practice round of exactly these states. Set by the
+    // end screen's review, cleared when the main menu starts a level.
+    QStringList practiceDeck;
 
 signals:
     // Any live value changed (set, load or reset).

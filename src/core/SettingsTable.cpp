@@ -7,6 +7,7 @@
 
 #include "core/MapColors.h"
 #include "core/Modes.h"
+#include "core/Progress.h"
 
 namespace fs {
 
@@ -86,6 +87,12 @@ const SettingsTable& defaultSettings()
         for (int mode : {2, 5, 0, 1, 3, 4})
             t.sections.append({QString::fromLatin1(kQuizModes[size_t(mode)].key),
                                {{QStringLiteral("ST_open"), 0, K::Integer}, {QStringLiteral("ST_sc"), 0, K::Integer}}});
+        // The player's answers per state, one key per mode; last, so the sections before keep
+        // the order older files have.
+        SettingSection progress{QString::fromLatin1(progress::kSection), {}};
+        for (const QuizMode& m : kQuizModes)
+            progress.entries.append({QString::fromLatin1(m.key), QVariantMap(), K::Progress});
+        t.sections.append(progress);
         return t;
     }();
     return table;
@@ -199,6 +206,30 @@ std::optional<QVariant> conformSetting(SettingKind kind, const QString& key, con
                 levels.insert(l.key(), QVariant(p.toDouble()));  // percentages stay reals
             }
             out.insert(r.key(), levels);
+        }
+        return QVariant(out);
+    }
+    case SettingKind::Progress: {
+        if (!isMap(v))
+            return std::nullopt;
+        // Like the scores: an entry that is not two counts is dropped, the others stay.
+        QVariantMap out;
+        const QVariantMap states = v.toMap();
+        for (auto s = states.begin(); s != states.end(); ++s) {
+            const QVariant tallyV = unwrap(s.value());
+            if (!isMap(tallyV))
+                continue;
+            const QVariantMap tally = tallyV.toMap();
+            QVariantMap counts;
+            for (const char* name : {"right", "wrong"}) {
+                const QVariant c = unwrap(tally.value(QLatin1String(name), 0));
+                const auto n = conformInteger(c);
+                if (!n || n->toInt() < 0)
+                    break;
+                counts.insert(QLatin1String(name), *n);
+            }
+            if (counts.size() == 2)
+                out.insert(s.key(), counts);
         }
         return QVariant(out);
     }

@@ -18,6 +18,7 @@ enum class SettingKind {
     Text,
     ColorList,  // the five colour texts of a map style
     ScoreDict,  // region -> level name -> real percentage 0..100
+    Progress,   // state -> {"right": n, "wrong": n}, counts 0 or more
 };
 
 struct SettingEntry

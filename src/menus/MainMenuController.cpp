@@ -155,6 +155,7 @@ bool MainMenuController::chooseDifficulty(int d, bool hard)
     Global* g = Global::instance();
     if (g) {
         g->levelDiff = hard ? menus::kHardStates : menus::kEasyStates;
+        g->practiceDeck.clear();  // a level from the menu is never a practice round
         emit g->levelDiffChanged();
     }
     const auto& row = menus::kModes[size_t(d)];

@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "core/GameScreen.h"
 #include "core/Global.h"
+#include "core/Progress.h"
 #include "quiz/QuizRules.h"
 
 namespace fs {
@@ -31,6 +32,7 @@ void QuizCore::start(const QStringList& base)
     countryArrayBase = base;
     const Global* g = Global::instance();
     levDiff = m_hooks->deckSize(g ? g->levelDiff : 0);
+    practice = g && !g->practiceDeck.isEmpty();
     setArrays();
     createCard();
     time_start = nowMs();
@@ -42,7 +44,16 @@ void QuizCore::start(const QStringList& base)
 void QuizCore::setArrays()
 {
     seedFromClock();
-    countryArrayShuffle = quiz::buildDeck(countryArrayBase, levDiff, m_rng);
+    const Global* g = Global::instance();
+    countryArrayShuffle.clear();
+    if (practice && g)
+        countryArrayShuffle = quiz::buildPracticeDeck(countryArrayBase, g->practiceDeck, m_rng);
+    // No state of the practice list is known here: a normal level rather than one that never ends.
+    practice = !countryArrayShuffle.isEmpty();
+    if (practice)
+        levDiff = int(countryArrayShuffle.size());
+    else
+        countryArrayShuffle = quiz::buildDeck(countryArrayBase, levDiff, m_rng);
     levCountryCount = int(countryArrayShuffle.size());
     m_hooks->deckBuilt(countryArrayBase);
     emit changed();
@@ -53,6 +64,7 @@ void QuizCore::createCard()
     if (countryArrayShuffle.isEmpty())
         return;
     countryMain = countryArrayShuffle.takeFirst();
+    misses.asked(countryMain);
     emit changed();
     m_hooks->showQuestion(countryMain);
 }
@@ -68,6 +80,7 @@ void QuizCore::checkAnswer(const QString& state, QObject* source)
         m_hooks->markFound(state);
         m_hooks->answerFeedback(source, Answer::Right);
         m_hooks->playYes();
+        recordProgress(true);
         wrongClickNum = 0;
         setScore(1);
         countAnswerPerc(Answer::Right);
@@ -75,6 +88,8 @@ void QuizCore::checkAnswer(const QString& state, QObject* source)
         return;
     }
     m_hooks->playNo();
+    misses.wrong();
+    recordProgress(false);
     m_hooks->circlePointer(state, Answer::Wrong);
     m_hooks->answerFeedback(source, Answer::Wrong);
     if (!m_hooks->isFound(state)) {
@@ -86,6 +101,13 @@ void QuizCore::checkAnswer(const QString& state, QObject* source)
     }
     countAnswerPerc(Answer::Wrong);
     emit answered(state, Answer::Wrong, source);
+}
+
+void QuizCore::recordProgress(bool right)
+{
+    // Counted against the state asked: that is the one the player did or did not know.
+    if (Global* g = Global::instance())
+        progress::record(*g, m_hooks->modeKey(), countryMain, right);
 }
 
 void QuizCore::colorClickedCountry(const QString& state, Answer kind)
@@ -144,7 +166,8 @@ void QuizCore::saveScore()
         return;
     const QVariantMap dict = g->get_setting(QStringLiteral("player"), QStringLiteral("scoreDict")).toMap();
     const int stored = dict.value(g->ContinentSelect).toMap().value(g->levelName).toInt();
-    const bool better = scorePerc > stored;
+    // A practice round asks only states the player missed: its result is no level's best.
+    const bool better = !practice && scorePerc > stored;
     if (better)
         saveScoreDict(g->ContinentSelect, g->levelName, scorePerc);
     // The player left in the last second of a finished game: the best is kept, but the way out
@@ -155,6 +178,8 @@ void QuizCore::saveScore()
     culcTime();
     g->levelScore = scorePerc;
     g->levelTime = elapsed_time;
+    g->levelMisses = misses.missed();
+    g->levelPractice = practice;
     g->sceneAdLoad = m_screen ? m_screen->screenName() : QString();
     emit finished();
     openScreen(QStringLiteral("endLevel"));

@@ -10,6 +10,7 @@
 
 #include "core/Answer.h"
 #include "core/MapColors.h"
+#include "quiz/MissLog.h"
 
 namespace fs {
 class CameraFlight;
@@ -58,6 +59,8 @@ public:
     virtual int deckSize(int levelDiff) const { return levelDiff; }
     // The whole shuffled list, for modes that draw wrong choices from it.
     virtual void deckBuilt(const QStringList& /*shuffled*/) {}
+    // The mode key under which the answers add to the player's per-state record; empty: none.
+    virtual QString modeKey() const { return {}; }
 };
 
 // The machinery every quiz screen shares: deck, judging, colouring requests, wrong counter and
@@ -129,6 +132,9 @@ public:
     bool endGame = false;
     qint64 time_start = 0;
     qint64 elapsed_time = 0;
+    // A practice round (Global's practiceDeck was set when the screen opened): stores no best.
+    bool practice = false;
+    quiz::MissLog misses;
 
     QString getCountryMain() const { return countryMain; }
     int getScorePerc() const { return scorePerc; }
@@ -148,6 +154,8 @@ signals:
     void answered(const QString& state, fs::Answer kind, QObject* source);
 
 private:
+    void recordProgress(bool right);
+
     QPointer<GameScreen> m_screen;
     QuizHooks* m_hooks;
     QRandomGenerator m_rng;

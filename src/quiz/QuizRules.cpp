@@ -20,6 +20,17 @@ QStringList buildDeck(QStringList& base, int& levDiff, QRandomGenerator& rng)
     return base.mid(0, qMax(0, levDiff));
 }
 
+QStringList buildPracticeDeck(QStringList& base, const QStringList& practice, QRandomGenerator& rng)
+{
+    shuffle(base, rng);
+    QStringList deck;
+    for (const QString& s : practice)
+        if (base.contains(s) && !deck.contains(s))
+            deck << s;
+    shuffle(deck, rng);
+    return deck;
+}
+
 int roundHalfAway(double v)
 {
     return int(std::round(v));  // std::round already rounds halves away from zero

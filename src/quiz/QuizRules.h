@@ -18,6 +18,9 @@ void shuffle(QStringList& list, QRandomGenerator& rng);
 // Deck: shuffles `base` in place (uniformly), clamps `levDiff` to the number of states and returns
 // the first `levDiff` names in their shuffled order.
 QStringList buildDeck(QStringList& base, int& levDiff, QRandomGenerator& rng);
+// Practice deck: shuffles `base` in place as buildDeck does (the modes draw wrong choices from
+// it) and returns the states of `practice` that `base` holds, each once, shuffled.
+QStringList buildPracticeDeck(QStringList& base, const QStringList& practice, QRandomGenerator& rng);
 
 // Rounds to the nearest whole number, halves away from zero (12.5 -> 13, -12.5 -> -13).
 int roundHalfAway(double v);

@@ -100,6 +100,11 @@ int QuizScreen::deckSize(int levelDiff) const
     return m_mode ? fs::deckSize(*m_mode, levelDiff) : levelDiff;
 }
 
+QString QuizScreen::modeKey() const
+{
+    return m_mode ? QString::fromLatin1(m_mode->key) : QString();
+}
+
 void QuizScreen::onMapReady()
 {
     m_core->seedFromClock();

@@ -110,6 +110,7 @@ public:
     MapCamera* quizCamera() const override { return camera(); }
     void handOver() override;
     int deckSize(int levelDiff) const override;
+    QString modeKey() const override;
 
     // Mode hooks of the screen itself.
     // Whether right answers earn a flag in the side bar.

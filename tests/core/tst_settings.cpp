@@ -18,6 +18,7 @@
 #include "core/Device.h"
 #include "core/Global.h"
 #include "core/OwnFile.h"
+#include "core/Progress.h"
 #include "core/SettingsCrypto.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsWriter.h"
@@ -143,7 +144,7 @@ private slots:
         for (const auto& e : doc.sections().first().entries)
             settingsKeys << e.key;
         QCOMPARE(sections, (QStringList{"settings", "player", "capitalState", "guessFour", "stateName",
-                                        "blastState", "flagState", "sixState"}));
+                                        "blastState", "flagState", "sixState", "progress"}));
         QCOMPARE(settingsKeys, (QStringList{"orientation", "lang", "sound", "zoomBut", "showHint", "showStName",
                                             "shadow", "color256", "mapStyle", "bannerResize"}));
         QCOMPARE(*doc.raw("settings", "mapStyle"),
@@ -166,7 +167,7 @@ private slots:
         int keys = 0;
         for (const auto& s : doc.sections())
             keys += s.entries.size();
-        QCOMPARE(keys, 10 + 2 + 6 * 2);
+        QCOMPARE(keys, 10 + 2 + 6 * 2 + 6);
         QCOMPARE(*doc.raw("settings", "sound"), QByteArray("80"));
     }
 
@@ -375,6 +376,15 @@ private slots:
                "scoreDict={\"us\": {\"stateNameeasy\": 84, \"flagStatehard\": \"x\", \"sixStateeasy\": 101, \"guessFoureasy\": -1, \"blastStatehard\": 72.0}, \"eu\": 5}")
             << "player" << "scoreDict"
             << QVariant(QVariantMap{{"us", QVariantMap{{"stateNameeasy", 84.0}, {"blastStatehard", 72.0}}}});
+        QTest::newRow("list for a progress record") << QByteArray("[progress]\nflagState=[1, 2]") << "progress"
+                                                    << "flagState" << QVariant(QVariantMap());
+        QTest::newRow("progress with bad entries")
+            << QByteArray("[progress]\n"
+               "flagState={\"Ohio\": {\"right\": 3, \"wrong\": 1}, \"Utah\": {\"right\": -1, \"wrong\": 0}, "
+               "\"Iowa\": {\"right\": \"2\", \"wrong\": 0}, \"Maine\": 4, \"Texas\": {\"right\": 2.0}}")
+            << "progress" << "flagState"
+            << QVariant(QVariantMap{{"Ohio", QVariantMap{{"right", 3}, {"wrong", 1}}},
+                                    {"Texas", QVariantMap{{"right", 2}, {"wrong", 0}}}});
         QTest::newRow("real counter") << QByteArray("[stateName]\nST_open=1e3") << "stateName" << "ST_open" << QVariant(1000);
         QTest::newRow("counter beyond an integer")
             << QByteArray("[stateName]\nST_open=99999999999") << "stateName" << "ST_open" << QVariant(0);
@@ -616,6 +626,40 @@ private slots:
             QCOMPARE(reloaded.get_setting("settings", "lang").toString(), QString("fr"));
         }
         QVERIFY(fs::defaultSettings().entry("player", "scoreDict")->value.toMap().isEmpty());
+    }
+
+    // The per-state record: kept through the file, absent from an older file (which keeps its
+    // scores and gains the section on the next save), and cleared by the reset with the scores.
+    void progressRecordRoundTripsAndResetClearsIt()
+    {
+        writePlain("[player]\nscoreDict={\"us\": {\"flagStateeasy\": 60.0}}\n");
+        {
+            Global g;
+            QCOMPARE(g.load_settings(), int(Global::LOAD_SUCCESS));
+            QVERIFY(g.get_setting("progress", "flagState").toMap().isEmpty());
+            fs::progress::record(g, "flagState", "Ohio", false);
+            fs::progress::record(g, "flagState", "Ohio", true);
+            fs::progress::record(g, "sixState", "Ohio", true);
+            fs::progress::record(g, "sixState", "Utah", true);
+            fs::progress::record(g, "noSuchMode", "Utah", true);  // no key of its own: dropped
+            g.flush_settings();
+        }
+        Global g;
+        QCOMPARE(g.load_settings(), int(Global::LOAD_SUCCESS));
+        QCOMPARE(usScores(g).value("flagStateeasy").toDouble(), 60.0);
+        const QVariantMap flags = g.get_setting("progress", "flagState").toMap();
+        QCOMPARE(flags, (QVariantMap{{"Ohio", QVariantMap{{"right", 1}, {"wrong", 1}}}}));
+        QCOMPARE(fs::progress::total(g, "Ohio"), (fs::progress::Tally{2, 1}));
+        QCOMPARE(fs::progress::total(g, "Utah"), (fs::progress::Tally{1, 0}));
+        QVERIFY(!g.get_setting("progress", "noSuchMode").isValid());
+
+        g.reset_settings();
+        QCOMPARE(fs::progress::total(g, "Ohio"), (fs::progress::Tally{}));
+        g.flush_settings();
+        Global reloaded;
+        QCOMPARE(reloaded.load_settings(), int(Global::LOAD_SUCCESS));
+        QCOMPARE(fs::progress::total(reloaded, "Ohio"), (fs::progress::Tally{}));
+        QVERIFY(usScores(reloaded).isEmpty());
     }
 
     // Views reach the one Global that start-up made, with JS values turned into the table's types.

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "core/Progress.h"
 #include "data/CityTable.h"
 #include "data/StateTable.h"
 #include "explore/ExploreRules.h"
@@ -278,6 +279,32 @@ private slots:
         QCOMPARE(bigFlagNameFit(4), (TextFit{16, -10, -6}));
         const QList<int> faces{rowFontFace(1), rowFontFace(2), rowFontFace(3), rowFontFace(4), rowFontFace(7)};
         QCOMPARE(faces, (QList<int>{0, 1, 2, 3, 3}));
+    }
+
+    // A state's answers over every mode (right, wrong) -> its class on the progress map.
+    void progressClasses_data()
+    {
+        using L = fs::progress::Level;
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<L>("level");
+        QTest::newRow("no answer") << 0 << 0 << L::NeverAsked;
+        QTest::newRow("only wrong answers (left mid-question)") << 0 << 2 << L::OftenMissed;
+        QTest::newRow("one miss per asking") << 2 << 2 << L::OftenMissed;
+        QTest::newRow("more misses than askings") << 3 << 7 << L::OftenMissed;
+        QTest::newRow("right at once, once") << 1 << 0 << L::MostlyRight;
+        QTest::newRow("right at once, twice") << 2 << 0 << L::MostlyRight;
+        QTest::newRow("one miss in four") << 4 << 1 << L::MostlyRight;
+        QTest::newRow("three right at once") << 3 << 0 << L::Mastered;
+        QTest::newRow("one miss in five") << 5 << 1 << L::Mastered;
+        QTest::newRow("two misses in ten") << 10 << 2 << L::Mastered;
+        QTest::newRow("three misses in ten") << 10 << 3 << L::MostlyRight;
+    }
+    void progressClasses()
+    {
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        QTEST(fs::progress::level({right, wrong}), "level");
     }
 };
 

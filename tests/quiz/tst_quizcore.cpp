@@ -7,6 +7,7 @@
 #include "core/GameScreen.h"
 #include "camera/MapCamera.h"
 #include "core/Global.h"
+#include "core/Progress.h"
 #include "quiz/QuizCore.h"
 #include "quiz/QuizRules.h"
 
@@ -49,7 +50,10 @@ struct FakeHooks : fs::QuizHooks
     void setZoomButtonsVisible(bool v) override { zoomVisible = v; }
     void handOver() override { log << "handOver"; }
     fs::MapCamera* quizCamera() const override { return const_cast<fs::MapCamera*>(&camera); }
+    int deckSize(int levelDiff) const override { return fixedDeck > 0 ? fixedDeck : levelDiff; }
+    QString modeKey() const override { return "capitalState"; }
 
+    int fixedDeck = 0;
     QList<QColor> greens;
     int count(const QString& entry) const { return int(log.count(entry)); }
 };
@@ -76,9 +80,10 @@ Clock* g_clock = nullptr;
 // A quiz core on a bare screen (its waits run on the driven clock).
 struct Game
 {
-    explicit Game(int levelDiff = 25)
+    explicit Game(int levelDiff = 25, int fixedDeck = 0)
     {
         fs::Global::instance()->levelDiff = levelDiff;
+        hooks.fixedDeck = fixedDeck;
         core = new QuizCore(&screen, &hooks);
         core->start(kStates);
     }
@@ -120,6 +125,8 @@ private slots:
         g->set_setting("settings", "zoomBut", false);
         g->levelName = "stateNameeasy";
         g->submitScore = false;
+        g->practiceDeck.clear();
+        g->reset_settings();
     }
 
     void roundsHalvesAwayFromZero_data()
@@ -458,6 +465,89 @@ private slots:
         g.driver.advance(1100);
         QCOMPARE(g.hooks.camera.position(), QPointF(0, 0));
         QVERIFY(!g.core->flightRunning());
+    }
+
+    // Wrong answers before the right one, per question in the order asked. "found" rows answer
+    // wrong with a state already found (no flash, but still a miss).
+    void levelRecordsTheMissesOfEachAskedState_data()
+    {
+        QTest::addColumn<QList<int>>("wrongs");
+        QTest::addColumn<bool>("onFound");
+        QTest::newRow("no misses") << QList<int>{0, 0, 0, 0, 0} << false;
+        QTest::newRow("one state, twice") << QList<int>{0, 0, 2, 0, 0} << false;
+        QTest::newRow("first and last") << QList<int>{1, 0, 0, 0, 5} << false;
+        QTest::newRow("every state") << QList<int>{1, 2, 3, 1, 4} << false;
+        QTest::newRow("taps on found states") << QList<int>{0, 2, 0, 1, 0} << true;
+    }
+    void levelRecordsTheMissesOfEachAskedState()
+    {
+        QFETCH(QList<int>, wrongs);
+        QFETCH(bool, onFound);
+        Game g(int(wrongs.size()));
+        for (int n : wrongs) {
+            for (int i = 0; i < n; ++i)
+                onFound && !g.hooks.found.isEmpty() ? g.core->checkAnswer(*g.hooks.found.begin()) : g.wrong();
+            g.right();
+        }
+        g.wrong();  // after the end: ignored
+        g.driver.advance(1100);
+
+        auto* gl = fs::Global::instance();
+        fs::MissedStates expected;
+        for (int i = 0; i < wrongs.size(); ++i)
+            if (wrongs[i] > 0)
+                expected.append({g.hooks.asked[i], wrongs[i]});
+        QCOMPARE(gl->levelMisses, expected);
+        QVERIFY(!gl->levelPractice);
+        // Every answer also went into the mode's per-state record, against the state asked.
+        const QVariantMap record = gl->get_setting("progress", "capitalState").toMap();
+        QCOMPARE(record.size(), wrongs.size());
+        for (int i = 0; i < wrongs.size(); ++i)
+            QCOMPARE(fs::progress::tallyOf(record, g.hooks.asked[i]), (fs::progress::Tally{1, wrongs[i]}));
+        QVERIFY(gl->get_setting("progress", "stateName").toMap().isEmpty());
+    }
+
+    // The best stored for the level is 40; every round below is answered without a miss (100).
+    void practiceRoundAsksTheListedStatesAndStoresNoBest_data()
+    {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<int>("fixedDeck");
+        QTest::addColumn<QStringList>("deck");  // empty: a normal level of 25
+        QTest::newRow("one state") << QStringList{"S07"} << 0 << QStringList{"S07"};
+        QTest::newRow("three") << QStringList{"S40", "S02", "S19"} << 0 << QStringList{"S02", "S19", "S40"};
+        QTest::newRow("a mode of five fixed questions") << QStringList{"S01", "S02"} << 5 << QStringList{"S01", "S02"};
+        QTest::newRow("repeats and unknown names dropped") << QStringList{"S03", "Atlantis", "S03"} << 0 << QStringList{"S03"};
+        QTest::newRow("no known state: a normal level") << QStringList{"Atlantis"} << 0 << QStringList{};
+    }
+    void practiceRoundAsksTheListedStatesAndStoresNoBest()
+    {
+        QFETCH(QStringList, list);
+        QFETCH(int, fixedDeck);
+        QFETCH(QStringList, deck);
+        auto* gl = fs::Global::instance();
+        const QVariantMap scores{{"us", QVariantMap{{"stateNameeasy", 40.0}, {"sixStatehard", 70.0}}}};
+        gl->set_setting("player", "scoreDict", scores);
+        gl->practiceDeck = list;
+        Game g(25, fixedDeck);
+        const bool practice = !deck.isEmpty();
+        QCOMPARE(g.core->practice, practice);
+        QCOMPARE(g.core->levCountryCount, practice ? deck.size() : 25);
+        QCOMPARE(g.core->countryArrayBase.size(), 50);  // the modes still draw wrong choices from all
+        while (!g.core->endGame)
+            g.right();
+        g.driver.advance(1100);
+
+        if (practice) {
+            QStringList asked = g.hooks.asked;
+            asked.sort();
+            QCOMPARE(asked, deck);
+        }
+        QCOMPARE(gl->levelPractice, practice);
+        QCOMPARE(gl->submitScore, !practice);
+        QCOMPARE(gl->levelScore, 100);
+        const QVariantMap stored = gl->get_setting("player", "scoreDict").toMap();
+        QCOMPARE(stored.value("us").toMap().value("stateNameeasy").toInt(), practice ? 40 : 100);
+        QCOMPARE(stored.value("us").toMap().value("sixStatehard").toInt(), 70);
     }
 
     void everyQuizTextIsTranslated_data()
