@@ -1,5 +1,6 @@
 // Every quiz as a screen reader hears it: the question on opening, and after each answer its
 // verdict, the score and the progress, read from the accessibility interface alone.
+#include <QRegularExpression>
 #include <QTest>
 
 #include "A11y.h"
@@ -137,6 +138,43 @@ class TstQuizSpeech : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { Translation::instance()->setLocale("en"); }
+
+    // What a flag shows, in every language the game speaks: a sentence of its own for each
+    // state's flag, translated, that names no state (it would give the answer away).
+    void everyFlagIsDescribedInEveryLanguage()
+    {
+        const UsStateClass table;
+        for (const char* lang : {"cs", "da", "de", "en", "es", "fi", "fr", "hu", "id", "it", "ja", "ko", "nl", "nn", "pl",
+                                 "pt", "ru", "sv", "tr", "uk", "zh"}) {
+            Translation::instance()->setLocale(lang);
+            QStringList names;
+            for (const StateRecord& r : table.txtJson())
+                names << r.name << ::tr("states", r.name);
+            QSet<QString> seen;
+            for (const StateRecord& r : table.txtJson()) {
+                const QString d = quiz::flagDescription(r.name);
+                QVERIFY2(d.size() > 5, qPrintable(QString("%1 %2").arg(lang, r.name)));
+                QVERIFY2(!seen.contains(d), qPrintable(QString("%1 %2: %3").arg(lang, r.name, d)));
+                seen << d;
+                if (QLatin1String(lang) != QLatin1String("en")) {
+                    Translation::instance()->setLocale("en");
+                    const QString english = quiz::flagDescription(r.name);
+                    Translation::instance()->setLocale(lang);
+                    QVERIFY2(d != english, qPrintable(QString("%1 %2 is not translated").arg(lang, r.name)));
+                }
+                // As a word (a short name may be part of another word); written without spaces,
+                // anywhere.
+                const bool spaced = !QString(lang).contains(QRegularExpression("^(ja|ko|zh)$"));
+                for (const QString& n : std::as_const(names)) {
+                    const QRegularExpression word(spaced ? "\\b" + QRegularExpression::escape(n) + "\\b" : QRegularExpression::escape(n),
+                                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+                    QVERIFY2(!word.match(d).hasMatch(), qPrintable(QString("%1 %2 names %3: %4").arg(lang, r.name, n, d)));
+                }
+            }
+        }
+        Translation::instance()->setLocale("en");
+        QVERIFY(quiz::flagDescription("Atlantis").isEmpty());
+    }
 
     // Three questions of every mode: the question on opening, then a wrong and a right answer
     // to each, as the status element and the announcement say them.
