@@ -282,7 +282,9 @@ int main(int argc, char** argv)
     std::printf("frame_work_worst_empty: %.2f ms (reference)\n", empty.worst);
     std::printf("frame_work_mean_vs_empty: %.2f ratio (goal: worst frame < 16.7 ms)\n",
                 empty.mean > 0 ? moving.mean / empty.mean : 0.0);
-    std::printf("frame_work_worst_vs_16_7ms: %.2f ratio (goal: < 1)\n", moving.worst / 16.7);
+    // Pan-zoom and the quiz level side by side: either passing 16.7 ms is a dropped frame.
+    std::printf("frame_work_worst_vs_16_7ms: %.2f ratio pan-zoom, %.2f quiz level (goal: < 1 both)\n",
+                moving.worst / 16.7, quiz.worst / 16.7);
     std::printf("flat_map_longest_slice: %.2f ms (painting between frames; reference)\n", fs::FlatMapLayer::longestSliceMs());
     std::printf("idle_glide_ended: %d bool (goal: 1)\n", glideEnded ? 1 : 0);
     std::printf("idle_frames_2s: %d frames (goal: 0)\n", idleFrames);

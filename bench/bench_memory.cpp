@@ -1,0 +1,209 @@
+// Resident memory of the game as main() starts it (fs::GameSession), at the main menu: first,
+// after a quiz, after the explore map, and after each of several rounds of menu -> quiz ->
+// explore -> menu with the window resized every round; against an empty Qt Quick window of the
+// same size. Fresh child processes, 3 runs (or the count given as argument), min/median/max.
+// A second argument sets the rounds (default 8). Run under xvfb-run (or offscreen);
+// QT_QUICK_BACKEND=software for the software renderer.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <unistd.h>
+#include <vector>
+
+#include "app/RunGame.h"
+#include "app/ScreenSwitcher.h"
+#include "core/Global.h"
+#include "core/Modes.h"
+#include "explore/ExploreScreen.h"
+#include "map/MapPreload.h"
+#include "quiz/CollectedFlag.h"
+#include "quiz/FlagBar.h"
+#include "quiz/HintFlag.h"
+#include "quiz/QuizCore.h"
+#include "quiz/QuizScreen.h"
+
+namespace {
+
+double rssMb()
+{
+    FILE* f = fopen("/proc/self/statm", "r");
+    long size = 0, resident = 0;
+    if (f) {
+        if (fscanf(f, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        fclose(f);
+    }
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void report(const char* what, double mb)
+{
+    printf("rss %s %.1f\n", what, mb);
+    fflush(stdout);
+}
+
+void playQuiz(fs::GameSession& s)
+{
+    fs::Global* g = s.global();
+    g->levelDiff = fs::kEasyStates;
+    g->levelName = QStringLiteral("stateNameeasy");
+    g->levelNameStr = QStringLiteral("states by name");
+    s.switcher()->openNow(QStringLiteral("statesByName"));
+    wait(1500);
+    if (auto* quiz = qobject_cast<fs::QuizScreen*>(s.switcher()->current()))
+        for (int i = 0; i < 5 && !quiz->core()->endGame; ++i) {
+            quiz->core()->checkAnswer(quiz->core()->countryMain);
+            wait(600);
+        }
+    wait(1000);
+}
+
+void visitExplore(fs::GameSession& s)
+{
+    s.switcher()->openNow(QStringLiteral("us2dMap"));
+    wait(1500);
+    if (auto* e = qobject_cast<fs::ExploreScreen*>(s.switcher()->current())) {
+        for (const char* state : {"Kansas", "Texas", "Maine"}) {
+            e->selectCountry(QString::fromLatin1(state));
+            wait(800);
+        }
+        e->colorPopulationMap();
+        wait(800);
+        e->colorTerritoryMap();
+        wait(800);
+    }
+}
+
+void backToMenu(fs::GameSession& s)
+{
+    s.switcher()->openNow(QStringLiteral("mainMenu"));
+    wait(2000);
+}
+
+int childGame(int argc, char* argv[], int rounds)
+{
+    fs::MapPreload::start();  // as the game's main() does
+    QGuiApplication app(argc, argv);
+    fs::GameSession session;
+    if (!session.isRunning())
+        return 1;
+    wait(3000);
+    report("menu", rssMb());
+    playQuiz(session);
+    backToMenu(session);
+    report("after_quiz", rssMb());
+    visitExplore(session);
+    backToMenu(session);
+    report("after_explore", rssMb());
+    const QSize sizes[] = {QSize(800, 600), QSize(450, 800), QSize(1280, 720), QSize(600, 900)};
+    for (int r = 0; r < rounds; ++r) {
+        session.window()->resize(sizes[r % std::size(sizes)]);
+        wait(500);
+        playQuiz(session);
+        visitExplore(session);
+        backToMenu(session);
+        report(QByteArray("round_" + QByteArray::number(r + 1)).constData(), rssMb());
+    }
+    return 0;
+}
+
+int childEmpty(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 450; height: 800; visible: true; color: '#80c2d2' }");
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    wait(3000);
+    report("empty", rssMb());
+    return 0;
+}
+
+std::map<QByteArray, double> runChild(const QString& kind, int rounds)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind, QString::number(rounds)});
+    std::map<QByteArray, double> out;
+    if (!p.waitForFinished(60000 + rounds * 30000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 3 && parts[0] == "rss")
+            out[parts[1]] = parts[2].toDouble();
+    }
+    return out;
+}
+
+struct Spread
+{
+    double min = 0, median = 0, max = 0;
+};
+Spread spread(std::vector<double> v)
+{
+    if (v.empty())
+        return {};
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc >= 4 && qstrcmp(argv[1], "--child") == 0)
+        return qstrcmp(argv[2], "game") == 0 ? childGame(argc, argv, atoi(argv[3])) : childEmpty(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir data;
+    // The children's settings and window place, not the player's.
+    qputenv("XDG_DATA_HOME", (data.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("QT_LOGGING_RULES", "*.info=false;qt.multimedia*=false");
+    const int runs = argc >= 2 ? std::max(1, atoi(argv[1])) : 3;
+    const int rounds = argc >= 3 ? std::max(1, atoi(argv[2])) : 8;
+    std::map<QByteArray, std::vector<double>> all;
+    std::vector<double> growth;
+    for (int i = 0; i < runs; ++i) {
+        for (const auto& [k, v] : runChild(QStringLiteral("empty"), rounds))
+            all[k].push_back(v);
+        const auto game = runChild(QStringLiteral("game"), rounds);
+        for (const auto& [k, v] : game)
+            all[k].push_back(v);
+        const auto first = game.find("round_1");
+        const auto last = game.find("round_" + QByteArray::number(rounds));
+        if (first != game.end() && last != game.end())
+            growth.push_back(last->second - first->second);
+    }
+    auto line = [&](const char* key, const char* goal) {
+        const Spread s = spread(all[key]);
+        printf("rss_%s: %.1f MB median (min %.1f, max %.1f) (goal: %s)\n", key, s.median, s.min, s.max, goal);
+    };
+    line("empty", "reference");
+    line("menu", "at most 2x the empty window");
+    line("after_quiz", "back to the menu's");
+    line("after_explore", "back to the menu's");
+    line(QByteArray("round_" + QByteArray::number(rounds)).constData(), "no growth across rounds");
+    const Spread g = spread(growth);
+    printf("rss_growth_round_1_to_%d: %.1f MB median (min %.1f, max %.1f) (goal: 0)\n", rounds, g.median, g.min, g.max);
+    const Spread e = spread(all["empty"]), m = spread(all["menu"]);
+    printf("rss_menu_vs_empty: %.2f x (goal: at most 2)\n", e.median > 0 ? m.median / e.median : 0.0);
+    return all["menu"].empty() ? 1 : 0;
+}
