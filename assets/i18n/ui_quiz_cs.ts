@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>získané vlajky</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>kurzor na mapě</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>samlede flag</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>kortmarkør</translation>
+    </message>
 </context>
 </TS>

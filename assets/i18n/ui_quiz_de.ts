@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>gesammelte Flaggen</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>Kartenzeiger</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>collected flags</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>map cursor</translation>
+    </message>
 </context>
 </TS>

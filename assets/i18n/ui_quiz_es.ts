@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>banderas ganadas</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>cursor del mapa</translation>
+    </message>
 </context>
 </TS>

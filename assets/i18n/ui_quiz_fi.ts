@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>kerätyt liput</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>karttakohdistin</translation>
+    </message>
 </context>
 </TS>

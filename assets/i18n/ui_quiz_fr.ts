@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>drapeaux gagnés</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>curseur de la carte</translation>
+    </message>
 </context>
 </TS>

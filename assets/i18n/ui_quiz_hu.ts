@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>gyűjtött zászlók</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>térképkurzor</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>bendera terkumpul</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>kursor peta</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>bandiere raccolte</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>cursore della mappa</translation>
+    </message>
 </context>
 </TS>

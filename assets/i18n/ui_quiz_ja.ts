@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>集めた旗</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>地図カーソル</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>모은 깃발</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>지도 커서</translation>
+    </message>
 </context>
 </TS>

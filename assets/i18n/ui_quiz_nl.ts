@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>verzamelde vlaggen</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>kaartcursor</translation>
+    </message>
 </context>
 </TS>

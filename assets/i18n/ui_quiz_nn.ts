@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>samla flagg</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>kartmarkør</translation>
+    </message>
 </context>
 </TS>

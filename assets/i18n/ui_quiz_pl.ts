@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>zebrane flagi</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>kursor mapy</translation>
+    </message>
 </context>
 </TS>

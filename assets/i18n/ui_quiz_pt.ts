@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>bandeiras ganhas</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>cursor do mapa</translation>
+    </message>
 </context>
 </TS>

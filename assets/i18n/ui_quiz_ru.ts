@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>собранные флаги</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>курсор карты</translation>
+    </message>
 </context>
 </TS>

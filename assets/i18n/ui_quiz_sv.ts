@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>samlade flaggor</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>kartmarkör</translation>
+    </message>
 </context>
 </TS>

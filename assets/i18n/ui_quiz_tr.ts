@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>toplanan bayraklar</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>harita imleci</translation>
+    </message>
 </context>
 </TS>

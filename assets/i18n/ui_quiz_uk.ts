@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>зібрані прапори</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>курсор мапи</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>collected flags</source>
         <translation>已收集的旗帜</translation>
     </message>
+    <message>
+        <source>map cursor</source>
+        <translation>地图光标</translation>
+    </message>
 </context>
 </TS>

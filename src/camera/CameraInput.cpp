@@ -81,10 +81,20 @@ void CameraInput::makeShortcuts()
     };
     add({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence::ZoomIn}, [this] { keyZoom(+1); });
     add({QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut}, [this] { keyZoom(-1); });
-    add({QKeySequence(Qt::Key_Left)}, [this] { keyPan(-1, 0); });
-    add({QKeySequence(Qt::Key_Right)}, [this] { keyPan(+1, 0); });
-    add({QKeySequence(Qt::Key_Up)}, [this] { keyPan(0, -1); });
-    add({QKeySequence(Qt::Key_Down)}, [this] { keyPan(0, +1); });
+    const int pan = m_arrowsPan ? 0 : int(Qt::ShiftModifier);
+    add({QKeySequence(pan | Qt::Key_Left)}, [this] { keyPan(-1, 0); });
+    add({QKeySequence(pan | Qt::Key_Right)}, [this] { keyPan(+1, 0); });
+    add({QKeySequence(pan | Qt::Key_Up)}, [this] { keyPan(0, -1); });
+    add({QKeySequence(pan | Qt::Key_Down)}, [this] { keyPan(0, +1); });
+}
+
+void CameraInput::setArrowsPan(bool on)
+{
+    if (on == m_arrowsPan)
+        return;
+    m_arrowsPan = on;
+    makeShortcuts();
+    emit arrowsPanChanged();
 }
 
 void CameraInput::setCamera(MapCamera* c)

@@ -34,6 +34,9 @@ class CameraInput : public QQuickItem
     // framing time, grown by frameGap); the states take the largest room left between them.
     Q_PROPERTY(QQmlListProperty<QQuickItem> frameKeepOff READ frameKeepOff)
     Q_PROPERTY(qreal frameGap MEMBER m_frameGap NOTIFY frameAreaChanged)
+    // The arrows move the view; off (a screen whose arrows move a map cursor), Shift and an
+    // arrow do.
+    Q_PROPERTY(bool arrowsPan READ arrowsPan WRITE setArrowsPan NOTIFY arrowsPanChanged)
     // Where the states were framed last, in this item's coordinates.
     Q_PROPERTY(QRectF framedArea READ framedArea NOTIFY framed)
 
@@ -50,6 +53,8 @@ public:
     double aspect() const { return m_aspect; }  // width / height at the last size change
     QQmlListProperty<QQuickItem> frameKeepOff();
     QRectF framedArea() const { return m_framed; }
+    bool arrowsPan() const { return m_arrowsPan; }
+    void setArrowsPan(bool on);
     // The free room of the frame area now, clear of the keep-off controls (this item's coordinates).
     Q_INVOKABLE QRectF freeArea() const;
 
@@ -65,6 +70,7 @@ signals:
     void frameAreaChanged();
     void aspectChanged();
     void framed();
+    void arrowsPanChanged();
     // Every pinch the recognizer delivers, for listeners besides the camera.
     void pinched(QPointF centre, double spread, double relChange);
 
@@ -98,7 +104,8 @@ private:
     // Framing runs twice after a size change: the second pass sees the texts the screen fits
     // once the first new layout is known (a question's lines).
     int m_framePasses = 0;
-    bool m_playerMoved = false;  // since the states were last framed for a size
+    bool m_playerMoved = false;
+    bool m_arrowsPan = true;  // since the states were last framed for a size
     QMetaObject::Connection m_frameAreaConn;
     GestureRecognizer m_recognizer;
     QHash<int, int> m_fingerOf;   // touch id (or kMouseKey) -> finger index

@@ -303,7 +303,7 @@ void MapScreen::askedPointer(const QString& state)
     const StateRecord* r = record(state);
     if (!r || r->per > kSmallStatePer || !m_map)
         return;
-    CirclePointer* p = makePointer(*r, Answer::Right, tags::circlePointerHint);
+    CirclePointer* p = makePointer(*r, Answer::Right, tags::circlePointerHint, false);
     p->setTransformOrigin(QQuickItem::TopLeft);  // its pictures are centred on its origin
     if (m_camera)
         p->setScale(std::max<qreal>(1, kAskedPointerPx * m_camera->zoom() / CirclePointer::kSize));
@@ -317,13 +317,13 @@ void MapScreen::namedPointer(const QString& state)
     const StateRecord* r = record(state);
     if (!r || !m_map)
         return;
-    CirclePointer* p = makePointer(*r, Answer::Right, tags::namedPointer);
+    CirclePointer* p = makePointer(*r, Answer::Right, tags::namedPointer, false);  // steady: nothing moves at rest
     p->setTransformOrigin(QQuickItem::TopLeft);  // its pictures are centred on its origin
     if (m_camera)
         p->setScale(std::max<qreal>(1, kNamedPointerPx * m_camera->zoom() / CirclePointer::kSize));
 }
 
-CirclePointer* MapScreen::makePointer(const StateRecord& state, Answer kind, const QString& tag)
+CirclePointer* MapScreen::makePointer(const StateRecord& state, Answer kind, const QString& tag, bool blink)
 {
     const StateRecord* r = &state;
     destroyTagged(tag);
@@ -336,7 +336,7 @@ CirclePointer* MapScreen::makePointer(const StateRecord& state, Answer kind, con
     p->appear();
     if (tag == tags::circlePointer)
         after(CirclePointer::kLifeMs, [p] { p->deleteLater(); }, p);
-    else
+    else if (blink)
         p->blink();
     return p;
 }

@@ -87,8 +87,9 @@ public:
     // Markers.
     void circlePointer(const QString& state, Answer kind);
     void circlePointerHint(const QString& state, Answer kind);
-    // The hint pointer on a small state that is asked, in its own colours and seen at least
-    // kAskedPointerPx wide whatever the zoom: the state alone would be a few pixels.
+    // The hint pointer on a small state that is asked, in its own colours, steady (the state
+    // itself pulses) and seen at least kAskedPointerPx wide whatever the zoom: the state alone
+    // would be a few pixels.
     static constexpr qreal kAskedPointerPx = 48;
     void askedPointer(const QString& state);
     // Points at a state named from the keyboard, whatever its size, until the next call; an
@@ -118,7 +119,7 @@ protected:
 private:
     QString lastPicked() const { return m_lastPicked; }
     void placePointer(const QString& state, Answer kind, const QString& tag);
-    CirclePointer* makePointer(const StateRecord& state, Answer kind, const QString& tag);
+    CirclePointer* makePointer(const StateRecord& state, Answer kind, const QString& tag, bool blink = true);
 
     friend class MapScreenTargets;
 

@@ -18,6 +18,7 @@ public:
     void showQuestion(const QString& state) override { createNameLabel(state, "states"); }
     void paintRight(const QString& state, const QColor& green) override;
     bool hasSideBar() const override { return false; }
+    bool questionNamesState() const override { return true; }
 
 protected:
     void onMapReady() override;

@@ -153,4 +153,29 @@ QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRect
     return best;
 }
 
+int neighbourInDirection(const QList<QPointF>& centres, int from, QPointF direction)
+{
+    const double len = std::hypot(direction.x(), direction.y());
+    if (from < 0 || from >= centres.size() || !(len > 0))
+        return -1;
+    const QPointF u = direction / len;
+    const double cone = std::tan(60.0 * M_PI / 180.0);  // sideways per step along
+    int best = -1;
+    double bestScore = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < centres.size(); ++i) {
+        if (i == from)
+            continue;
+        const QPointF d = centres[i] - centres[from];
+        const double along = d.x() * u.x() + d.y() * u.y();
+        const double side = std::abs(d.x() * u.y() - d.y() * u.x());
+        if (!(along > 0) || side > along * cone)
+            continue;
+        if (const double score = along + 2 * side; score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
 }  // namespace fs::quiz

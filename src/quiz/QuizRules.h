@@ -81,6 +81,11 @@ QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRect
                  const QList<QRectF>& avoid = {});
 
 // Vertical place of a hint flag drawn at a quarter of its sheet size, centred in a 47 band.
+// The keyboard's map cursor: the place whose centre comes next from centre `from` in a
+// direction (dx, dy each -1, 0 or +1). Of the centres within 60 degrees either side of the
+// direction, the nearest along it wins, a sideways step counting double; -1 for none.
+int neighbourInDirection(const QList<QPointF>& centres, int from, QPointF direction);
+
 inline double hintFlagY(int frameHeight) { return (47.0 - frameHeight * 0.25) / 2.0; }
 
 }  // namespace fs::quiz

@@ -14,6 +14,7 @@
 #include "quiz/FlagBar.h"
 #include "quiz/HintFlag.h"
 #include "quiz/LabelFit.h"
+#include "quiz/MapCursor.h"
 #include "quiz/QuizChromeBase.h"
 #include "quiz/QuizRules.h"
 #include "quiz/QuizSpeech.h"
@@ -53,10 +54,13 @@ QuizScreen::~QuizScreen() = default;
 
 void QuizScreen::componentComplete()
 {
-    // Made before the chrome binds to it; dropped by a mode whose answers are not on the map.
-    if (!answersOnMap()) {
+    // Made before the chrome binds to it; dropped by a mode whose answers are not on the map,
+    // and in favour of the map cursor by one whose question names the state.
+    if (!answersOnMap() || questionNamesState()) {
         delete m_typing;
         m_typing = nullptr;
+        if (answersOnMap())
+            m_cursor = new MapCursor(this);
         emit typingChanged();
     }
     adoptChrome();

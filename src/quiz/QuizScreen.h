@@ -14,6 +14,7 @@ class FlagBarItem;
 class CollectedFlagItem;
 class QuizChromeBase;
 class TypeToPick;
+class MapCursor;
 struct QuizMode;
 
 // Base of the six quiz screens: a map screen with a QuizCore, the collected-flags side bar and
@@ -29,7 +30,8 @@ struct QuizMode;
 //   needsColorIdImage  whether taps are picked through the colour-ID image
 //   stateClicked       what a picked state does (judged as the answer)
 //   hasQuestionLine, hasFlagAnchor, hasAnswerButtons, hasDropMenu   the chrome's optional parts
-//   answersOnMap       whether a picked state is the answer, so a typed name can pick it
+//   answersOnMap       whether a picked state is the answer, so the keyboard can pick it
+//   questionNamesState whether the question shows the state's name: a map cursor, not typing
 class QuizScreen : public fs::MapScreen, public QuizHooks, public FlagDetailOp, public ShowInterAdOp
 {
     Q_OBJECT
@@ -47,7 +49,9 @@ class QuizScreen : public fs::MapScreen, public QuizHooks, public FlagDetailOp, 
     // What a screen reader says now: the question, and after an answer its verdict, the score
     // and the progress. The chrome's focused status element carries it as its name.
     Q_PROPERTY(QString spoken READ spoken NOTIFY spokenChanged)
+    Q_PROPERTY(fs::MapCursor* cursor READ cursor NOTIFY typingChanged)
     Q_MOC_INCLUDE("quiz/TypeToPick.h")
+    Q_MOC_INCLUDE("quiz/MapCursor.h")
 public:
     // `modeKey` names the mode's row of the table of modes.
     explicit QuizScreen(const char* modeKey, QQuickItem* parent = nullptr);
@@ -59,8 +63,11 @@ public:
     QQuickItem* overlay() const { return m_overlay; }
     QQuickItem* flagAnchor() const { return m_flagAnchor; }
     QQuickItem* answerArea() const { return m_answerArea; }
-    // Answers typed on the keyboard; null in a mode whose answers are not states on the map.
+    // Answers typed on the keyboard; null in a mode whose answers are not states on the map, or
+    // whose question names the state (typing the name would give the answer away).
     TypeToPick* typing() const { return m_typing; }
+    // The keyboard's map cursor, in a mode whose question names the state on the map; else null.
+    MapCursor* cursor() const { return m_cursor; }
 
     // Shows a translation key in the question label, fits it at the end of the frame and plays
     // "nameIn".
@@ -131,6 +138,8 @@ public:
     QString spoken() const { return m_spoken; }
     // The status element, which holds the focus while the player answers.
     QQuickItem* statusItem() const { return m_status; }
+    // Whether the question shows the answer's name (the keyboard then moves a map cursor).
+    virtual bool questionNamesState() const { return false; }
     // What a hint pop-up for `hinted` leaves seen, in the overlay (the states whose blink or pulse
     // the player looks at, and what the player answers on): nothing where it opens at the
     // player's tap; the mode says where it opens over the state.
@@ -159,6 +168,7 @@ private:
     QPointer<QQuickItem> m_overlay, m_hintLayer, m_hintArea, m_labName, m_zoomBut, m_flagAnchor, m_answerArea, m_status, m_announcer;
     QPointer<FlagBarItem> m_bar;
     TypeToPick* m_typing = nullptr;  // a child: goes with the screen
+    MapCursor* m_cursor = nullptr;   // a child too
     QPointer<QQmlComponent> m_hintComponent;
     QPointer<QObject> m_animPl, m_yes, m_no, m_handOver;
     QString m_prevCountry;

@@ -13,6 +13,7 @@ public:
     explicit StatesByNameScreen(QQuickItem* parent = nullptr) : QuizScreen("stateName", parent) {}
 
     void showQuestion(const QString& state) override { createNameLabel(state, "states"); }
+    bool questionNamesState() const override { return true; }
 };
 
 }  // namespace fs

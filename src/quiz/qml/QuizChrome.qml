@@ -60,6 +60,44 @@ QuizChromeBase {
         frameArea: mapFrame
         frameKeepOff: [back, dropMenuArea, timePanel, question, barColumn, zoomBut, answerArea, flagKeepOff, typed]
         frameGap: Math.round(6 * root.unit)
+        arrowsPan: !root.cursor
+    }
+    readonly property MapCursor cursor: root.screen ? root.screen.cursor : null
+
+    // The map cursor's focus outline, drawn on the map round the state it is on: a dark line
+    // with a light edge, as thick on the screen at every zoom.
+    Item {
+        id: cursorOutline
+        objectName: "mapCursorOutline"
+        parent: mapView.mapRoot
+        visible: !!root.cursor && root.cursor.state.length > 0
+        readonly property var points: root.cursor ? root.cursor.outline : []
+        readonly property real px: cam.zoom
+        Repeater {
+            model: cursorOutline.visible ? 2 * cursorOutline.points.length : 0
+            Rectangle {
+                id: edge
+                required property int index
+                readonly property bool halo: index < cursorOutline.points.length
+                readonly property int at: index % cursorOutline.points.length
+                readonly property point a: cursorOutline.points[at]
+                readonly property point b: cursorOutline.points[(at + 1) % cursorOutline.points.length]
+                readonly property real thick: (halo ? 7 : 3) * cursorOutline.px
+                x: a.x - thick / 2
+                y: a.y - thick / 2
+                width: Math.hypot(b.x - a.x, b.y - a.y) + thick
+                height: thick
+                radius: thick / 2
+                transformOrigin: Item.TopLeft
+                transform: Rotation {
+                    origin.x: edge.thick / 2
+                    origin.y: edge.thick / 2
+                    angle: Math.atan2(edge.b.y - edge.a.y, edge.b.x - edge.a.x) * 180 / Math.PI
+                }
+                color: halo ? "#e6ffffff" : "#1d3f8f"
+                antialiasing: true
+            }
+        }
     }
 
     GameSound { id: yesSound; source: "qrc:/assets/sounds/yes.wav" }
@@ -364,6 +402,24 @@ QuizChromeBase {
             y: root.margin
             width: parent.width - 2 * root.margin
             height: parent.height - 2 * root.margin
+        }
+
+        // The map cursor's stand-in for the keyboard and a screen reader: it takes the focus while
+        // the arrows move the cursor, and is named after the state the cursor is on.
+        Item {
+            id: cursorFocus
+            objectName: "mapCursor"
+            visible: !!root.cursor
+            width: 1
+            height: 1
+            activeFocusOnTab: true
+            Component.onCompleted: if (root.cursor) root.cursor.item = cursorFocus
+            onActiveFocusChanged: if (activeFocus && root.cursor && root.cursor.state.length === 0) root.cursor.step(0, 0)
+            Accessible.role: Accessible.Button
+            Accessible.focusable: true
+            Accessible.name: root.cursor && root.cursor.name.length > 0 ? root.cursor.name : qsTranslate("ui", "map cursor")
+            Accessible.description: qsTranslate("ui", "map cursor")
+            Accessible.onPressAction: if (root.cursor) root.cursor.answer()
         }
 
         // Hint pop-ups open here, over everything else.
