@@ -1,5 +1,6 @@
 #include "quiz/MapCursor.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
@@ -76,8 +77,16 @@ void MapCursor::setState(const QString& state)
     }
     // A small state's outline is a few pixels: the finger-sized ring shows where it is.
     m_screen->namedPointer(r && r->per <= MapScreen::kSmallStatePer ? now : QString());
+    const bool moved = now != m_state;
     m_state = now;
     emit changed();
+    // A reader speaks the focused element's new name as if the focus had come to it anew.
+    if (moved && m_item && m_item->hasActiveFocus() && QAccessible::isActive()) {
+        QAccessibleEvent named(m_item, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleEvent focus(m_item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 QString MapCursor::stateNearViewCentre() const
