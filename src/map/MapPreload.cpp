@@ -129,13 +129,30 @@ void decodedAll()
 
 }  // namespace
 
+namespace {
+
+// The application's destructor stops Qt's global pool before it deletes its children: a decode
+// still running then would hand its conversion slices to a pool that no longer runs them, and
+// the game would hang as it quits. So the decodes end first, in a post routine (those run at
+// the top of that destructor); the ones not begun yet are dropped.
+void endDecodes()
+{
+    pool()->clear();
+    pool()->waitForDone();
+}
+
+}  // namespace
+
 // Decodes run on a pool of their own. A decode task may wait for another thread's decode of the
 // same picture, while that thread's QImage conversion hands its slices to Qt's global pool: were
 // the waiting tasks on the global pool too, with as few threads as a two-core machine has, no
 // thread would be left to run the slices.
 QThreadPool* pool()
 {
-    static QThreadPool* p = new QThreadPool(QCoreApplication::instance());  // ends with the app
+    static QThreadPool* p = [] {
+        qAddPostRoutine(endDecodes);
+        return new QThreadPool(QCoreApplication::instance());  // ends with the app
+    }();
     return p;
 }
 

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QProcess>
 #include <QRegion>
 #include <QTest>
 #include <QThreadPool>
@@ -268,6 +269,19 @@ private slots:
         QVERIFY(MapImages::load(QStringLiteral(":/assets/map/noSuchPicture.png")).isNull());
         QVERIFY(MapImages::contentRuns(QStringLiteral(":/assets/map/noSuchPicture.png")).isEmpty());
         QVERIFY(MapImages::cutOut(QStringLiteral(":/assets/map/noSuchPicture.png"), ohio).image.isNull());
+    }
+
+    // A game quit while the pictures still decode ends: the decodes are done before Qt stops its
+    // global pool, which their conversions use. In a process of its own, as it ends its
+    // application object.
+    void quitWhileDecodingEnds()
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral(FS_HELPER_DIR "/helper_preloadexit"));
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
     }
 };
 
