@@ -48,13 +48,16 @@ class ChangeWatch : public QObject
 {
     Q_OBJECT
 public:
-    explicit ChangeWatch(QQuickItem* root)
+    // pulsing: the object name of items whose opacity may pulse at rest (empty: none may).
+    explicit ChangeWatch(QQuickItem* root, const QString& pulsing = {})
     {
         const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("changed()"));
         std::function<void(QQuickItem*)> watch = [&](QQuickItem* item) {
             const QMetaObject* mo = item->metaObject();
             for (int i = 0; i < mo->propertyCount(); ++i)
-                if (const QMetaProperty p = mo->property(i); p.hasNotifySignal())
+                if (const QMetaProperty p = mo->property(i);
+                    p.hasNotifySignal() &&
+                    !(!pulsing.isEmpty() && item->objectName() == pulsing && qstrcmp(p.name(), "opacity") == 0))
                     connect(item, p.notifySignal(), this, slot);
             for (QQuickItem* c : item->childItems())
                 watch(c);
@@ -170,11 +173,14 @@ private slots:
         run(f, 4000);
         f.window.update();
         QCOMPARE(run(f, 16), 1);  // a frame asked for is seen
-        ChangeWatch watch(f.window.contentItem());
+        // The six-states question pulses on the map until it is answered, by design: the pointer
+        // a small asked state carries blinks (which state is asked is random; the last question's
+        // pointer, hidden, waits here for an event loop to free it).
+        const bool pulses = screen == QLatin1String("sixState");
+        ChangeWatch watch(f.window.contentItem(), pulses ? QStringLiteral("circlePointerHint") : QString());
         const int frames = run(f, 3000);
         QVERIFY2(watch.quiet(), qPrintable(QLatin1String("changed at rest:\n  ") + watch.report()));
-        // The six-states question pulses on the map until it is answered, by design.
-        if (screen != QLatin1String("sixState"))
+        if (!pulses)
             QCOMPARE(frames, 0);
     }
 };
