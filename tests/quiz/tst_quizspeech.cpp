@@ -210,8 +210,15 @@ private slots:
                 return QString("Which of the four flags on the map is the flag of %1?").arg(s);
             return QString("Find %1.").arg(s);
         };
-        const auto givesAway = [&](const QString& text, const QString& s) {
-            return (mode == "flagState" || mode == "sixState") && text.contains(s);
+        // Named as itself, not as part of another state's name (a clue may name West Virginia
+        // as Virginia's neighbour).
+        const auto givesAway = [&](QString text, const QString& s) {
+            if (mode != "flagState" && mode != "sixState")
+                return false;
+            for (const StateRecord& r : table.txtJson())
+                if (r.name != s && r.name.contains(s))
+                    text.remove(r.name);
+            return text.contains(s);
         };
 
         QCOMPARE(p.focus(), p.screen->statusItem());
