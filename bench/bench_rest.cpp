@@ -22,6 +22,7 @@
 #include "app/RunGame.h"
 #include "app/ScreenSwitcher.h"
 #include "core/Global.h"
+#include "core/LevelResult.h"
 #include "core/Modes.h"
 #include "explore/ExploreScreen.h"
 #include "map/MapPreload.h"
@@ -72,7 +73,7 @@ void tap(QQuickWindow* window, const QString& name)
 struct Screen
 {
     const char* name;
-    const char* screen;  // what the switcher opens
+    fs::Screen screen;  // what the switcher opens
     std::function<void(fs::GameSession&)> setup;
 };
 
@@ -87,18 +88,18 @@ const std::vector<Screen>& screens()
     static const std::vector<Screen> all = [] {
         const auto none = [](fs::GameSession&) {};
         std::vector<Screen> v{
-            {"menu", "mainMenu", none},
-            {"menu_card_open", "mainMenu", [](fs::GameSession& s) {
+            {"menu", fs::Screen::MainMenu, none},
+            {"menu_card_open", fs::Screen::MainMenu, [](fs::GameSession& s) {
                  s.switcher()->current()->findChild<fs::MainMenuController*>()->pressMode(0);
              }},
-            {"other_apps", "mainMenu", [](fs::GameSession& s) { tap(s.window(), QStringLiteral("other apps")); }},
-            {"settings", "menuSettings", none},
-            {"chooser", "menuSettings", [](fs::GameSession& s) {
+            {"other_apps", fs::Screen::MainMenu, [](fs::GameSession& s) { tap(s.window(), QStringLiteral("other apps")); }},
+            {"settings", fs::Screen::MenuSettings, none},
+            {"chooser", fs::Screen::MenuSettings, [](fs::GameSession& s) {
                  qobject_cast<fs::SettingsScreen*>(s.switcher()->current())->act(QStringLiteral("ButtonLang"));
              }},
-            {"end_screen", "endLevel", none},
-            {"explore", "us2dMap", none},
-            {"explore_banner", "us2dMap", [](fs::GameSession& s) {
+            {"end_screen", fs::Screen::EndLevel, none},
+            {"explore", fs::Screen::Us2dMap, none},
+            {"explore_banner", fs::Screen::Us2dMap, [](fs::GameSession& s) {
                  qobject_cast<fs::ExploreScreen*>(s.switcher()->current())->selectCountry(QStringLiteral("Kansas"));
              }},
         };
@@ -124,7 +125,8 @@ int child(int argc, char* argv[], const QString& name)
     if (it == screens().end())
         return 2;
     fs::Global* g = session.global();
-    if (const fs::QuizMode* mode = fs::modeByScreen(QString::fromLatin1(it->screen))) {
+    fs::LevelResult result;
+    if (const fs::QuizMode* mode = fs::modeByScreen(it->screen)) {
         g->levelDiff = fs::kEasyStates;
         g->levelName = QString::fromLatin1(mode->key) + QStringLiteral("easy");
         g->levelNameStr = QString::fromLatin1(mode->title);
@@ -132,13 +134,12 @@ int child(int argc, char* argv[], const QString& name)
         g->levelDiff = fs::kEasyStates;
         g->levelName = QStringLiteral("stateNameeasy");
         g->levelNameStr = QStringLiteral("states by name");
-        g->levelScore = 84;
-        g->levelTime = 95000;
-        g->submitScore = true;
+        result = {.level = g->levelName, .title = g->levelNameStr, .difficulty = g->levelDiff, .score = 84,
+                  .timeMs = 95000, .newBest = true, .replay = fs::Screen::StatesByName};
     }
     wait(1000);  // the menu's first frames
-    if (QLatin1String(it->screen) != QLatin1String("mainMenu"))
-        session.switcher()->openNow(QString::fromLatin1(it->screen));
+    if (it->screen != fs::Screen::MainMenu)
+        session.switcher()->openNow(it->screen, it->screen == fs::Screen::EndLevel ? QVariant::fromValue(result) : QVariant());
     wait(1500);
     it->setup(session);
     wait(kSettleMs);

@@ -8,7 +8,6 @@
 #include "core/Navigation.h"
 #include "core/Clock.h"
 #include "core/GameScreen.h"
-#include "core/Global.h"
 
 namespace fs {
 namespace {
@@ -50,12 +49,14 @@ GameScreen* InterAdHandOver::screen() const
     return GameScreen::current();
 }
 
-void InterAdHandOver::showAd()
+void InterAdHandOver::showAd(Screen next, const QVariant& handed)
 {
     // A second start while one runs (a double tap on back) would show a second advert.
     if (m_running)
         return;
     m_running = true;
+    m_next = next;
+    m_handed = handed;
     emit runningChanged();
     AdService* ads = AdService::instance();
     if (ads->isInterstitialLoaded() && draw() > kShowAbove) {
@@ -76,8 +77,8 @@ void InterAdHandOver::goOn()
     m_waitingForClose = false;
     if (m_timeout)
         m_timeout->deleteLater();
-    auto open = [] {
-        openScreen(Global::instance()->sceneAdLoad);
+    auto open = [next = m_next, handed = m_handed] {
+        openScreen(next, handed);
     };
     if (GameScreen* s = screen())
         s->afterFrame(open, this);

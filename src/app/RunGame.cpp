@@ -52,7 +52,7 @@ GameSession::GameSession(Milestone milestone)
     // Qt Quick and game modules they import) while this thread makes the window; the switcher's
     // build below and the banner's take the finished components.
     m_menuPreload = std::make_unique<QQmlComponent>(
-        m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + ScreenSwitcher::fileFor(QStringLiteral("mainMenu"))),
+        m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + screenFile(Screen::MainMenu)),
         QQmlComponent::Asynchronous);
     for (const QString& view : firstFrameAdViews())
         m_adPreloads.push_back(std::make_unique<QQmlComponent>(
@@ -108,7 +108,7 @@ GameSession::GameSession(Milestone milestone)
     reached("menu_fonts_ready");
 
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
-    m_switcher->openNow(QStringLiteral("mainMenu"));
+    m_switcher->openNow(Screen::MainMenu);
     reached("menu_opened");
     m_menuPreload.reset();
     // What the menu queued for later (the advert service's start, the banner and the room it

@@ -45,40 +45,50 @@ ScreenSwitcher* ScreenSwitcher::create(QQmlEngine*, QJSEngine*)
     return g_instance;
 }
 
-QString ScreenSwitcher::fileFor(const QString& screenName)
+void ScreenSwitcher::open(Screen screen, const QVariant& handed)
 {
-    if (screenName.isEmpty())
-        return {};
-    return screenName.at(0).toUpper() + screenName.mid(1) + QStringLiteral(".qml");
+    request(screenName(screen), handed);
 }
 
 void ScreenSwitcher::open(const QString& name)
 {
-    const bool scheduled = !m_pending.isNull();
-    m_pending = name;
+    request(name, {});
+}
+
+void ScreenSwitcher::request(const QString& name, const QVariant& handed)
+{
+    // The later request wins.
+    const bool scheduled = m_pending.has_value();
+    m_pending = Request{name, handed};
     if (!scheduled)
         QMetaObject::invokeMethod(this, [this] {
-            const QString n = std::exchange(m_pending, QString());
-            openNow(n);
+            const Request r = *std::exchange(m_pending, std::nullopt);
+            openNow(r.name, r.handed);
         }, Qt::QueuedConnection);
 }
 
-GameScreen* ScreenSwitcher::openNow(const QString& name)
+GameScreen* ScreenSwitcher::openNow(Screen screen, const QVariant& handed)
+{
+    return openNow(screenName(screen), handed);
+}
+
+GameScreen* ScreenSwitcher::openNow(const QString& name, const QVariant& handed)
 {
     if (m_current) {
         GameScreen::setCurrent(nullptr);
         delete m_current.data();  // its tweens, waits and requests go with it
     }
-    QString file = fileFor(name);
-    if (!QFile::exists(QStringLiteral(":/FiftyStates/") + file))
+    const std::optional<Screen> screen = screenNamed(name);
+    QString file = screen ? screenFile(*screen) : QString();
+    if (file.isEmpty() || !QFile::exists(QStringLiteral(":/FiftyStates/") + file))
         file = QStringLiteral("StandInScreen.qml");
-    m_current = build(file, name);
+    m_current = build(file, name, handed);
     GameScreen::setCurrent(m_current);
     emit currentChanged();
     return m_current;
 }
 
-GameScreen* ScreenSwitcher::build(const QString& file, const QString& name)
+GameScreen* ScreenSwitcher::build(const QString& file, const QString& name, const QVariant& handed)
 {
     QQmlComponent component(m_engine, QUrl(QString::fromLatin1(kModuleRoot) + file));
     if (component.isError()) {
@@ -93,6 +103,7 @@ GameScreen* ScreenSwitcher::build(const QString& file, const QString& name)
         return nullptr;
     }
     screen->setScreenName(name);
+    screen->setHandedOver(handed);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
     screen->setParentItem(m_host);
     screen->setSize(m_host ? m_host->size() : QSizeF());

@@ -4,14 +4,18 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <optional>
+
 #include "core/Navigation.h"
 
 namespace fs {
 class GameScreen;
 
-// Shows exactly one screen at a time. Opening a screen builds it from its QML file; the old
-// screen and everything it owns is destroyed first. A screen named "fooBar" lives in
-// "FooBar.qml"; a name without a file opens the stand-in screen.
+// Shows exactly one screen at a time. Opening a screen builds it from its QML file (kScreens);
+// the old screen and everything it owns is destroyed first. Opened by a name no screen has, it
+// shows the stand-in screen under that name.
+//
+//   ScreenSwitcher.open("mainMenu")            (views; C++ opens by Screen through Navigation)
 class ScreenSwitcher : public QObject, public Navigation
 {
     Q_OBJECT
@@ -26,26 +30,32 @@ public:
     static ScreenSwitcher* create(QQmlEngine*, QJSEngine*);
 
     // Navigation; the switcher is the run's navigation while it lives.
-    Q_INVOKABLE void open(const QString& name) override;
+    void open(Screen screen, const QVariant& handed = {}) override;
+    Q_INVOKABLE void open(const QString& name);
     // Immediate; for start-up and tests. Not from inside a handler of the current screen.
-    GameScreen* openNow(const QString& name);
+    GameScreen* openNow(Screen screen, const QVariant& handed = {});
+    GameScreen* openNow(const QString& name, const QVariant& handed = {});
 
     GameScreen* current() const;
     QString currentName() const;
     QQuickItem* host() const override { return m_host; }
 
-    static QString fileFor(const QString& screenName);
-
 signals:
     void currentChanged();
 
 private:
-    GameScreen* build(const QString& file, const QString& name);
+    void request(const QString& name, const QVariant& handed);
+    GameScreen* build(const QString& file, const QString& name, const QVariant& handed);
 
     QQmlEngine* m_engine;
     QPointer<QQuickItem> m_host;
     QPointer<GameScreen> m_current;
-    QString m_pending;
+    struct Request
+    {
+        QString name;
+        QVariant handed;
+    };
+    std::optional<Request> m_pending;
 };
 
 }  // namespace fs

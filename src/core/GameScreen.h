@@ -25,6 +25,10 @@ public:
 
     QString screenName() const { return m_name; }
     void setScreenName(const QString& n) { m_name = n; }
+    // What the screen that opened this one handed to it (see Navigation::open); set before
+    // the screen's QML completes.
+    QVariant handedOver() const { return m_handed; }
+    void setHandedOver(const QVariant& v) { m_handed = v; }
     QQuickItem* backControl() const { return m_backControl; }
     void setBackControl(QQuickItem* c);
 
@@ -62,6 +66,7 @@ signals:
 
 private:
     QString m_name;
+    QVariant m_handed;
     QPointer<QQuickItem> m_backControl;
     TagRegistry m_tags;
 };

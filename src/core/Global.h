@@ -9,7 +9,6 @@
 #include <QVariant>
 #include <future>
 
-#include "core/MissedState.h"
 #include "core/SettingsTable.h"
 
 namespace fs {
@@ -18,8 +17,9 @@ class SettingsWriter;
 class Translation;
 
 // The one process-wide service: the persisted settings and best results, and the run
-// parameters through which one screen hands values to the next (a screen change destroys the
-// old screen, so whatever must survive it lives here). Created at start-up, before the first
+// parameters that outlive the screens (a screen change destroys the old screen): the level the
+// main menu chose stays set for every replay. A finished game's result goes to the end screen
+// as a LevelResult handed with the navigation instead. Created at start-up, before the first
 // screen, and kept for the whole run.
 class Global : public QObject
 {
@@ -31,10 +31,6 @@ class Global : public QObject
     Q_PROPERTY(int levelDiff MEMBER levelDiff NOTIFY levelDiffChanged)
     Q_PROPERTY(QString levelName MEMBER levelName NOTIFY levelNameChanged)
     Q_PROPERTY(QString levelNameStr MEMBER levelNameStr NOTIFY levelNameStrChanged)
-    Q_PROPERTY(double levelScore MEMBER levelScore NOTIFY levelScoreChanged)
-    Q_PROPERTY(qint64 levelTime MEMBER levelTime NOTIFY levelTimeChanged)
-    Q_PROPERTY(bool submitScore MEMBER submitScore NOTIFY submitScoreChanged)
-    Q_PROPERTY(QString sceneAdLoad MEMBER sceneAdLoad NOTIFY sceneAdLoadChanged)
     Q_PROPERTY(QString localWiki MEMBER localWiki NOTIFY localWikiChanged)
 
 public:
@@ -92,15 +88,7 @@ public:
     int levelDiff = 0;
     QString levelName;
     QString levelNameStr;
-    double levelScore = 0.0;
-    qint64 levelTime = 0;
-    bool submitScore = false;
-    QString sceneAdLoad = QStringLiteral("mainMenu");
     QString localWiki;
-    // The level just finished: its missed states in the order asked, and whether it was a
-    // practice round (set with levelScore).
-    MissedStates levelMisses;
-    bool levelPractice = false;
     // Not empty: the next quiz opened is a practice round of exactly these states. Set by the
     // end screen's review, cleared when the main menu starts a level.
     QStringList practiceDeck;
@@ -112,10 +100,6 @@ signals:
     void levelDiffChanged();
     void levelNameChanged();
     void levelNameStrChanged();
-    void levelScoreChanged();
-    void levelTimeChanged();
-    void submitScoreChanged();
-    void sceneAdLoadChanged();
     void localWikiChanged();
 
 private:

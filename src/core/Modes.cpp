@@ -10,12 +10,18 @@ const QuizMode* modeByKey(QStringView key)
     return nullptr;
 }
 
-const QuizMode* modeByScreen(QStringView screen)
+const QuizMode* modeByScreen(Screen screen)
 {
     for (const QuizMode& m : kQuizModes)
-        if (screen == QLatin1String(m.screen))
+        if (m.screen == screen)
             return &m;
     return nullptr;
+}
+
+const QuizMode* modeByScreen(QStringView screenName)
+{
+    const std::optional<Screen> s = fs::screenNamed(screenName);
+    return s ? modeByScreen(*s) : nullptr;
 }
 
 }  // namespace fs

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "core/Screens.h"
+
 namespace fs {
 
 // The game's quiz modes and the colour-style variants of the map screens, in one table: the
@@ -34,22 +36,23 @@ struct QuizMode
 {
     const char* title;   // main-menu label, a translation key
     const char* key;     // mode key: the prefix of its level names and its settings section
-    const char* screen;  // the screen it opens
+    Screen screen;       // the screen it opens
     int fixedDeck;       // questions whatever the difficulty; 0: the difficulty's count
     StyleVariant style;
 };
 inline constexpr std::array<QuizMode, 6> kQuizModes{{
-    {"states by name", "stateName", "statesByName", 0, StyleVariant::Quiz},
-    {"exclusion", "blastState", "blastState", 0, StyleVariant::Quiz},
-    {"capital", "capitalState", "capitalState", 0, StyleVariant::Quiz},
-    {"flag", "flagState", "flagStateSc", 5, StyleVariant::Quiz},
-    {"six states", "sixState", "sixState", 0, StyleVariant::Quiz},
-    {"four flags", "guessFour", "fourGuessState", 0, StyleVariant::FourFlags},
+    {"states by name", "stateName", Screen::StatesByName, 0, StyleVariant::Quiz},
+    {"exclusion", "blastState", Screen::BlastState, 0, StyleVariant::Quiz},
+    {"capital", "capitalState", Screen::CapitalState, 0, StyleVariant::Quiz},
+    {"flag", "flagState", Screen::FlagStateSc, 5, StyleVariant::Quiz},
+    {"six states", "sixState", Screen::SixState, 0, StyleVariant::Quiz},
+    {"four flags", "guessFour", Screen::FourGuessState, 0, StyleVariant::FourFlags},
 }};
 
-// The row of a mode key or of a screen name; null for none.
+// The row of a mode key or of a screen (or a screen's name); null for none.
 const QuizMode* modeByKey(QStringView key);
-const QuizMode* modeByScreen(QStringView screen);
+const QuizMode* modeByScreen(Screen screen);
+const QuizMode* modeByScreen(QStringView screenName);
 
 // Questions in a game of the mode: its fixed deck, else the difficulty's count (levelDiff).
 inline int deckSize(const QuizMode& mode, int levelDiff)

@@ -15,10 +15,10 @@ void Navigation::setInstance(Navigation* n)
     g_navigation = n;
 }
 
-void openScreen(const QString& screen)
+void openScreen(Screen screen, const QVariant& handed)
 {
     if (g_navigation)
-        g_navigation->open(screen);
+        g_navigation->open(screen, handed);
 }
 
 }  // namespace fs

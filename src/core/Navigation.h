@@ -1,5 +1,7 @@
 #pragma once
-#include <QString>
+#include <QVariant>
+
+#include "core/Screens.h"
 
 class QQuickItem;
 
@@ -12,8 +14,9 @@ class Navigation
 public:
     virtual ~Navigation() = default;
     // Queued: the switch happens once control is back in the event loop, so a screen may ask
-    // to be replaced from inside its own handlers.
-    virtual void open(const QString& screen) = 0;
+    // to be replaced from inside its own handlers. `handed` reaches the new screen as its
+    // handedOver() (a finished game's LevelResult for the end screen).
+    virtual void open(Screen screen, const QVariant& handed = {}) = 0;
     // The item screens live in (overlays that outlive a screen go beside it); null before start.
     virtual QQuickItem* host() const = 0;
 
@@ -23,6 +26,6 @@ public:
 };
 
 // Opens a screen through the run's navigation; does nothing without one.
-void openScreen(const QString& screen);
+void openScreen(Screen screen, const QVariant& handed = {});
 
 }  // namespace fs

@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <cmath>
 
+#include "ads/InterAdHandOver.h"
 #include "camera/CameraFlight.h"
 #include "camera/MapCamera.h"
 #include "camera/ZoomButtonsController.h"
@@ -711,13 +712,11 @@ void ExploreScreen::showBigCountryFlag(const QUrl& picture, const QString& name,
 
 void ExploreScreen::showInterAd()
 {
-    if (Global* g = Global::instance())
-        g->sceneAdLoad = QStringLiteral("mainMenu");
-    if (m_handOver) {
-        QMetaObject::invokeMethod(m_handOver, "showAd");
+    if (auto* h = qobject_cast<InterAdHandOver*>(m_handOver)) {
+        h->showAd(Screen::MainMenu);
         return;
     }
-    openScreen(QStringLiteral("mainMenu"));
+    openScreen(Screen::MainMenu);
 }
 
 }  // namespace fs

@@ -2,28 +2,54 @@
 
 #include <cmath>
 
-#include "core/Global.h"
+#include "ads/InterAdHandOver.h"
+#include "core/GameScreen.h"
+#include "core/Navigation.h"
 #include "menus/MenuRules.h"
 
 namespace fs {
 
-EndLevelController::EndLevelController(QObject* parent) : QObject(parent)
+EndLevelController::EndLevelController(QObject* parent) : QObject(parent) {}
+
+const LevelResult& EndLevelController::result() const
 {
-    const Global* g = Global::instance();
-    const double score = g ? g->levelScore : 0.0;
-    m_title = g ? g->levelNameStr : QString();
-    m_score = QString::number(qint64(std::trunc(score))) + QStringLiteral(" %");
-    m_time = menus::timeText(g ? g->levelTime : 0);
-    m_newBest = g && g->submitScore;
+    if (!m_result) {
+        const GameScreen* screen = nullptr;
+        for (QObject* o = parent(); o && !screen; o = o->parent())
+            screen = qobject_cast<GameScreen*>(o);
+        if (!screen)
+            screen = GameScreen::current();
+        m_result = screen ? screen->handedOver().value<LevelResult>() : LevelResult{};
+    }
+    return *m_result;
 }
 
-void EndLevelController::pickTarget(const QString& buttonName) const
+QString EndLevelController::scoreText() const
 {
-    Global* g = Global::instance();
-    if (!g || buttonName != QLatin1String("ButtonBack"))
-        return;
-    g->sceneAdLoad = QStringLiteral("mainMenu");
-    emit g->sceneAdLoadChanged();
+    return QString::number(qint64(std::trunc(result().score))) + QStringLiteral(" %");
+}
+
+QString EndLevelController::timeText() const
+{
+    return menus::timeText(result().timeMs);
+}
+
+void EndLevelController::tryAgain() const
+{
+    leaveTo(result().replay);
+}
+
+void EndLevelController::back() const
+{
+    leaveTo(Screen::MainMenu);
+}
+
+void EndLevelController::leaveTo(Screen next) const
+{
+    if (m_handOver)
+        m_handOver->showAd(next);
+    else
+        openScreen(next);
 }
 
 }  // namespace fs

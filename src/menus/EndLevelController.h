@@ -1,14 +1,19 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
+#include <optional>
 #include <QQmlEngine>
 
-namespace fs {
+#include "core/LevelResult.h"
 
-// What the end-of-level screen shows and where its buttons lead, read from Global's run
-// parameters when the screen opens.
+namespace fs {
+class InterAdHandOver;
+
+// What the end-of-level screen shows and where its buttons lead: the LevelResult the quiz
+// handed to the screen (see GameScreen::handedOver).
 //
-//   EndLevelController { id: result }
-//   Text { text: qsTranslate("ui", result.titleKey) }  ...  result.leave("ButtonBack")
+//   EndLevelController { id: result; handOver: showInterAd }
+//   Text { text: qsTranslate("ui", result.titleKey) }  ...  result.tryAgain()
 class EndLevelController : public QObject
 {
     Q_OBJECT
@@ -17,23 +22,28 @@ class EndLevelController : public QObject
     Q_PROPERTY(QString scoreText READ scoreText CONSTANT)
     Q_PROPERTY(QString timeText READ timeText CONSTANT)
     Q_PROPERTY(bool newBest READ newBest CONSTANT)
+    Q_PROPERTY(fs::InterAdHandOver* handOver MEMBER m_handOver)
 public:
     explicit EndLevelController(QObject* parent = nullptr);
 
-    QString titleKey() const { return m_title; }
-    QString scoreText() const { return m_score; }  // "85 %"
-    QString timeText() const { return m_time; }    // "1:01.2"
-    bool newBest() const { return m_newBest; }
+    // The result shown; read from the screen on first use (the screen has it before its views
+    // are bound).
+    const LevelResult& result() const;
+    QString titleKey() const { return result().title; }
+    QString scoreText() const;  // "85 %"
+    QString timeText() const;   // "1:01.2"
+    bool newBest() const { return result().newBest; }
 
-    // "ButtonTryAgain" keeps sceneAdLoad (the quiz that just ended), "ButtonBack" sets it to the
-    // main menu; either way the caller then starts the hand-over.
-    Q_INVOKABLE void pickTarget(const QString& buttonName) const;
+    // The two ways on, each through the hand-over: the quiz that just ended afresh (the main
+    // menu's level and difficulty are still set), or the main menu.
+    Q_INVOKABLE void tryAgain() const;
+    Q_INVOKABLE void back() const;
 
 private:
-    QString m_title;
-    QString m_score;
-    QString m_time;
-    bool m_newBest = false;
+    void leaveTo(Screen next) const;
+
+    mutable std::optional<LevelResult> m_result;
+    QPointer<InterAdHandOver> m_handOver;
 };
 
 }  // namespace fs

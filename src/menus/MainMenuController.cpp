@@ -95,7 +95,7 @@ QVariantMap MainMenuController::mode(int d) const
     const auto sc = menus::modeScores(dict, region, QString::fromLatin1(row.key));
     return {{"title", QString::fromLatin1(row.title)},
             {"levelName", QString::fromLatin1(row.key)},
-            {"screen", QString::fromLatin1(row.screen)},
+            {"screen", screenName(row.screen)},
             {"easy", sc.easy},
             {"hard", sc.hard},
             {"percent", sc.percent},
@@ -166,7 +166,7 @@ bool MainMenuController::chooseDifficulty(int d, bool hard)
             emit g->levelNameChanged();
             emit g->levelNameStrChanged();
         }
-        openScreen(QString::fromLatin1(row.screen));
+        openScreen(row.screen);
     };
     if (GameScreen* s = screen())
         s->after(kOpenQuizDelayMs, go, this);
@@ -183,7 +183,7 @@ bool MainMenuController::pressExplore()
     m_exploring = true;
     emit exploringChanged();
     auto go = [] {
-        openScreen(QStringLiteral("us2dMap"));
+        openScreen(Screen::Us2dMap);
     };
     if (GameScreen* s = screen())
         s->after(kOpenExploreDelayMs, go, this);
@@ -196,7 +196,7 @@ void MainMenuController::openSettings()
 {
     if (m_choosing || m_exploring)
         return;
-    openScreen(QStringLiteral("menuSettings"));
+    openScreen(Screen::MenuSettings);
 }
 
 void MainMenuController::startAdverts()

@@ -123,7 +123,7 @@ void MenuRules::back() const
         op->showInterAd();
         return;
     }
-    openScreen(QStringLiteral("mainMenu"));
+    openScreen(Screen::MainMenu);
 }
 
 }  // namespace fs::menus

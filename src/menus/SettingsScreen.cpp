@@ -125,7 +125,7 @@ void SettingsScreen::geometryChange(const QRectF& newGeometry, const QRectF& old
     m_rotationPending = false;
     emit orientationChanged();
     store(QStringLiteral("bannerResize"), true);
-    openScreen(QStringLiteral("mainMenu"));
+    openScreen(Screen::MainMenu);
 }
 
 bool SettingsScreen::zoomButtons() const
@@ -171,7 +171,7 @@ void SettingsScreen::closeChooser()
 
 void SettingsScreen::back()
 {
-    openScreen(QStringLiteral("mainMenu"));
+    openScreen(Screen::MainMenu);
 }
 
 void SettingsScreen::setResetLabel(QQuickItem* label)

@@ -6,6 +6,7 @@
 #include "camera/CameraFlight.h"
 #include "camera/MapCamera.h"
 
+#include "core/LevelResult.h"
 #include "core/Navigation.h"
 #include "core/Clock.h"
 #include "core/GameScreen.h"
@@ -171,18 +172,23 @@ void QuizCore::saveScore()
     if (better)
         saveScoreDict(g->ContinentSelect, g->levelName, scorePerc);
     // The player left in the last second of a finished game: the best is kept, but the way out
-    // already chosen (and its sceneAdLoad) stands.
+    // already chosen stands.
     if (m_leaving)
         return;
-    g->submitScore = better;
     culcTime();
-    g->levelScore = scorePerc;
-    g->levelTime = elapsed_time;
-    g->levelMisses = misses.missed();
-    g->levelPractice = practice;
-    g->sceneAdLoad = m_screen ? m_screen->screenName() : QString();
+    LevelResult result;
+    result.level = g->levelName;
+    result.title = g->levelNameStr;
+    result.difficulty = g->levelDiff;
+    result.score = scorePerc;
+    result.timeMs = elapsed_time;
+    result.newBest = better;
+    result.misses = misses.missed();
+    result.practice = practice;
+    // Try again reopens this very screen.
+    result.replay = screenNamed(m_screen ? m_screen->screenName() : QString()).value_or(Screen::MainMenu);
     emit finished();
-    openScreen(QStringLiteral("endLevel"));
+    openScreen(Screen::EndLevel, QVariant::fromValue(result));
 }
 
 void QuizCore::saveScoreDict(const QString& region, const QString& level, int percentage)
@@ -253,8 +259,6 @@ bool QuizCore::flightRunning() const
 void QuizCore::showInterAd()
 {
     m_leaving = true;
-    if (Global* g = Global::instance())
-        g->sceneAdLoad = QStringLiteral("mainMenu");
     m_hooks->handOver();
 }
 

@@ -47,7 +47,7 @@ public:
     virtual void playYes() = 0;
     virtual void playNo() = 0;
     virtual void setZoomButtonsVisible(bool visible) = 0;
-    // The advert hand-over to Global's sceneAdLoad.
+    // The advert hand-over, then the main menu.
     virtual void handOver() = 0;
 
     // The screen's camera, which the core's flights move; null for none.

@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <cmath>
 
+#include "ads/InterAdHandOver.h"
 #include "core/Navigation.h"
 #include "camera/MapCamera.h"
 #include "core/Global.h"
@@ -273,11 +274,11 @@ void QuizScreen::setZoomButtonsVisible(bool visible)
 
 void QuizScreen::handOver()
 {
-    if (m_handOver) {
-        invoke(m_handOver, "showAd");
+    if (auto* h = qobject_cast<InterAdHandOver*>(m_handOver)) {
+        h->showAd(Screen::MainMenu);
         return;
     }
-    openScreen(Global::instance() ? Global::instance()->sceneAdLoad : QStringLiteral("mainMenu"));
+    openScreen(Screen::MainMenu);
 }
 
 // --- side bar -----------------------------------------------------------------------------------

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(first.value(1).toInt(), qRound(20 * fs::layout::scaleFor(QSizeF(window))));
     }
 
-    // The hand-over opens sceneAdLoad after one drawn frame, with or without an advert.
+    // The hand-over opens its target after one drawn frame, with or without an advert.
     void handOver_data()
     {
         QTest::addColumn<bool>("loaded");
@@ -123,13 +123,12 @@ private slots:
         ads.interstitialIsLoaded = loaded;
         fs::InterAdHandOver::setDrawSource([draw] { return draw; });
         QuickFixture f;
-        f.global.sceneAdLoad = "quizJustPlayed";
         f.open("endLevel");
         auto* handOver = f.switcher->current()->findChild<fs::InterAdHandOver*>();
         QVERIFY(handOver);
 
-        handOver->showAd();
-        handOver->showAd();  // a second start while one runs shows nothing more
+        handOver->showAd(fs::Screen::MenuSettings);
+        handOver->showAd(fs::Screen::MainMenu);  // a second start while one runs shows nothing more
         QCOMPARE(ads.shows, shown ? 1 : 0);
         QCoreApplication::processEvents();
         QCOMPARE(f.switcher->currentName(), QString("endLevel"));  // not before a frame is drawn
@@ -144,7 +143,7 @@ private slots:
         f.frame();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(f.switcher->currentName(), QString("quizJustPlayed"));
+        QCOMPARE(f.switcher->currentName(), QString("menuSettings"));
         fs::InterAdHandOver::setDrawSource({});
     }
 
@@ -154,9 +153,8 @@ private slots:
         ads.interstitialIsLoaded = true;
         fs::InterAdHandOver::setDrawSource([] { return 0.99; });
         QuickFixture f;
-        f.global.sceneAdLoad = "mainMenu";
         f.open("endLevel");
-        f.switcher->current()->findChild<fs::InterAdHandOver*>()->showAd();
+        f.switcher->current()->findChild<fs::InterAdHandOver*>()->showAd(fs::Screen::MainMenu);
         QCOMPARE(ads.shows, 1);
         f.driver.advance(fs::InterAdHandOver::kCloseTimeoutMs - 100, 50);
         f.frame();

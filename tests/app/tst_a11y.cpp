@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("deck");
         for (const fs::QuizMode& m : fs::kQuizModes)
-            QTest::newRow(m.key) << QCoreApplication::translate("ui", m.title) << QString(m.screen)
+            QTest::newRow(m.key) << QCoreApplication::translate("ui", m.title) << fs::screenName(m.screen)
                                  << fs::deckSize(m, fs::kEasyStates);
     }
 
@@ -149,9 +149,7 @@ private slots:
         QVERIFY(r.global.get_setting("settings", "mapStyle") != before);
 
         // The game's end, as the quiz leaves it.
-        r.global.levelScore = 80;
-        r.global.submitScore = true;
-        r.global.sceneAdLoad = "statesByName";
+        r.endResult = {.score = 80, .newBest = true, .replay = fs::Screen::StatesByName};
         r.open("endLevel");
         r.driver.advance(1200);
         const QStringList texts = a11y::names(r.window, QAccessible::StaticText) + a11y::names(r.window);
@@ -166,11 +164,10 @@ private slots:
     {
         Reader r;
         r.global.set_setting("settings", "zoomBut", true);
-        r.global.levelScore = 80;
-        r.global.submitScore = true;
+        r.endResult = {.score = 80, .newBest = true};
         QStringList screens{"mainMenu", "menuSettings", "endLevel"};
         for (const fs::QuizMode& m : fs::kQuizModes)
-            screens << m.screen;
+            screens << fs::screenName(m.screen);
         for (const QString& name : screens) {
             if (const fs::QuizMode* m = fs::modeByScreen(name))
                 r.openQuiz(m->key, fs::kEasyStates);

@@ -279,8 +279,7 @@ private slots:
         Device d(size);
         d.global.set_setting("settings", "lang", "en");
         d.global.levelNameStr = "states by name";
-        d.global.levelScore = 85;
-        d.global.submitScore = true;
+        d.endResult = {.title = "states by name", .score = 85, .newBest = true};
         d.global.levelDiff = 25;
         d.global.levelName = "stateNameeasy";
         d.global.set_setting("settings", "zoomBut", true);
@@ -397,7 +396,7 @@ private slots:
             d.global.set_setting("settings", "zoomBut", true);
             d.global.levelDiff = 25;
             d.global.levelName = QString::fromLatin1(mode.key) + "easy";
-            auto* quiz = qobject_cast<fs::QuizScreen*>(d.show(QString::fromLatin1(mode.screen)));
+            auto* quiz = qobject_cast<fs::QuizScreen*>(d.show(fs::screenName(mode.screen)));
             QVERIFY(quiz);
             const bool six = QLatin1String(mode.key) == QLatin1String("sixState");
             if (six) {
@@ -411,7 +410,7 @@ private slots:
                     keepOff.append({name, sceneRect(i)});
             QQuickItem* input = findIn(quiz, "cameraInput");
             const QRectF room = input->mapRectToScene(input->property("framedArea").toRectF());
-            const QString where = QStringLiteral("%1 %2x%3").arg(mode.screen).arg(size.width()).arg(size.height());
+            const QString where = QStringLiteral("%1 %2x%3").arg(fs::screenName(mode.screen)).arg(size.width()).arg(size.height());
             QVERIFY2(!room.isEmpty(), qPrintable(where));
             QRectF box;
             for (const fs::StateRecord& r : quiz->states().txtJson()) {
@@ -584,7 +583,7 @@ private slots:
         Device d(size);
         d.global.set_setting("settings", "lang", lang);
         d.global.levelNameStr = "states by name";
-        d.global.submitScore = true;
+        d.endResult = {.title = "states by name", .newBest = true};
         for (const QString& screen : {QStringLiteral("mainMenu"), QStringLiteral("endLevel"), QStringLiteral("menuSettings")}) {
             d.show(screen);
             checkTextsFit(d, lang + " " + screen);

@@ -158,9 +158,8 @@ private slots:
         f.global.levelDiff = 25;
         f.global.levelName = QStringLiteral("stateNameeasy");
         f.global.levelNameStr = QStringLiteral("states by name");
-        f.global.levelScore = 84;
-        f.global.levelTime = 95000;
-        f.global.submitScore = true;
+        f.endResult = {.level = "stateNameeasy", .title = "states by name", .difficulty = 25, .score = 84,
+                       .timeMs = 95000, .newBest = true, .replay = fs::Screen::StatesByName};
         if (const fs::QuizMode* mode = fs::modeByKey(screen))
             QVERIFY(f.openQuiz(mode->key, 25));
         else

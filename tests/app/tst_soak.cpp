@@ -79,7 +79,7 @@ private slots:
 
         QStringList screens{"mainMenu", "us2dMap", "menuSettings", "endLevel"};
         for (const auto& m : kQuizModes)
-            screens << QString::fromLatin1(m.screen);
+            screens << fs::screenName(m.screen);
 
         TestDriver driver;
         GameSession game;

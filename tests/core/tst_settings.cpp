@@ -131,7 +131,7 @@ private slots:
         g.setAudio();
         QCOMPARE(fs::AudioBus::instance()->masterVolumeDb(), -20.0);
         QCOMPARE(g.ContinentSelect, QString("us"));
-        QCOMPARE(g.sceneAdLoad, QString("mainMenu"));
+        QCOMPARE(g.levelName, QString());
         QVERIFY(usScores(g).isEmpty());
 
         // The first save writes every section and key, in table order.
@@ -679,7 +679,7 @@ private slots:
                   "    Global.set_setting('player', 'scoreDict', {us: {stateNameeasy: 84}})\n"
                   "    Global.set_setting('settings', 'mapStyle', ['#000000', '#111111', '#222222', '#333333', '#444444'])\n"
                   "    Global.levelDiff = 25\n"
-                  "    Global.sceneAdLoad = 'statesByName'\n"
+                  "    Global.levelName = 'stateNameeasy'\n"
                   "  }\n}",
                   QUrl());
         std::unique_ptr<QObject> o(c.create());
@@ -687,7 +687,7 @@ private slots:
         QCOMPARE(o->property("sound").toInt(), 70);
         QCOMPARE(o->property("region").toString(), QString("us"));
         QCOMPARE(g.levelDiff, 25);
-        QCOMPARE(g.sceneAdLoad, QString("statesByName"));
+        QCOMPARE(g.levelName, QString("stateNameeasy"));
         const QVariant p = usScores(g).value("stateNameeasy");
         QCOMPARE(p.metaType().id(), QMetaType::Double);
         QCOMPARE(p.toDouble(), 84.0);

@@ -488,10 +488,7 @@ private slots:
         QFETCH(qint64, time);
         QFETCH(bool, newBest);
         Game f;
-        f.global.levelNameStr = "capital";
-        f.global.levelScore = score;
-        f.global.levelTime = time;
-        f.global.submitScore = newBest;
+        f.endResult = {.title = "capital", .score = score, .timeMs = time, .newBest = newBest};
         f.open("endLevel");
         QCOMPARE(text(find(f, "title")), QString("Capital"));
         QTEST(text(find(f, "scoreLine")), "scoreLine");
@@ -503,7 +500,7 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("target");
-        QTest::newRow("try again reopens the quiz") << "ButtonTryAgain" << "quizJustPlayed";
+        QTest::newRow("try again reopens the quiz") << "ButtonTryAgain" << "capitalState";
         QTest::newRow("back goes to the menu") << "ButtonBack" << "mainMenu";
     }
     void endLevelButtonsPickTheTarget()
@@ -511,9 +508,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, target);
         Game f;
-        f.global.sceneAdLoad = "quizJustPlayed";
         f.global.levelName = "capitalStatehard";
         f.global.levelDiff = 50;
+        f.endResult = {.level = "capitalStatehard", .difficulty = 50, .replay = fs::Screen::CapitalState};
         auto* screen = f.open("endLevel");
         QCOMPARE(screen->tagged("butPickScore").size(), 2);
         click(f, find(f, button));
@@ -525,7 +522,6 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QTEST(f.switcher->currentName(), "target");
-        QTEST(f.global.sceneAdLoad, "target");
         QCOMPARE(f.global.levelName, QString("capitalStatehard"));
         QCOMPARE(f.global.levelDiff, 50);
     }

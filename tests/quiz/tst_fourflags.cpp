@@ -173,7 +173,7 @@ private slots:
         s.wait(900);
         QCoreApplication::processEvents();
         QCOMPARE(s.f.switcher->currentName(), QString("endLevel"));
-        QCOMPARE(s.f.global.sceneAdLoad, QString("fourGuessState"));
+        QCOMPARE(s.f.handedResult().replay, fs::Screen::FourGuessState);
         const QVariantMap us = s.f.global.get_setting("player", "scoreDict").toMap().value("us").toMap();
         QCOMPARE(us.value(s.f.global.levelName).toInt(), percent);
     }

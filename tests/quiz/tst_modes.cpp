@@ -507,7 +507,7 @@ private slots:
         m.f.driver.advance(1020);
         QCOMPARE(m.f.switcher->currentName(), QString("endLevel"));
         const int expected = quiz::percentage(questions, questions + 1);
-        QCOMPARE(m.f.global.levelScore, double(expected));
+        QCOMPARE(m.f.handedResult().score, double(expected));
         QVariantMap after = before;
         QVariantMap us = after["us"].toMap();
         us[level] = double(expected);

@@ -7,6 +7,8 @@
 #include "core/GameScreen.h"
 #include "camera/MapCamera.h"
 #include "core/Global.h"
+#include "core/LevelResult.h"
+#include "core/Navigation.h"
 #include "core/Progress.h"
 #include "quiz/QuizCore.h"
 #include "quiz/QuizRules.h"
@@ -77,6 +79,20 @@ struct Clock
 };
 Clock* g_clock = nullptr;
 
+// Where the core went at the end, and what it handed on.
+struct FakeNavigation : fs::Navigation
+{
+    void open(fs::Screen screen, const QVariant& handed) override
+    {
+        opened.append(screen);
+        result = handed.value<fs::LevelResult>();
+    }
+    QQuickItem* host() const override { return nullptr; }
+    QList<fs::Screen> opened;
+    fs::LevelResult result;
+};
+FakeNavigation* g_nav = nullptr;
+
 // A quiz core on a bare screen (its waits run on the driven clock).
 struct Game
 {
@@ -115,8 +131,15 @@ class TstQuizCore : public QObject
     Q_OBJECT
     fs::Global m_global;
     Clock m_clock;
+    FakeNavigation m_nav;
 private slots:
-    void initTestCase() { g_clock = &m_clock; }
+    void initTestCase()
+    {
+        g_clock = &m_clock;
+        g_nav = &m_nav;
+        fs::Navigation::setInstance(&m_nav);
+    }
+    void cleanupTestCase() { fs::Navigation::setInstance(nullptr); }
 
     void init()
     {
@@ -124,7 +147,7 @@ private slots:
         g->set_setting("player", "scoreDict", QVariantMap{});
         g->set_setting("settings", "zoomBut", false);
         g->levelName = "stateNameeasy";
-        g->submitScore = false;
+        m_nav = {};
         g->practiceDeck.clear();
         g->reset_settings();
     }
@@ -310,10 +333,13 @@ private slots:
         QCOMPARE(finished.count(), 0);
         g.driver.advance(40);
         QCOMPARE(finished.count(), 1);
-        auto* gl = fs::Global::instance();
-        QCOMPARE(gl->levelScore, 96);  // 25 of 26
-        QVERIFY(gl->submitScore);
-        QVERIFY(gl->levelTime >= 6000 && gl->levelTime <= 6020);  // includes the last second
+        QCOMPARE(g_nav->opened, QList<fs::Screen>{fs::Screen::EndLevel});
+        const fs::LevelResult& r = g_nav->result;
+        QCOMPARE(r.score, 96);  // 25 of 26
+        QVERIFY(r.newBest);
+        QVERIFY(r.timeMs >= 6000 && r.timeMs <= 6020);  // includes the last second
+        QCOMPARE(r.level, QString("stateNameeasy"));
+        QCOMPARE(r.difficulty, 25);
         QCOMPARE(scoreDict().value("us").toMap().value("stateNameeasy").toInt(), 96);
     }
 
@@ -328,9 +354,8 @@ private slots:
         g.driver.advance(500);
         g.core->showInterAd();
         g.driver.advance(1000);
-        auto* gl = fs::Global::instance();
         QCOMPARE(finished.count(), 0);
-        QCOMPARE(gl->sceneAdLoad, QString("mainMenu"));
+        QVERIFY(g_nav->opened.isEmpty());  // not the end screen: the hand-over leads to the menu
         QCOMPARE(g.hooks.count("handOver"), 1);
         QCOMPARE(scoreDict().value("us").toMap().value("stateNameeasy").toInt(), 100);
     }
@@ -357,8 +382,8 @@ private slots:
         const QVariantMap us = scoreDict().value("us").toMap();
         QTEST(us.value("stateNameeasy").toInt(), "stored");
         QCOMPARE(us.value("capitalStatehard").toInt(), 55);
-        QTEST(gl->submitScore, "submit");
-        QCOMPARE(gl->levelScore, result);
+        QTEST(g_nav->result.newBest, "submit");
+        QCOMPARE(g_nav->result.score, result);
     }
 
     void firstResultAtANewLevelIsStoredWhenAboveZero_data()
@@ -377,7 +402,7 @@ private slots:
         g.core->scorePerc = result;
         g.core->saveScore();
         QCOMPARE(scoreDict().value("us").toMap().contains("stateNamehard"), stored);
-        QCOMPARE(fs::Global::instance()->submitScore, stored);
+        QCOMPARE(g_nav->result.newBest, stored);
     }
 
     void mergeKeepsWhatThePatchDoesNotName_data()
@@ -497,8 +522,8 @@ private slots:
         for (int i = 0; i < wrongs.size(); ++i)
             if (wrongs[i] > 0)
                 expected.append({g.hooks.asked[i], wrongs[i]});
-        QCOMPARE(gl->levelMisses, expected);
-        QVERIFY(!gl->levelPractice);
+        QCOMPARE(g_nav->result.misses, expected);
+        QVERIFY(!g_nav->result.practice);
         // Every answer also went into the mode's per-state record, against the state asked.
         const QVariantMap record = gl->get_setting("progress", "capitalState").toMap();
         QCOMPARE(record.size(), wrongs.size());
@@ -542,9 +567,9 @@ private slots:
             asked.sort();
             QCOMPARE(asked, deck);
         }
-        QCOMPARE(gl->levelPractice, practice);
-        QCOMPARE(gl->submitScore, !practice);
-        QCOMPARE(gl->levelScore, 100);
+        QCOMPARE(g_nav->result.practice, practice);
+        QCOMPARE(g_nav->result.newBest, !practice);
+        QCOMPARE(g_nav->result.score, 100);
         const QVariantMap stored = gl->get_setting("player", "scoreDict").toMap();
         QCOMPARE(stored.value("us").toMap().value("stateNameeasy").toInt(), practice ? 40 : 100);
         QCOMPARE(stored.value("us").toMap().value("sixStatehard").toInt(), 70);

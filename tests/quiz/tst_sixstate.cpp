@@ -168,7 +168,7 @@ private slots:
         s.wait(1020);
         QCoreApplication::processEvents();
         QCOMPARE(s.f.switcher->currentName(), QString("endLevel"));
-        QCOMPARE(s.f.global.sceneAdLoad, QString("sixState"));
+        QCOMPARE(s.f.handedResult().replay, fs::Screen::SixState);
         const QVariantMap us = s.f.global.get_setting("player", "scoreDict").toMap().value("us").toMap();
         QCOMPARE(us.value(s.f.global.levelName).toInt(), percent);
     }

@@ -132,9 +132,9 @@ private slots:
         QCOMPARE(q.f.switcher->currentName(), QString("statesByName"));
         q.f.driver.advance(60);
         QCOMPARE(q.f.switcher->currentName(), QString("endLevel"));
-        QCOMPARE(q.f.global.levelScore, 100.0);
-        QVERIFY(q.f.global.submitScore);
-        QCOMPARE(q.f.global.sceneAdLoad, QString("statesByName"));
+        QCOMPARE(q.f.handedResult().score, 100.0);
+        QVERIFY(q.f.handedResult().newBest);
+        QCOMPARE(q.f.handedResult().replay, fs::Screen::StatesByName);
         const QVariantMap us = q.f.global.get_setting("player", "scoreDict").toMap().value("us").toMap();
         QCOMPARE(us.value(q.f.global.levelName).toInt(), 100);
     }
@@ -554,7 +554,6 @@ private slots:
         Quiz q;
         q.tap(q.core()->countryMain);
         q.screen->showInterAd();
-        QCOMPARE(q.f.global.sceneAdLoad, QString("mainMenu"));
         for (int i = 0; i < 5 && q.f.switcher->currentName() != "mainMenu"; ++i) {
             q.f.frame();
             QCoreApplication::processEvents();

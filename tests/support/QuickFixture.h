@@ -10,6 +10,7 @@
 #include "app/AdFactory.h"
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
+#include "core/LevelResult.h"
 #include "core/Global.h"
 #include "core/Modes.h"
 #include "core/Translation.h"
@@ -30,9 +31,18 @@ struct QuickFixture
         window.show();
     }
 
+    // What the end screen is handed when a test opens it by name, as a finished quiz hands it.
+    fs::LevelResult endResult;
+    // What the current screen was handed (the end screen: the finished game's result).
+    fs::LevelResult handedResult() const
+    {
+        return switcher->current() ? switcher->current()->handedOver().value<fs::LevelResult>() : fs::LevelResult{};
+    }
+
     fs::GameScreen* open(const QString& name)
     {
-        auto* s = switcher->openNow(name);
+        const bool end = name == fs::screenName(fs::Screen::EndLevel);
+        auto* s = switcher->openNow(name, end ? QVariant::fromValue(endResult) : QVariant());
         frame();
         return s;
     }
@@ -49,7 +59,7 @@ struct QuickFixture
             global.levelDiff = levelDiff;
             global.levelName = QString::fromLatin1(modeKey) + (hard ? "hard" : "easy");
             global.levelNameStr = QString::fromLatin1(mode->title);
-            return open(QString::fromLatin1(mode->screen));
+            return open(fs::screenName(mode->screen));
         }
         open(QStringLiteral("mainMenu"));
         auto* menu = switcher->current()->findChild<fs::MainMenuController*>();

@@ -55,9 +55,8 @@ int main(int argc, char* argv[])
     f.global.levelDiff = p.value("diff").toInt();
     f.global.levelName = QStringLiteral("stateNameeasy");
     f.global.levelNameStr = QStringLiteral("states by name");
-    f.global.levelScore = 84;
-    f.global.levelTime = 95000;
-    f.global.submitScore = true;
+    f.endResult = {.level = f.global.levelName, .title = f.global.levelNameStr, .difficulty = f.global.levelDiff,
+                   .score = 84, .timeMs = 95000, .newBest = true, .replay = fs::Screen::StatesByName};
     if (const fs::QuizMode* mode = fs::modeByScreen(a[0]))
         f.openQuiz(mode->key, f.global.levelDiff);
     else

@@ -10,13 +10,15 @@ GameScreen {
     // The back key leads to the menu, as the menu button does.
     backControl: back
 
-    function pick(button) {
+    function pick(again: bool) {
         // One way out only: a second button would change the hand-over's target under it.
         if (leaving)
             return
         leaving = true
-        result.pickTarget(button.objectName)
-        showInterAd.showAd()
+        if (again)
+            result.tryAgain()
+        else
+            result.back()
     }
 
     Rectangle {
@@ -27,7 +29,7 @@ GameScreen {
         }
     }
 
-    EndLevelController { id: result }
+    EndLevelController { id: result; handOver: showInterAd }
     ShowInterAd { id: showInterAd }
 
     SafeContent {
@@ -198,7 +200,7 @@ GameScreen {
                         color: "#368a6b"
                         text: qsTranslate("ui", "try again")
                         enabled: !root.leaving
-                        onActivated: root.pick(tryAgain)
+                        onActivated: root.pick(true)
                         Component.onCompleted: root.addTag(this, "butPickScore")
                     }
                     RippleButton {
@@ -211,7 +213,7 @@ GameScreen {
                         color: "#34809a"
                         text: qsTranslate("ui", "menu")
                         enabled: !root.leaving
-                        onActivated: root.pick(back)
+                        onActivated: root.pick(false)
                         Component.onCompleted: root.addTag(this, "butPickScore")
                     }
                 }
