@@ -20,6 +20,14 @@ double DetailBanner::shadowScale() const
     return m_stateBanner ? explore::shadowScale(m_ratio) : 1.0;
 }
 
+void DetailBanner::setShear(double s)
+{
+    if (s == m_shear)
+        return;
+    m_shear = s;
+    emit shearChanged();
+}
+
 void DetailBanner::setEmptyNode(QQuickItem* n)
 {
     if (n == m_anchor)
@@ -70,7 +78,9 @@ void DetailBanner::open()
     };
     if (m_stateBanner) {
         steps << TweenStep{part("flagScale"), "xScale", 0.0, 1.0, 200, 300}
-              << TweenStep{part("flagPicture"), "opacity", 0.5, 1.0, 200, 300};
+              << TweenStep{part("flagPicture"), "opacity", 0.5, 1.0, 200, 300}
+              // The leaning flag swings upright as it unfolds, and rests flat.
+              << TweenStep{this, "shear", kShear, 0.0, 400, 300};
     }
     m_opening = explore::tweenGroup(steps, QEasingCurve::OutQuad, this);
     m_opening->start();

@@ -30,7 +30,8 @@ class DetailBanner : public QQuickItem
     Q_PROPERTY(QUrl flagTexture MEMBER m_flag NOTIFY fieldsChanged)
     Q_PROPERTY(double flagRatio READ flagRatio NOTIFY fieldsChanged)
     Q_PROPERTY(double shadowScale READ shadowScale NOTIFY fieldsChanged)
-    Q_PROPERTY(double shear READ shear CONSTANT)
+    // The flag holder's lean: kShear as the banner opens, upright (0) once its opening ends.
+    Q_PROPERTY(double shear READ shear WRITE setShear NOTIFY shearChanged)
     Q_PROPERTY(QQuickItem* emptyNode READ emptyNode WRITE setEmptyNode NOTIFY fieldsChanged)
     Q_PROPERTY(QPointF offsetSafe MEMBER m_offsetSafe NOTIFY fieldsChanged)
     Q_PROPERTY(QVariantMap parts MEMBER m_parts NOTIFY partsChanged)
@@ -41,7 +42,7 @@ class DetailBanner : public QQuickItem
     Q_PROPERTY(QString entityId MEMBER m_entity NOTIFY fieldsChanged)
     Q_PROPERTY(QString siteLanguage MEMBER m_language NOTIFY fieldsChanged)
 public:
-    // The flag holder leans: a point y units down is drawn 0.407 y further left.
+    // The flag holder leans as it swings in: a point y units down is drawn 0.407 y further left.
     static constexpr double kShear = -0.407;
     // The flag picture's width for a height of 128 keeps its proportions.
     static constexpr double kFlagHeight = 128;
@@ -52,7 +53,8 @@ public:
     ~DetailBanner() override;
 
     QString countryName() const { return m_name; }
-    double shear() const { return kShear; }
+    double shear() const { return m_shear; }
+    void setShear(double s);
     double flagRatio() const { return m_ratio; }
     double shadowScale() const;
     QQuickItem* emptyNode() const { return m_anchor; }
@@ -83,6 +85,7 @@ signals:
     // every text bound to the fields would re-enter the text binding being evaluated.
     void partsChanged();
     void lookupChanged();
+    void shearChanged();
 
 private:
     QObject* part(const char* name) const;
@@ -92,6 +95,7 @@ private:
     bool m_stateBanner = true;
     QUrl m_flag;
     double m_ratio = 1.5;
+    double m_shear = kShear;
     QPointer<QQuickItem> m_anchor;
     QPointer<StateMapItem> m_map;
     QPointer<ExploreScreen> m_screen;

@@ -528,9 +528,12 @@ void ExploreScreen::setCamPositionMove(QPointF target)
 
 void ExploreScreen::setHighlight(const QString& state)
 {
-    restoreHighlight();
+    restoreHighlight();  // the state tapped again stays red: its flash is stopped here
     m_highlighted = state;
     for (StatePolygon* p : polygons(state)) {
+        // A tap's flash runs on into the red it ends on.
+        if (p->currentAnimation() == QLatin1String("green"))
+            continue;
         p->stopAnimation();
         p->setTint(kRed);
     }
@@ -665,6 +668,39 @@ void ExploreScreen::setUnit(qreal unit)
         }
     }
     emit unitChanged();
+}
+
+void ExploreScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    MapScreen::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size() || m_refocusQueued)
+        return;
+    // Once the camera has its new zoom and the safe area its new place.
+    m_refocusQueued = true;
+    deferred([this] {
+        m_refocusQueued = false;
+        refocusBanner();
+    }, this);
+}
+
+void ExploreScreen::refocusBanner()
+{
+    QQuickItem* anchor = nullptr;
+    for (QObject* o : tagged(kFlagPop))
+        if (o->objectName() == QLatin1String("emptyNode"))
+            anchor = qobject_cast<QQuickItem*>(o);
+    if (!anchor || !camera())
+        return;
+    // A resize resets the zoom: the place goes back left of the middle, where the banner has
+    // room to its right, as the focus flight put it.
+    clearTween();
+    camera()->setPosition(anchor->position() + QPointF(explore::focusOffset(camera()->zoom(), m_unit), 0));
+    const QPointF corner = m_safeArea ? m_safeArea->mapToScene(QPointF()) : QPointF();
+    for (QObject* o : tagged(kFlagPop))
+        if (auto* b = qobject_cast<DetailBanner*>(o)) {
+            b->setProperty("offsetSafe", corner);
+            b->follow();
+        }
 }
 
 void ExploreScreen::clearFlag()

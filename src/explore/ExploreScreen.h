@@ -178,6 +178,7 @@ signals:
 
 protected:
     void onMapReady() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
     void stateClicked(const QString& state) override;
 
@@ -224,6 +225,9 @@ private:
     double m_barGrowth = 1;
     QPointer<QVariantAnimation> m_bars;
     CameraFlight* m_flight = nullptr;
+    bool m_refocusQueued = false;
+    // After a resize: the open banner's place back where a focus puts it, the banner beside it.
+    void refocusBanner();
     QPointer<QObject> m_tapWait;
     QPointer<QQuickItem> m_banners, m_safeArea, m_zoomBut;
     QPointer<QQmlComponent> m_stateBannerComp, m_valueBannerComp, m_nameLabelComp, m_flagMarkerComp,

@@ -344,8 +344,11 @@ private slots:
         const QRectF area = sceneRect(content);
         QCOMPARE(seen.right(), area.right());
         QCOMPARE(seen.height(), area.height());
-        QCOMPARE(seen.width(), std::min({400 * unit, area.width() - 60 * unit,
-                                         area.width() > area.height() ? 0.4 * area.width() : area.width()}));
+        QVERIFY(seen.width() <= std::min(400 * unit, area.width() > area.height() ? 0.4 * area.width() : area.width()) + 0.01);
+        // The back and style buttons stay free beside it.
+        for (const char* name : {"buttonBack", "dropMenuButton"})
+            if (QQuickItem* b = findIn(screen, name))
+                QVERIFY2(!sceneRect(b).intersects(seen), qPrintable(QString(name) + " under the list " + QDebug::toString(seen)));
         checkControls(d, "us2dMap list");
         checkTextsFit(d, "us2dMap list", panel);
     }
@@ -354,7 +357,7 @@ private slots:
     // the new scale at once, the list stays at the right edge.
     void exploreFollowsEveryResize()
     {
-        Device d({1920, 1080});
+        Device d({1920, 1150});
         d.global.set_setting("settings", "lang", "en");
         auto* map = qobject_cast<fs::ExploreScreen*>(d.show("us2dMap"));
         QVERIFY(map);
@@ -373,6 +376,10 @@ private slots:
             QVERIFY2(qFuzzyCompare(findIn(map, "flagDetailBanner")->scale(), 0.6 * unit), qPrintable(where));
             const QRectF list = sceneRect(map->listPanel());
             QVERIFY2(qFuzzyCompare(list.right(), sceneRect(content).right()), qPrintable(where + " " + QDebug::toString(list)));
+            // The banner stays beside its place and whole in the window, its close button too.
+            QQuickItem* banner = findIn(map, "flagDetailBanner");
+            const QRectF card = banner->mapRectToScene(banner->childrenRect());
+            QVERIFY2(sceneRect(content).adjusted(-1, -1, 1, 1).contains(card), qPrintable(where + " banner " + QDebug::toString(card)));
             QVERIFY2(qFuzzyCompare(list.height(), content->height()), qPrintable(where + " " + QDebug::toString(list)));
         }
     }

@@ -237,6 +237,33 @@ private slots:
         QCOMPARE(s->camera()->position(), cam);
     }
 
+    // A tap on the map flashes the state green before it settles red (the state already
+    // highlighted stays red); the banner's flag swings in leaning and rests upright.
+    void tapFlashesGreenThenRedAndTheFlagRestsUpright()
+    {
+        tap(centreOf("Kansas"));
+        QCOMPARE(s->property("lastPicked").toString(), QString("Kansas"));
+        f->driver.advance(16);
+        const QColor flash = tint("Kansas");
+        QVERIFY2(flash.greenF() > flash.redF() + 0.1, qPrintable(flash.name()));
+        f->driver.advance(1500, 16);
+        QCOMPARE(tint("Kansas"), kRed);
+        tap(centreOf("Kansas"));
+        f->driver.advance(16);
+        QCOMPARE(tint("Kansas"), kRed);
+        f->driver.advance(1500, 16);
+        DetailBanner* b = banner();
+        QVERIFY(b);
+        QCOMPARE(b->shear(), 0.0);
+        QQuickItem* pic = findIn(b, "flagPicture");
+        const QPointF tl = pic->mapToScene(QPointF(0, 0)), bl = pic->mapToScene(QPointF(0, pic->height()));
+        QVERIFY2(std::abs(tl.x() - bl.x()) < 0.5, qPrintable(QDebug::toString(tl) + QDebug::toString(bl)));
+        // It leaned while it opened.
+        s->flagDetail("Kansas", "but");
+        f->driver.advance(100);
+        QVERIFY(banner()->shear() < -0.3);
+    }
+
     void flightAndTouch()
     {
         s->camera()->setZoom(1);

@@ -41,7 +41,8 @@ DetailBanner {
             border.width: 2
             transform: Scale { id: bodyScale }
         }
-        // The flag leans: its holder is sheared, the picture keeps its proportions.
+        // The flag leans as it swings in (its holder sheared; the picture keeps its proportions)
+        // and rests upright, with a thin edge so a white flag stands off the white card.
         Item {
             id: flagHolder
             x: 24 + 128 * -root.shear
@@ -57,6 +58,12 @@ DetailBanner {
                 smooth: true
                 mipmap: true
                 transform: Scale { id: flagScale }
+                Rectangle {
+                    anchors.fill: parent
+                    color: "transparent"
+                    border.color: "#59000000"
+                    border.width: 2
+                }
             }
             TapArea {
                 objectName: "flagButton"

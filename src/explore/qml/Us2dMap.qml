@@ -19,8 +19,8 @@ ExploreScreen {
     bigFlagComponent: Component { ExploreBigFlag {} }
     zoomButtons: zoomBut
     handOverElement: showInterAd
-    // A tapped state's red grows out of a bright flash.
-    colorFill: "#fffbe6"
+    // A tapped state flashes green and turns red.
+    colorFill: "#7fd67a"
     // Few people: pale lilac; many: deep indigo. Small area: pale green; large: deep teal. Both
     // stay clear of the red of a highlighted state.
     colorPopulationt: [{ at: 0, color: "#f1eef6" }, { at: 0.3, color: "#a6bddb" }, { at: 0.65, color: "#4a7fc0" }, { at: 1, color: "#3b2c8c" }]
@@ -201,10 +201,12 @@ ExploreScreen {
             screen: root
             openButton: openList
             // Laid out as on a phone (in the area's size at the phone's scale), grown by the scale;
-            // on a turned screen it leaves most of the map beside it.
+            // on a turned screen it leaves most of the map beside it, and it always leaves the
+            // back and style buttons' column free.
             scale: root.unit
             readonly property real room: content.width / root.unit
-            width: Math.min(400, room - 60, content.width > content.height ? room * 0.4 : room)
+            readonly property real leftColumn: (Math.max(back.x + back.width, dropButton.x + dropButton.width) + root.margin) / root.unit
+            width: Math.min(400, room - Math.max(60, leftColumn), content.width > content.height ? room * 0.4 : room)
             height: content.height / root.unit
             x: content.width
             visible: false
