@@ -4,6 +4,7 @@
 
 #include "ads/InterAdHandOver.h"
 #include "core/GameScreen.h"
+#include "core/Global.h"
 #include "core/Navigation.h"
 #include "menus/MenuRules.h"
 
@@ -32,6 +33,22 @@ QString EndLevelController::scoreText() const
 QString EndLevelController::timeText() const
 {
     return menus::timeText(result().timeMs);
+}
+
+ReviewList* EndLevelController::review() const
+{
+    if (!m_review)
+        m_review = new ReviewList(result().misses, const_cast<EndLevelController*>(this));
+    return m_review;
+}
+
+void EndLevelController::practise() const
+{
+    Global* g = Global::instance();
+    if (!g || review()->count() == 0)
+        return;
+    g->practiceDeck = review()->states();
+    leaveTo(result().replay);
 }
 
 void EndLevelController::tryAgain() const

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 #include "core/LevelResult.h"
+#include "menus/ReviewList.h"
 
 namespace fs {
 class InterAdHandOver;
@@ -22,6 +23,10 @@ class EndLevelController : public QObject
     Q_PROPERTY(QString scoreText READ scoreText CONSTANT)
     Q_PROPERTY(QString timeText READ timeText CONSTANT)
     Q_PROPERTY(bool newBest READ newBest CONSTANT)
+    // The level was a practice round (it stored no best).
+    Q_PROPERTY(bool practice READ practice CONSTANT)
+    // The states it asked that took wrong answers, in the order asked.
+    Q_PROPERTY(fs::ReviewList* review READ review CONSTANT)
     Q_PROPERTY(fs::InterAdHandOver* handOver MEMBER m_handOver)
 public:
     explicit EndLevelController(QObject* parent = nullptr);
@@ -33,16 +38,21 @@ public:
     QString scoreText() const;  // "85 %"
     QString timeText() const;   // "1:01.2"
     bool newBest() const { return result().newBest; }
+    bool practice() const { return result().practice; }
+    ReviewList* review() const;
 
     // The two ways on, each through the hand-over: the quiz that just ended afresh (the main
     // menu's level and difficulty are still set), or the main menu.
     Q_INVOKABLE void tryAgain() const;
     Q_INVOKABLE void back() const;
+    // The quiz that just ended as a practice round of the reviewed states, through the hand-over.
+    Q_INVOKABLE void practise() const;
 
 private:
     void leaveTo(Screen next) const;
 
     mutable std::optional<LevelResult> m_result;
+    mutable QPointer<ReviewList> m_review;
     QPointer<InterAdHandOver> m_handOver;
 };
 

@@ -131,6 +131,12 @@ private slots:
             QTest::newRow(tag + "settings") << size << "menuSettings" << none;
             QTest::newRow(tag + "chooser") << size << "menuSettings" << Setup([](QuickFixture& f) { tapItem(f, "ButtonLang"); });
             QTest::newRow(tag + "end screen") << size << "endLevel" << none;
+            QTest::newRow(tag + "end screen, review") << size << "endLevel" << Setup([](QuickFixture& f) { tapItem(f, "ButtonReview"); });
+            QTest::newRow(tag + "end screen, a reviewed state") << size << "endLevel" << Setup([](QuickFixture& f) {
+                tapItem(f, "ButtonReview");
+                run(f, 500);
+                tapItem(f, "reviewRow_Delaware");
+            });
             for (const fs::QuizMode& m : fs::kQuizModes) {
                 const QByteArray key(m.key);
                 QTest::newRow(tag + key) << size << QString::fromLatin1(key) << none;
@@ -159,7 +165,8 @@ private slots:
         f.global.levelName = QStringLiteral("stateNameeasy");
         f.global.levelNameStr = QStringLiteral("states by name");
         f.endResult = {.level = "stateNameeasy", .title = "states by name", .difficulty = 25, .score = 84,
-                       .timeMs = 95000, .newBest = true, .replay = fs::Screen::StatesByName};
+                       .timeMs = 95000, .newBest = true, .replay = fs::Screen::StatesByName,
+                       .misses = {{QStringLiteral("Delaware"), 2}, {QStringLiteral("Ohio"), 1}}};
         if (const fs::QuizMode* mode = fs::modeByKey(screen))
             QVERIFY(f.openQuiz(mode->key, 25));
         else

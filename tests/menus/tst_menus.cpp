@@ -12,6 +12,7 @@
 #include "menus/MainMenuController.h"
 #include "menus/MenuRules.h"
 #include "menus/RippleItem.h"
+#include "quiz/QuizCore.h"
 
 namespace {
 void click(QuickFixture& f, QQuickItem* item, QPointF at = {-1, -1})
@@ -524,6 +525,99 @@ private slots:
         QTEST(f.switcher->currentName(), "target");
         QCOMPARE(f.global.levelName, QString("capitalStatehard"));
         QCOMPARE(f.global.levelDiff, 50);
+    }
+
+    // A states-by-name level played with chosen wrong answers (per question, in the order
+    // asked), then its review, a row on the small map, and a practice round of the misses.
+    void reviewListsTheMissesAndPractisesThem_data()
+    {
+        QTest::addColumn<QList<int>>("wrongs");
+        QTest::newRow("two of four states missed") << QList<int>{0, 2, 0, 1};
+        QTest::newRow("one state, many times") << QList<int>{5};
+        QTest::newRow("no misses") << QList<int>{0, 0, 0};
+    }
+    void reviewListsTheMissesAndPractisesThem()
+    {
+        QFETCH(QList<int>, wrongs);
+        Game f;
+        f.global.applyLanguage();  // as the menu does before any quiz
+        f.global.set_setting("player", "scoreDict", QVariantMap{{"us", QVariantMap{{"stateNameeasy", 10.0}}}});
+        auto coreOf = [](QObject* screen) { return screen ? screen->property("core").value<fs::QuizCore*>() : nullptr; };
+        fs::QuizCore* quiz = coreOf(f.openQuiz("stateName", int(wrongs.size())));
+        QVERIFY(quiz);
+        auto play = [&](fs::QuizCore* q, const QList<int>& perQuestion) {
+            QStringList asked;
+            for (int n : perQuestion) {
+                const QString state = q->countryMain;
+                asked << state;
+                const QString other = state == "Ohio" ? "Utah" : "Ohio";
+                for (int i = 0; i < n; ++i)
+                    q->checkAnswer(other);
+                q->checkAnswer(state);
+            }
+            return asked;
+        };
+        const QStringList asked = play(quiz, wrongs);
+        QVERIFY(f.runUntil([&] { return f.switcher->currentName() == "endLevel"; }));
+        const double best = f.global.get_setting("player", "scoreDict").toMap().value("us").toMap().value("stateNameeasy").toDouble();
+
+        // The rows: exactly the missed states, in the order asked, each named with its misses.
+        QStringList expected;
+        for (int i = 0; i < wrongs.size(); ++i)
+            if (wrongs[i] > 0)
+                expected << asked[i];
+        QList<QQuickItem*> rows;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* it) {
+            if (it->objectName().startsWith("reviewRow_"))
+                rows << it;
+            for (QQuickItem* c : it->childItems())
+                collect(c);
+        };
+        collect(f.switcher->current());
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        QStringList shown;
+        for (int i = 0; i < rows.size(); ++i) {
+            shown << rows[i]->objectName().mid(10);
+            const QString spoken = rows[i]->property("accessibleName").toString();
+            QVERIFY2(spoken.startsWith(shown.last() + ", ") && spoken.endsWith(QString(", Wrong answers: %1").arg(wrongs[asked.indexOf(shown.last())])),
+                     qPrintable(spoken));
+        }
+        QCOMPARE(shown, expected);
+        QCOMPARE(find(f, "ButtonReview")->isVisible(), !expected.isEmpty());
+        QCOMPARE(find(f, "noMistakes")->isVisible(), expected.isEmpty());
+        QVERIFY(!find(f, "practiceRound")->isVisible());
+        if (expected.isEmpty())
+            return;
+
+        // Review, a row on the small map and back to the list, then practise.
+        click(f, find(f, "ButtonReview"));
+        f.driver.advance(200);
+        f.frame();
+        QVERIFY(find(f, "review")->isVisible());
+        click(f, rows.first());
+        f.frame();
+        QVERIFY(find(f, "reviewDetail")->isVisible());
+        QCOMPARE(find(f, "reviewMap")->property("state").toString(), expected.first());
+        click(f, find(f, "ButtonReviewMapBack"));
+        f.driver.advance(200);
+        f.frame();
+        QVERIFY(!find(f, "reviewDetail")->isVisible());
+        QVERIFY(rows.first()->hasActiveFocus());
+        click(f, find(f, "ButtonPractise"));
+        QVERIFY(f.runUntil([&] { return f.switcher->currentName() == "statesByName"; }));
+
+        fs::QuizCore* practice = coreOf(f.switcher->current());
+        QVERIFY(practice && practice->practice);
+        QCOMPARE(practice->levCountryCount, expected.size());
+        QStringList practised = play(practice, QList<int>(expected.size(), 0));
+        practised.sort();
+        QStringList sortedExpected = expected;
+        sortedExpected.sort();
+        QCOMPARE(practised, sortedExpected);
+        QVERIFY(f.runUntil([&] { return f.switcher->currentName() == "endLevel"; }));
+        QVERIFY(find(f, "practiceRound")->isVisible());
+        QVERIFY(!find(f, "newBest")->isVisible());
+        QCOMPARE(f.global.get_setting("player", "scoreDict").toMap().value("us").toMap().value("stateNameeasy").toDouble(), best);
     }
 };
 

@@ -5,6 +5,7 @@
 //           [--right N] [--wrong N] [--hint]   a quiz answered right N times (its side bar
 //                                   fills), then wrong N times (with --hint, pop-ups open)
 //           [--resize WxH]...   the window takes each size in turn, 0.5 s apart, at the end
+//           [--misses State:N,...] [--practice]   the end screen's missed states; a practice round
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -36,6 +37,8 @@ int main(int argc, char* argv[])
     p.addOption({"wrong", "quiz answers given wrong, after the right ones", "n", "0"});
     p.addOption({"hint", "hint pop-ups on"});
     p.addOption({"resize", "resize the window at the end (repeatable)", "WxH"});
+    p.addOption({"misses", "missed states of the level, State:N comma-separated", "list"});
+    p.addOption({"practice", "the level was a practice round"});
     p.process(app);
     const QStringList a = p.positionalArguments();
     if (a.size() != 3)
@@ -56,7 +59,10 @@ int main(int argc, char* argv[])
     f.global.levelName = QStringLiteral("stateNameeasy");
     f.global.levelNameStr = QStringLiteral("states by name");
     f.endResult = {.level = f.global.levelName, .title = f.global.levelNameStr, .difficulty = f.global.levelDiff,
-                   .score = 84, .timeMs = 95000, .newBest = true, .replay = fs::Screen::StatesByName};
+                   .score = 84, .timeMs = 95000, .newBest = !p.isSet("practice"), .replay = fs::Screen::StatesByName};
+    f.endResult.practice = p.isSet("practice");
+    for (const QString& m : p.value("misses").split(',', Qt::SkipEmptyParts))
+        f.endResult.misses.append({m.section(':', 0, 0), m.section(':', 1).toInt()});
     if (const fs::QuizMode* mode = fs::modeByScreen(a[0]))
         f.openQuiz(mode->key, f.global.levelDiff);
     else

@@ -7,8 +7,8 @@ GameScreen {
     id: root
     readonly property bool landscape: metrics.landscape
     property bool leaving: false
-    // The back key leads to the menu, as the menu button does.
-    backControl: back
+    // The back key leads to the menu, as the menu button does; in the review, out of it.
+    backControl: review.visible ? review.backControl : back
 
     function pick(again: bool) {
         // One way out only: a second button would change the hand-over's target under it.
@@ -19,6 +19,19 @@ GameScreen {
             result.tryAgain()
         else
             result.back()
+    }
+    function practise() {
+        if (leaving)
+            return
+        leaving = true
+        result.practise()
+    }
+    function openReview(open) {
+        review.visible = open
+        if (open)
+            review.focusFirst()
+        else
+            reviewButton.forceActiveFocus()
     }
 
     Rectangle {
@@ -160,6 +173,27 @@ GameScreen {
                                     color: "#173d2a"
                                 }
                             }
+                            Rectangle {
+                                objectName: "practiceRound"
+                                visible: result.practice
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(parent.width, practiceText.implicitWidth + Math.round(28 * metrics.scale))
+                                height: practiceText.implicitHeight + Math.round(10 * metrics.scale)
+                                radius: height / 2
+                                color: "#d9eef3"
+                                Text {
+                                    id: practiceText
+                                    objectName: "practiceLine"
+                                    anchors.centerIn: parent
+                                    width: Math.min(implicitWidth, parent.width - Math.round(16 * metrics.scale))
+                                    text: qsTranslate("ui", "practice round")
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: Math.round(12 * metrics.scale)
+                                    font.pixelSize: Math.round(20 * metrics.scale)
+                                    font.bold: true
+                                    color: "#1f4f62"
+                                }
+                            }
                             Text {
                                 id: scoreLine
                                 objectName: "scoreLine"
@@ -177,8 +211,34 @@ GameScreen {
                                 font.pixelSize: Math.round(22 * metrics.scale)
                                 color: "#4d6b78"
                             }
+                            Text {
+                                objectName: "noMistakes"
+                                visible: result.review.count === 0
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                text: qsTranslate("ui", "no mistakes, well done!")
+                                font.pixelSize: Math.round(20 * metrics.scale)
+                                font.bold: true
+                                color: "#2d7a4f"
+                            }
                         }
                     }
+                }
+
+                RippleButton {
+                    id: reviewButton
+                    objectName: "ButtonReview"
+                    visible: result.review.count > 0
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: buttons.width
+                    height: Math.round(64 * metrics.scale)
+                    radius: 18 * metrics.scale
+                    label.font.pixelSize: Math.round(24 * metrics.scale)
+                    color: "#b4553f"
+                    text: qsTranslate("ui", "review")
+                    enabled: !root.leaving
+                    onActivated: root.openReview(true)
                 }
 
                 Flow {
@@ -218,6 +278,17 @@ GameScreen {
                     }
                 }
             }
+        }
+
+        ReviewPanel {
+            id: review
+            objectName: "review"
+            anchors.fill: parent
+            visible: false
+            review: result.review
+            metrics: metrics
+            onCloseRequested: root.openReview(false)
+            onPractiseRequested: root.practise()
         }
     }
 }
