@@ -7,6 +7,9 @@
 #include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 #include <vector>
 
@@ -30,6 +33,12 @@ GameSession::GameSession(Milestone milestone)
         if (milestone)
             milestone(name);
     };
+    // Pictures freed go straight back to the system: with glibc's sliding threshold, the first
+    // large picture freed lifted it, later ones came from the heap, and the heap kept their pages
+    // after the screen that used them had gone.
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     installAdFactory();
     // Before Global: the per-user data folder of the settings file is named after the game.
     setAppIdentity();

@@ -1,9 +1,14 @@
 #include "app/ScreenSwitcher.h"
 
 #include <QFile>
+#include <utility>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QThreadPool>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/BackKey.h"
 #include "core/GameScreen.h"
@@ -85,6 +90,19 @@ GameScreen* ScreenSwitcher::openNow(const QString& name, const QVariant& handed)
     m_current = build(file, name, handed);
     GameScreen::setCurrent(m_current);
     emit currentChanged();
+    // Once the new screen is drawn, what the old one held goes back to the system: its script
+    // objects wait for the engine's next collection, and freed pages stay with the allocator
+    // unless it is told; resident memory grew screen after screen.
+    QQuickWindow* w = m_host ? m_host->window() : nullptr;
+    if (w && !std::exchange(m_releaseQueued, true))
+        connect(w, &QQuickWindow::frameSwapped, this, [this] {
+            m_releaseQueued = false;
+            m_engine->collectGarbage();
+#ifdef __GLIBC__
+            // Off this thread: a trim walks the whole heap (a few ms).
+            QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
+        }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     return m_current;
 }
 

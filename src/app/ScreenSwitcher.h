@@ -56,6 +56,7 @@ private:
         QVariant handed;
     };
     std::optional<Request> m_pending;
+    bool m_releaseQueued = false;  // the old screens' memory goes back after the next frame
 };
 
 }  // namespace fs
