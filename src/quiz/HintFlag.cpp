@@ -1,6 +1,7 @@
 #include "quiz/HintFlag.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameScreen.h"
@@ -72,6 +73,12 @@ void HintFlagItem::place()
     r.moveTopLeft(QPointF(std::round(r.x()), std::round(r.y())));  // whole pixels keep the text crisp
     m_boxOffset = (r.topLeft() - spot) / k;
     emit placeChanged();
+}
+
+QPointF HintFlagItem::tailStart() const
+{
+    const QRectF box(m_boxOffset, m_boxSize);
+    return {std::clamp(0.0, box.left(), box.right()), std::clamp(0.0, box.top(), box.bottom())};
 }
 
 QRectF HintFlagItem::boxRect() const

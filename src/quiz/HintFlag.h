@@ -25,6 +25,9 @@ class HintFlagItem : public QQuickItem
     // goes relative to the pop-up's origin so that it stays in the free map area.
     Q_PROPERTY(QSizeF boxSize READ boxSize WRITE setBoxSize NOTIFY placeChanged)
     Q_PROPERTY(QPointF boxOffset READ boxOffset NOTIFY placeChanged)
+    // Where the pointer to the spot leaves the box: the box's point nearest the spot, in the
+    // pop-up's own units from its origin (the spot itself when the box covers it).
+    Q_PROPERTY(QPointF tailStart READ tailStart NOTIFY placeChanged)
     // The key-frame animation "move"; its end removes the pop-up.
     Q_PROPERTY(QObject* move MEMBER m_move NOTIFY partsChanged)
 public:
@@ -50,6 +53,7 @@ public:
     QSizeF boxSize() const { return m_boxSize; }
     void setBoxSize(const QSizeF& s);
     QPointF boxOffset() const { return m_boxOffset; }
+    QPointF tailStart() const;
     // The box as seen in the parent's coordinates.
     QRectF boxRect() const;
 

@@ -117,14 +117,15 @@ QRectF placeHint(QPointF spot, QSizeF box, const QRectF& free, const QList<QRect
     const qreal w = box.width(), h = box.height();
     const QPointF ideal(spot.x() - w / 2, spot.y() - gap - h);
     // Candidate edges: the ideal, below the spot, and beside each rect to keep clear or off.
-    QList<qreal> xs{ideal.x()}, ys{ideal.y(), spot.y() + gap};
+    // Beside the spot too, level with it, so a box kept off a state can stand right next to it.
+    QList<qreal> xs{ideal.x(), spot.x() - gap - w, spot.x() + gap}, ys{ideal.y(), spot.y() + gap, spot.y() - h / 2};
     for (const QRectF& r : keepClear) {
         xs << r.left() - pad - w << r.right() + pad;
         ys << r.top() - pad - h << r.bottom() + pad;
     }
     for (const QRectF& r : avoid) {
         xs << r.left() - gap - w << r.right() + gap;
-        ys << r.top() - gap - h << r.bottom() + gap;
+        ys << r.top() - gap - h << r.bottom() + gap << r.center().y() - h / 2;
     }
     const auto into = [](qreal v, qreal lo, qreal hi) { return hi < lo ? lo : qBound(lo, v, hi); };
     const auto overlap = [](const QRectF& a, const QRectF& b) {

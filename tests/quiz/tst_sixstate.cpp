@@ -252,6 +252,17 @@ private slots:
                      qPrintable(QString("%1 at %2,%3 %4x%5 under the pop-up").arg(state).arg(seen.x()).arg(seen.y())
                                     .arg(seen.width()).arg(seen.height())));
         }
+        // It stands by the state it names, and its pointer runs from its edge to that state.
+        HintFlagItem* pop = open.first();
+        QCOMPARE(pop->position(), QPointF(s.seen(wrong)));
+        const QRectF named = s.screen->stateBoxOnScreen(wrong);
+        const qreal apart = std::max({named.left() - box.right(), box.left() - named.right(), named.top() - box.bottom(),
+                                      box.top() - named.bottom(), 0.0});
+        QVERIFY2(apart <= 2 * quiz::kHintGap, qPrintable(QString("%1 apart").arg(apart)));
+        const QPointF tail = pop->position() + pop->tailStart() * pop->scale();
+        QVERIFY2(box.adjusted(-1, -1, 1, 1).contains(tail) && !box.adjusted(1, 1, -1, -1).contains(tail),
+                 qPrintable(QDebug::toString(tail) + QDebug::toString(box)));
+        QVERIFY(QuickFixture::itemNamed(pop, "hintTail")->isVisible());
     }
 
     // A small asked state carries its pointer for as long as it is asked, seen a finger wide on

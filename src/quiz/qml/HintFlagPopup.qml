@@ -19,6 +19,37 @@ HintFlagItem {
     readonly property real boxH: Math.max(47, labels.implicitHeight) + 20
     boxSize: Qt.size(boxW, boxH)
 
+    // A pointer from the box to the spot it is about: a short leader line and a dot on the spot.
+    Item {
+        id: tail
+        objectName: "hintTail"
+        opacity: group.opacity
+        readonly property real dx: -pop.tailStart.x
+        readonly property real dy: -pop.tailStart.y
+        readonly property real length: Math.hypot(dx, dy)
+        visible: length > 6
+        Rectangle {
+            x: pop.tailStart.x
+            y: pop.tailStart.y - height / 2
+            width: tail.length
+            height: 5
+            radius: 2.5
+            color: "#4a463f"
+            antialiasing: true
+            transformOrigin: Item.Left
+            rotation: Math.atan2(tail.dy, tail.dx) * 180 / Math.PI
+        }
+        Rectangle {
+            x: -8; y: -8
+            width: 16; height: 16
+            radius: 8
+            color: "#4a463f"
+            border.color: "#f9f6ec"
+            border.width: 3
+            antialiasing: true
+        }
+    }
+
     Item {
         id: group
         objectName: "hintBox"
