@@ -31,6 +31,14 @@ Item {
         : MenuRules.choiceFit(choiceName(false), choiceName(true), easyScore + "%", hardScore + "%",
                               Math.max(0, (width - 20 * unit - 8 * unit) / 2 - 8),
                               Math.max(0, height - 64 * unit - 8), choiceBaseSize, unit)
+    // A wide, low card (a turned phone's) has its picture at the left, the title and percentage
+    // beside it; a taller one has it between them.
+    readonly property bool pictureBeside: width > 1.7 * height
+    readonly property real besideSide: Math.floor(Math.min(height - 24 * unit, width * 0.3, 120 * unit))
+    readonly property real pictureRoom: pictureBeside ? besideSide + 8 * unit : 0
+    // Beside the picture the title and the percentage stand together in the middle.
+    readonly property real closedTitleY: pictureBeside ? Math.max(8 * unit, (height - title.implicitHeight - 44 * unit) / 2) : 12 * unit
+    readonly property real closedBoxY: pictureBeside ? closedTitleY + title.implicitHeight + 8 * unit : height - 46 * unit
     function choiceName(hard: bool): string { return Translation.unbroken(qsTranslate("ui", hard ? "hard" : "easy")) }
 
     readonly property alias titleLabel: title
@@ -77,8 +85,8 @@ Item {
         width: parent ? (parent.width - (parent as Row).spacing) / 2 : 0
         height: parent ? parent.height : 0
         radius: 14 * mode.unit
-        // Dark enough under white type (at least 3:1 for these large labels).
-        color: hard ? "#cc5238" : "#368a6b"
+        // Dark enough under white type for text of any size (at least 4.5:1).
+        color: hard ? "#b84a33" : "#2e7d60"
 
         Text {
             id: choiceLabel
@@ -176,10 +184,11 @@ Item {
         Text {
             id: title
             objectName: "title"
-            x: 10 * mode.unit
-            width: mode.width - 2 * x
-            height: (mode.height - 56 * mode.unit) * (1 - mode.openness) + 44 * mode.unit * mode.openness
-            y: (8 + 4 * (1 - mode.openness)) * mode.unit
+            // Closed, at the top over the mode's picture (or beside it); open, over the choices.
+            x: 10 * mode.unit + mode.pictureRoom * (1 - mode.openness)
+            width: mode.width - 20 * mode.unit - mode.pictureRoom * (1 - mode.openness)
+            height: implicitHeight * (1 - mode.openness) + 44 * mode.unit * mode.openness
+            y: mode.closedTitleY * (1 - mode.openness) + 8 * mode.unit * mode.openness
             text: qsTranslate("ui", mode.levelNameStr)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -195,7 +204,7 @@ Item {
             // The title at the base size, for its line count.
             id: titleProbe
             visible: false
-            width: title.width
+            width: mode.width - 20 * mode.unit - mode.pictureRoom
             text: title.text
             wrapMode: Text.WordWrap
             font.family: GameFonts.question
@@ -203,11 +212,32 @@ Item {
             font.bold: true
         }
 
+        // The mode's own picture, between the title and the percentage while the card is closed.
+        Image {
+            id: picture
+            objectName: "picture"
+            // From the closed card's places, so opening does not resize (and decode) it.
+            readonly property real above: 12 * mode.unit + title.implicitHeight + 4 * mode.unit
+            readonly property real room: mode.height - 46 * mode.unit - 4 * mode.unit - above
+            readonly property real side: mode.pictureBeside ? mode.besideSide
+                                         : Math.floor(Math.min(room, mode.width - 24 * mode.unit, 120 * mode.unit))
+            x: mode.pictureBeside ? 14 * mode.unit : (mode.width - side) / 2
+            y: mode.pictureBeside ? (mode.height - side) / 2 : above + (room - side) / 2
+            width: side; height: side
+            sourceSize.width: Math.ceil(side)
+            sourceSize.height: Math.ceil(side)
+            source: mode.levelName ? "qrc:/assets/ui/modes/" + mode.levelName + ".png" : ""
+            smooth: true
+            opacity: 1 - Math.min(1, mode.openness * 1.6)
+            // Too small to read in a card this low: the title and percentage alone then.
+            visible: opacity > 0 && side >= 28 * mode.unit
+        }
+
         Rectangle {
             id: box
             objectName: "box"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: mode.height - height + (14 * mode.openness - 10) * mode.unit
+            x: (mode.width + mode.pictureRoom * (1 - mode.openness) - width) / 2
+            y: mode.closedBoxY * (1 - mode.openness) + (mode.height - 32 * mode.unit) * mode.openness
             width: Math.max(78 * mode.unit, percentLabel.implicitWidth + 24 * mode.unit)
             height: 36 * mode.unit
             radius: 12 * mode.unit
@@ -222,7 +252,7 @@ Item {
                 font.pixelSize: Math.round(TypeScale.body * mode.unit)
                 font.bold: true
                 // Dark on the played green too: white on it read at 2.6:1.
-                color: mode.played ? "#173d2a" : "#4d6b78"
+                color: mode.played ? "#173d2a" : "#3d5a66"
             }
         }
 
