@@ -32,16 +32,21 @@ AppBox appBox(QSizeF room, qreal scale)
     const int perRow = std::max(1, boxesPerRow(w, wide.width));
     const int rows = (3 + perRow - 1) / perRow;
     const qreal third = std::floor(w / 3);  // whole units: three of them always fit the row
+    AppBox b = wide;
     if (rows > 1 && rows * wide.height > h && third >= kMinAppBoxWidth)
-        return sized(third);
-    return wide;
+        b = sized(third);
+    if (boxesPerRow(w, b.width) >= 3 && h >= b.width * kMinTallAppBoxRatio) {
+        b.height = std::round(std::min(h, b.width * kTallAppBoxRatio));
+        b.tall = true;
+    }
+    return b;
 }
 }  // namespace menus
 
 QVariantMap OtherAppsController::appBox(qreal roomWidth, qreal roomHeight, qreal scale)
 {
     const menus::AppBox b = menus::appBox(QSizeF(roomWidth, roomHeight), scale);
-    return {{"width", b.width}, {"height", b.height}, {"unit", b.unit}};
+    return {{"width", b.width}, {"height", b.height}, {"unit", b.unit}, {"tall", b.tall}};
 }
 
 QVariantList OtherAppsController::apps()

@@ -641,12 +641,14 @@ private slots:
         QTest::addColumn<QSizeF>("room");
         QTest::addColumn<double>("scale");
         QTest::addColumn<QSizeF>("box");
-        QTest::newRow("phone upright: a phone's box") << QSizeF(434, 680) << 1.0 << QSizeF(360, 212);
-        QTest::newRow("tablet upright: grown") << QSizeF(1064, 1500) << 2.0 << QSizeF(720, 424);
-        QTest::newRow("turned, two rows fit: two a row") << QSizeF(1024, 540) << 1.3 << QSizeF(360, 212);
-        QTest::newRow("turned phone: three narrower in one row") << QSizeF(784, 300) << 1.0 << QSizeF(261, 212);
-        QTest::newRow("turned, too narrow for three: scrolls") << QSizeF(600, 250) << 1.0 << QSizeF(360, 212);
-        QTest::newRow("desktop: three grown") << QSizeF(1888, 900) << 2.0 << QSizeF(629.33, 371);
+        QTest::addColumn<bool>("tall");
+        QTest::newRow("phone upright: a phone's box") << QSizeF(434, 680) << 1.0 << QSizeF(360, 212) << false;
+        QTest::newRow("tablet upright: grown") << QSizeF(1064, 1500) << 2.0 << QSizeF(720, 424) << false;
+        QTest::newRow("turned, two rows fit: two a row") << QSizeF(1024, 540) << 1.3 << QSizeF(360, 212) << false;
+        QTest::newRow("turned phone: three narrower in one row") << QSizeF(784, 300) << 1.0 << QSizeF(261, 212) << false;
+        QTest::newRow("turned, too narrow for three: scrolls") << QSizeF(600, 250) << 1.0 << QSizeF(360, 212) << false;
+        QTest::newRow("desktop column: three grown, tall") << QSizeF(1536, 850) << 2.0 << QSizeF(512, 589) << true;
+        QTest::newRow("one row, but low: not tall") << QSizeF(1536, 380) << 2.0 << QSizeF(512, 302) << false;
     }
     void otherAppsBoxSize()
     {
@@ -656,6 +658,7 @@ private slots:
         const fs::menus::AppBox b = fs::menus::appBox(room, scale);
         QCOMPARE(qRound(b.width * 100) / 100.0, box.width());
         QCOMPARE(b.height, box.height());
+        QTEST(b.tall, "tall");
     }
 
     void otherAppsLinkAndBack()

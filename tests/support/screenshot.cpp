@@ -1,6 +1,6 @@
 // Developer tool, not a test: opens one screen in a window of the given size, lets the driven
 // clock run, and saves what the player would see.
-//   fs-shot <screen> <width>x<height> <out.png> [--lang CODE] [--ms N] [--diff 25|50]
+//   fs-shot <screen> <width>x<height> <out.png>         (screen: a screen's name, or otherApps) [--lang CODE] [--ms N] [--diff 25|50]
 //           [--press NAME]...   taps the named items in turn, 0.5 s apart, after the first --ms
 //           [--right N] [--wrong N] [--hint]   a quiz answered right N times (its side bar
 //                                   fills), then wrong N times (with --hint, pop-ups open)
@@ -63,10 +63,16 @@ int main(int argc, char* argv[])
     f.endResult.practice = p.isSet("practice");
     for (const QString& m : p.value("misses").split(',', Qt::SkipEmptyParts))
         f.endResult.misses.append({m.section(':', 0, 0), m.section(':', 1).toInt()});
-    if (const fs::QuizMode* mode = fs::modeByScreen(a[0]))
+    if (const fs::QuizMode* mode = fs::modeByScreen(a[0])) {
         f.openQuiz(mode->key, f.global.levelDiff);
-    else
+    } else if (a[0] == QLatin1String("otherApps")) {
+        // An overlay, not a screen: the menu's, as its button opens it.
+        f.open(QStringLiteral("mainMenu"));
+        if (QQuickItem* overlay = findIn(f.window.contentItem(), QStringLiteral("overlay")))
+            overlay->setProperty("source", QStringLiteral("qrc:/FiftyStates/OtherApps.qml"));
+    } else {
         f.open(a[0]);
+    }
     f.driver.advance(p.value("ms").toInt());
     auto run = [&](int ms) {
         for (int t = 0; t < ms; t += 16) {

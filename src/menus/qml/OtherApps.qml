@@ -9,7 +9,12 @@ Item {
     objectName: "otherApps"
     anchors.fill: parent
     // One box, with its margin; the layout is a whole number of them wide.
-    readonly property var box: apps.appBox(scroller.width - 16, scroller.height - 16, unit)
+    // Within the menu's column: on a desktop the boxes stood edge to edge.
+    readonly property var box: apps.appBox(Math.min(scroller.width, metrics.columnWidth + 2 * metrics.margin) - 16, scroller.height - 16, unit)
+    readonly property bool tall: box.tall
+    // A tall box is narrower than its insides' unit says: its type grows with the screen, as the
+    // menu's does, and its lines wrap.
+    readonly property real typeUnit: tall ? Math.max(boxUnit, unit) : boxUnit
     readonly property real boxWidth: box.width
     readonly property real boxHeight: box.height
     // Drawn as on a phone, grown with the screen; a box's insides grow with the box.
@@ -54,9 +59,9 @@ Item {
         elide: Text.ElideRight
         // A long title (Russian "Другие приложения") shrinks before it is cut.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(18 * overlay.unit)
+        minimumPixelSize: Math.round(TypeScale.body * overlay.unit)
         font.family: GameFonts.question
-        font.pixelSize: Math.round(30 * overlay.unit)
+        font.pixelSize: Math.round(TypeScale.title * overlay.unit)
         font.bold: true
         color: "#1f4e60"
     }
@@ -94,50 +99,60 @@ Item {
                         radius: 20 * overlay.boxUnit
                         color: "#fdfbf6"
                         border.color: "#d5e4e8"
-                        Rectangle {
+                        // The app's icon: at the left of its name, or, standing tall, over it.
+                        Image {
                             id: icon
-                            x: Math.round(16 * overlay.boxUnit); y: x
-                            width: Math.round(56 * overlay.boxUnit); height: width; radius: 14 * overlay.boxUnit
-                            color: ["#e0604f", "#f2b134", "#55b37e"][appBox.index % 3]
-                            Text {
-                                anchors.centerIn: parent
-                                text: appBox.modelData.name.charAt(0)
-                                font.family: GameFonts.question
-                                font.pixelSize: Math.round(34 * overlay.boxUnit)
-                                font.bold: true
-                                color: "#ffffff"
-                            }
+                            objectName: "appIcon" + appBox.index
+                            readonly property real side: overlay.tall ? Math.round(Math.min(120 * overlay.typeUnit, appBox.height * 0.24))
+                                                                      : Math.round(56 * overlay.boxUnit)
+                            x: overlay.tall ? (parent.width - width) / 2 : Math.round(14 * overlay.boxUnit)
+                            y: Math.round((overlay.tall ? 18 : 12) * overlay.boxUnit)
+                            width: side; height: side
+                            sourceSize.width: Math.ceil(side)
+                            sourceSize.height: Math.ceil(side)
+                            source: "qrc:/assets/ui/apps/app" + (appBox.index + 1) + ".png"
+                            smooth: true
                         }
                         Text {
-                            anchors { left: icon.right; leftMargin: Math.round(14 * overlay.boxUnit); right: parent.right; rightMargin: Math.round(14 * overlay.boxUnit); verticalCenter: icon.verticalCenter }
+                            id: name
+                            x: overlay.tall ? Math.round(16 * overlay.boxUnit) : icon.x + icon.width + Math.round(14 * overlay.boxUnit)
+                            width: parent.width - x - Math.round(16 * overlay.boxUnit)
+                            y: overlay.tall ? icon.y + icon.height + Math.round(12 * overlay.boxUnit) : icon.y + (icon.height - height) / 2
+                            horizontalAlignment: overlay.tall ? Text.AlignHCenter : Text.AlignLeft
                             text: appBox.modelData.name
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             font.family: GameFonts.question
-                            font.pixelSize: Math.round(21 * overlay.boxUnit)
+                            font.pixelSize: Math.round(TypeScale.body * overlay.typeUnit)
                             font.bold: true
                             color: "#2f4f5f"
                         }
                         Text {
-                            anchors { left: parent.left; right: parent.right; top: icon.bottom; margins: Math.round(16 * overlay.boxUnit); topMargin: Math.round(10 * overlay.boxUnit); bottom: link.top; bottomMargin: Math.round(6 * overlay.boxUnit) }
+                            anchors { left: parent.left; right: parent.right; margins: Math.round(16 * overlay.boxUnit) }
+                            y: Math.max(icon.y + icon.height, name.y + name.height) + Math.round(8 * overlay.boxUnit)
+                            height: link.y - Math.round(6 * overlay.boxUnit) - y
+                            horizontalAlignment: overlay.tall ? Text.AlignHCenter : Text.AlignLeft
+                            verticalAlignment: overlay.tall ? Text.AlignVCenter : Text.AlignTop
                             text: qsTranslate("ui", appBox.modelData.about)
                             wrapMode: Text.WordWrap
                             elide: Text.ElideRight
                             fontSizeMode: Text.VerticalFit
-                            minimumPixelSize: Math.round(12 * overlay.boxUnit)
+                            // A fit's floor: a long line about a low box shrinks this far before it is cut.
+                            minimumPixelSize: Math.round(12 * overlay.typeUnit)
                             font.family: GameFonts.text
-                            font.pixelSize: Math.round(17 * overlay.boxUnit)
-                            color: "#5d7480"
+                            font.pixelSize: Math.round(TypeScale.caption * overlay.typeUnit)
+                            // At least 4.5:1 on the cream box for this small text.
+                            color: "#4d6470"
                         }
                         RippleButton {
                             id: link
                             objectName: "appLink" + appBox.index
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Math.round(14 * overlay.boxUnit) }
-                            height: Math.round(46 * overlay.boxUnit)
+                            height: Math.round(46 * overlay.typeUnit)
                             radius: 14 * overlay.boxUnit
                             text: qsTranslate("ui", "get it")
-                            label.font.pixelSize: Math.round(19 * overlay.boxUnit)
+                            label.font.pixelSize: Math.round(TypeScale.body * overlay.typeUnit)
                             accessibleName: qsTranslate("ui", "get it") + ": " + appBox.modelData.name
                             onActivated: apps.openApp(appBox.index)
                         }

@@ -45,7 +45,7 @@ Rectangle {
     implicitWidth: Math.max(160, label.implicitWidth + 48)
     implicitHeight: 64
     radius: 18
-    color: "#3f8fa8"
+    color: "#2f7590"  // at least 4.5:1 under the white caption
     opacity: enabled ? 1 : 0.6
 
     Text {
