@@ -25,9 +25,19 @@ const LevelResult& EndLevelController::result() const
     return *m_result;
 }
 
+int EndLevelController::score() const
+{
+    return int(std::trunc(result().score));
+}
+
 QString EndLevelController::scoreText() const
 {
-    return QString::number(qint64(std::trunc(result().score))) + QStringLiteral(" %");
+    return percentText(score());
+}
+
+QString EndLevelController::percentText(int value)
+{
+    return QString::number(value) + QStringLiteral(" %");
 }
 
 QString EndLevelController::timeText() const

@@ -21,6 +21,7 @@ class EndLevelController : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
     Q_PROPERTY(QString scoreText READ scoreText CONSTANT)
+    Q_PROPERTY(int score READ score CONSTANT)
     Q_PROPERTY(QString timeText READ timeText CONSTANT)
     Q_PROPERTY(bool newBest READ newBest CONSTANT)
     // The level was a practice round (it stored no best).
@@ -36,6 +37,9 @@ public:
     const LevelResult& result() const;
     QString titleKey() const { return result().title; }
     QString scoreText() const;  // "85 %"
+    int score() const;          // 85
+    // "85 %" of any whole percentage: the score line while the score counts up to its value.
+    Q_INVOKABLE static QString percentText(int value);
     QString timeText() const;   // "1:01.2"
     bool newBest() const { return result().newBest; }
     bool practice() const { return result().practice; }

@@ -492,6 +492,11 @@ private slots:
         f.endResult = {.title = "capital", .score = score, .timeMs = time, .newBest = newBest};
         f.open("endLevel");
         QCOMPARE(text(find(f, "title")), QString("Capital"));
+        // The score counts up to its value while the buttons already take presses.
+        f.driver.advance(300);
+        QVERIFY(text(find(f, "scoreLine")).toInt() < int(score));
+        QVERIFY(find(f, "ButtonTryAgain")->isEnabled() && find(f, "ButtonBack")->isEnabled());
+        f.driver.advance(2000);
         QTEST(text(find(f, "scoreLine")), "scoreLine");
         QTEST(text(find(f, "timeLine")), "timeLine");
         QCOMPARE(find(f, "newBest")->isVisible(), newBest);
