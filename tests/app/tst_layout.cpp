@@ -223,11 +223,11 @@ void checkTextsFit(Device& d, const QString& where, QQuickItem* within = nullptr
 }
 
 // The letters of every text against what is drawn behind them: at least 4.5:1, or 3:1 for
-// large text (24 units, or 19 bold).
-void checkContrast(Device& d, const QString& screen)
+// large text (24 units, or 19 bold). Only an overlay's, when given: what it covers is not seen.
+void checkContrast(Device& d, const QString& screen, QQuickItem* within = nullptr)
 {
-    const auto all = texts(d.window);
-    const auto hidden = texts(d.window, true);
+    const auto all = texts(d.window, false, within);
+    const auto hidden = texts(d.window, true, within);
     for (QQuickItem* t : hidden)
         t->setOpacity(0);
     const QImage behind = d.frame().convertToFormat(QImage::Format_RGB32);
@@ -235,7 +235,8 @@ void checkContrast(Device& d, const QString& screen)
         t->setOpacity(1);
     const qreal dpr = d.window.devicePixelRatio();
     for (QQuickItem* t : all) {
-        const QRect ink = QRectF(inkRect(t).topLeft() * dpr, inkRect(t).size() * dpr).toAlignedRect() & behind.rect();
+        const QRectF seen = inkRect(t) & viewport(t);  // a list's rows scrolled away are not seen
+        const QRect ink = QRectF(seen.topLeft() * dpr, seen.size() * dpr).toAlignedRect() & behind.rect();
         if (ink.isEmpty())
             continue;
         const QColor color = t->property("color").value<QColor>();
@@ -646,6 +647,102 @@ private slots:
             QVERIFY2(link && link->height() >= fs::layout::kMinTouch, qPrintable("small: " + describe(link)));
         }
         checkTextsFit(d, lang + " other apps", apps);
+    }
+
+    // The finished screens in four languages at a phone's, a tablet's and a desktop's sizes:
+    // siblings share a text size, each screen fills a readable column of a big window, the
+    // chooser shows the language in use, and every text reads against what is drawn behind it.
+    void finishedScreens_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("flag");  // the chooser's row of the language
+        const QList<QPair<const char*, const char*>> langs{{"en", "UnitedKingdom"}, {"de", "Germany"}, {"ru", "Russia"}, {"ja", "Japan"}};
+        for (const auto& [lang, flag] : langs)
+            for (QSize s : {QSize(450, 800), QSize(1080, 1920), QSize(1920, 1080), QSize(1280, 800), QSize(800, 450)})
+                QTest::addRow("%s %dx%d", lang, s.width(), s.height()) << QString(lang) << s << QString(flag);
+    }
+    void finishedScreens()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QSize, size);
+        QFETCH(QString, flag);
+        Device d(size);
+        d.global.set_setting("settings", "lang", lang);
+        d.endResult = {.title = "states by name", .score = 85, .newBest = true};
+        const bool big = size.width() >= 1000 && size.height() >= 700;  // a tablet's or a desktop's
+        QQuickItem* root = d.window.contentItem();
+        const QRectF safe = d.safe();
+        // A screen's column: most of the window's width and a good part of the height above
+        // the banner, not a phone's block in a corner.
+        auto fillsTheRoom = [&](QQuickItem* column, const QString& where) {
+            QVERIFY2(column, qPrintable(where));
+            if (!big)
+                return;
+            const QRectF r = sceneRect(column) & safe;
+            const qreal high = sceneRect(d.banner()).top() - safe.top();
+            QVERIFY2(r.width() >= 0.6 * safe.width() && r.height() >= 0.45 * high,
+                     qPrintable(QStringLiteral("%1 fills %2 of %3 x %4").arg(where, QDebug::toString(r.size())).arg(safe.width()).arg(high)));
+        };
+
+        // The menu, its first card open: easy and hard share a size; every title has the size
+        // its own line count calls for.
+        d.show("mainMenu");
+        QTest::mouseClick(&d.window, Qt::LeftButton, {}, sceneRect(findIn(root, "mode_stateName")).center().toPoint());
+        d.driver.advance(600);
+        d.frame();
+        QQuickItem* card = findIn(root, "mode_stateName");
+        const qreal unit = card->property("unit").toReal();
+        const auto px = [](QQuickItem* t) { return t->property("font").value<QFont>().pixelSize(); };
+        QQuickItem* easy = findIn(card, "easyLabel");
+        QQuickItem* hard = findIn(card, "hardLabel");
+        QVERIFY(easy && hard);
+        QCOMPARE(px(easy), px(hard));
+        for (const auto& mode : fs::kQuizModes) {
+            QQuickItem* c = findIn(root, QStringLiteral("mode_") + mode.key);
+            const int lines = findIn(c, "titleProbe")->property("lineCount").toInt();
+            const int base = lines >= 3 ? fs::type::kSmall : lines == 2 ? fs::type::kCaption : fs::type::kBody;
+            QCOMPARE(px(findIn(c, "title")), qRound(base * unit));
+        }
+        checkTextsFit(d, lang + " open menu");
+        checkContrast(d, lang + " open menu");
+
+        d.show("menuSettings");
+        fillsTheRoom(findIn(root, "settingsList"), "settings");
+        checkContrast(d, lang + " settings");
+
+        // The chooser opens at the language in use, marked, and covers the screen beneath.
+        QTest::mouseClick(&d.window, Qt::LeftButton, {}, sceneRect(findIn(root, "ButtonLang")).center().toPoint());
+        d.driver.advance(600);
+        d.frame();
+        QQuickItem* box = findIn(root, "chooserBox");
+        fillsTheRoom(box, "chooser");
+        QQuickItem* row = findIn(box, flag);
+        QVERIFY(row && findIn(row, "currentMark")->isVisible() && findIn(row, "highlight")->isVisible());
+        QVERIFY2(viewport(findIn(row, "rowButton")).contains(sceneRect(row)), qPrintable("not in view: " + describe(row)));
+        QQuickItem* back2 = findIn(root, "back2");
+        QVERIFY(back2->isVisible() && back2->opacity() == 1.0 && sceneRect(back2).contains(QRectF(QPointF(0, 0), QSizeF(size))));
+        QVERIFY2(!back2->property("gradient").isNull() || back2->property("color").value<QColor>().alpha() == 255, "the screen beneath shows through");
+        checkTextsFit(d, lang + " chooser", box);
+        checkContrast(d, lang + " chooser", findIn(root, "languageChooser"));
+
+        d.show("mainMenu");
+        findIn(root, "overlay")->setProperty("source", "qrc:/FiftyStates/OtherApps.qml");
+        d.driver.advance(300);
+        d.frame();
+        fillsTheRoom(findIn(root, "appsFlow"), "other apps");
+        checkContrast(d, lang + " other apps", findIn(root, "otherApps"));
+
+        d.show("endLevel");
+        d.driver.advance(2000);  // the reward played
+        d.frame();
+        fillsTheRoom(findIn(root, "resultCard"), "end of level");
+        // The title and the buttons inside the card.
+        const QRectF resultCard = sceneRect(findIn(root, "resultCard"));
+        for (const char* name : {"title", "ButtonTryAgain", "ButtonBack"})
+            QVERIFY2(resultCard.contains(sceneRect(findIn(root, name))), qPrintable(lang + " outside the card: " + describe(findIn(root, name))));
+        checkTextsFit(d, lang + " end of level");
+        checkContrast(d, lang + " end of level");
     }
 
     void backKeyDoesWhatTheBackButtonDoes_data()

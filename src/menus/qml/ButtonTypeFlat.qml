@@ -34,7 +34,7 @@ Item {
     // A wide, low card (a turned phone's) has its picture at the left, the title and percentage
     // beside it; a taller one has it between them.
     readonly property bool pictureBeside: width > 1.7 * height
-    readonly property real besideSide: Math.floor(Math.min(height - 24 * unit, width * 0.3, 120 * unit))
+    readonly property real besideSide: Math.floor(Math.min(height - 24 * unit, width * 0.25, 120 * unit))
     readonly property real pictureRoom: pictureBeside ? besideSide + 8 * unit : 0
     // Beside the picture the title and the percentage stand together in the middle.
     readonly property real closedTitleY: pictureBeside ? Math.max(8 * unit, (height - title.implicitHeight - 44 * unit) / 2) : 12 * unit
@@ -203,6 +203,7 @@ Item {
         Text {
             // The title at the base size, for its line count.
             id: titleProbe
+            objectName: "titleProbe"
             visible: false
             width: mode.width - 20 * mode.unit - mode.pictureRoom
             text: title.text

@@ -90,7 +90,8 @@ GameScreen {
                     readonly property real natural: title.height + scorePoints.height + bottom.height + 2 * gap
                     readonly property real spread: root.landscape ? gap
                         : Math.max(gap, Math.min(4 * gap, (0.7 * scroller.height - 2 * card.pad - natural + 2 * gap) / 2))
-                    height: root.landscape ? Math.max(scorePoints.height, restHeight)
+                    // Turned, the card takes most of a desktop's height too.
+                    height: root.landscape ? Math.max(scorePoints.height, restHeight, 0.62 * scroller.height - 2 * card.pad)
                                            : title.height + scorePoints.height + bottom.height + 2 * spread
 
                     // The score panel: the star, the new-best line, the score.

@@ -100,6 +100,7 @@ SettingsScreen {
 
             Grid {
                 id: list
+                objectName: "settingsList"
                 readonly property real maxWidth: (root.columns === 2 ? 1040 : 560) * root.unit
                 // Never wider than the main menu's column: on a desktop window the cards stood
                 // edge to edge.
