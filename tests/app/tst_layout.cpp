@@ -705,6 +705,8 @@ private slots:
             QCOMPARE(px(findIn(c, "title")), qRound(base * unit));
         }
         checkTextsFit(d, lang + " open menu");
+        // The banner keeps its squares wherever its caption fits beside them (a phone's width).
+        QVERIFY2(findIn(d.banner(), "bannerSquares")->isVisible(), qPrintable(lang + ": the banner's squares are gone"));
         checkContrast(d, lang + " open menu");
 
         d.show("menuSettings");

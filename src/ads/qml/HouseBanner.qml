@@ -30,8 +30,8 @@ Item {
     // so a long translation drops the squares before it is shrunk or cut.
     readonly property real gap: Math.round(10 * unit)
     readonly property real room: badge.x - 2 * gap
-    readonly property real squareSide: Math.round(28 * unit)
-    readonly property real squaresWidth: 3 * squareSide + 2 * Math.round(6 * unit)
+    readonly property real squareSide: Math.round(24 * unit)
+    readonly property real squaresWidth: 3 * squareSide + 2 * Math.round(5 * unit)
     readonly property bool squaresShown: caption.implicitWidth + squaresWidth + gap <= room
     Row {
         x: banner.gap + (banner.room - width) / 2
@@ -41,12 +41,12 @@ Item {
             objectName: "bannerSquares"
             visible: banner.squaresShown
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Math.round(6 * banner.unit)
+            spacing: Math.round(5 * banner.unit)
             Repeater {
                 model: ["#f2b134", "#e0604f", "#55b37e"]
                 Rectangle {
                     required property color modelData
-                    width: banner.squareSide; height: width; radius: 8 * banner.unit
+                    width: banner.squareSide; height: width; radius: 7 * banner.unit
                     color: modelData
                     border.color: "#ffffff"; border.width: Math.round(2 * banner.unit)
                 }
