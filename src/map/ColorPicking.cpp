@@ -4,7 +4,6 @@
 
 #include "data/MapArt.h"
 #include "data/StateTable.h"
-#include "map/MapImages.h"
 
 namespace fs {
 
@@ -27,7 +26,8 @@ ColorIdImage::ColorIdImage(const QImage& image)
 ColorIdImage ColorIdImage::builtIn()
 {
     // The start-up preload may already be building it on a worker thread (a thread-safe static).
-    static const ColorIdImage img{MapImages::load(QString::fromLatin1(mapart::kColorIdPath))};
+    // Decoded here and not kept: only the red channel taken from it is read.
+    static const ColorIdImage img{QImage(QString::fromLatin1(mapart::kColorIdPath))};
     return img;
 }
 
