@@ -89,6 +89,7 @@ GameScreen* ScreenSwitcher::openNow(const QString& name, const QVariant& handed)
         file = QStringLiteral("StandInScreen.qml");
     m_current = build(file, name, handed);
     GameScreen::setCurrent(m_current);
+    focusFirstControl(m_current);
     emit currentChanged();
     // Once the new screen is drawn, what the old one held goes back to the system: its script
     // objects wait for the engine's next collection, and freed pages stay with the allocator
@@ -133,6 +134,23 @@ GameScreen* ScreenSwitcher::build(const QString& file, const QString& name, cons
         connect(m_host, &QQuickItem::heightChanged, screen, [screen, this] { screen->setHeight(m_host->height()); });
     }
     return screen;
+}
+
+void ScreenSwitcher::focusFirstControl(GameScreen* screen)
+{
+    // Once the screen's controls are made and shown; a screen that put the focus somewhere of
+    // its own (a quiz's question) keeps it.
+    QPointer<GameScreen> s = screen;
+    QMetaObject::invokeMethod(this, [s] {
+        if (!s || !s->window())
+            return;
+        QQuickItem* now = s->window()->activeFocusItem();
+        if (now && s->isAncestorOf(now))
+            return;
+        QQuickItem* first = s->nextItemInFocusChain(true);
+        if (first && s->isAncestorOf(first))
+            first->forceActiveFocus(Qt::TabFocusReason);
+    }, Qt::QueuedConnection);
 }
 
 GameScreen* ScreenSwitcher::current() const

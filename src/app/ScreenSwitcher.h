@@ -46,6 +46,8 @@ signals:
 private:
     void request(const QString& name, const QVariant& handed);
     GameScreen* build(const QString& file, const QString& name, const QVariant& handed);
+    // The screen opens with the keyboard on its first control.
+    void focusFirstControl(GameScreen* screen);
 
     QQmlEngine* m_engine;
     QPointer<QQuickItem> m_host;

@@ -148,6 +148,11 @@ void Translation::setLocale(const QString& code)
             install(probe.filePath());
     }
 
+    // The process's locale follows, so a screen reader asking the game for its language (and
+    // the sorting of typed names) gets the one shown.
+    if (!code.isEmpty())
+        QLocale::setDefault(QLocale(code));
+
     m_engines.removeAll(nullptr);
     for (const auto& e : std::as_const(m_engines)) {
         e->setUiLanguage(code);

@@ -22,8 +22,12 @@ void store(const QString& key, const QVariant& value)
 QVariantList DropMenuController::presets()
 {
     QVariantList out;
+    int n = 0;
     for (const auto& p : menus::kColorPresets)
         out.append(QVariantMap{{"key", QString::fromLatin1(p.key)},
+                               {"name", QCoreApplication::translate("presets", "colour preset %1: %2")
+                                            .arg(++n)
+                                            .arg(QCoreApplication::translate("presets", p.words))},
                                {"states", parseColorText(QString::fromLatin1(p.colors[0]))},
                                {"backdrop", parseColorText(QString::fromLatin1(p.colors[2]))}});
     return out;

@@ -144,7 +144,7 @@ private slots:
         QVERIFY(a11y::press(r.window, "Map colours"));
         QVERIFY(r.runUntil([&] { return r.itemNamed(r.window.contentItem(), "dropMenu"); }));
         r.driver.advance(400);
-        QVERIFY2(a11y::press(r.window, "Colour preset 5"), qPrintable(a11y::names(r.window).join(" | ")));
+        QVERIFY2(a11y::press(r.window, "Colour preset 5: orange and black"), qPrintable(a11y::names(r.window).join(" | ")));
         r.driver.advance(400);
         QVERIFY(r.global.get_setting("settings", "mapStyle") != before);
 

@@ -237,7 +237,7 @@ class TstExplorePlay : public QObject
                 if (m->isVisible() && m->property("enableClose").toBool())
                     again = m;
             QVERIFY(again);
-            QVERIFY(p.pressIn(again, "Colour preset 1"));
+            QVERIFY(p.pressIn(again, "Colour preset 1: sand and sky blue"));
             QCOMPARE(s->polygon("Ohio")->tint(), QColor("#ebd497"));
         } else if (option == "cities") {
             // A city icon on the map: its value banner names its state.
@@ -282,7 +282,7 @@ private slots:
         // The screen's own drop menu is open: a preset recolours the map, its close button hides it.
         QQuickItem* menu = p.named("dropMenu");
         QVERIFY(menu && menu->isVisible());
-        QVERIFY(p.pressIn(menu, "Colour preset 3"));
+        QVERIFY(p.pressIn(menu, "Colour preset 3: yellow and blue"));
         QCOMPARE(s->polygon("Ohio")->tint(), QColor("#fed98e"));
         QVERIFY(p.pressIn(menu, "Close"));
         p.driver.advance(200);

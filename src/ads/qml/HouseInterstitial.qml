@@ -21,10 +21,8 @@ FocusScope {
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    focus: true
-    Component.onCompleted: forceActiveFocus()
-    Keys.onEscapePressed: close()
-    Keys.onBackPressed: close()
+    // The keyboard stays on the advert (its close button) until it ends; Escape and Back end it.
+    FocusTrap { area: ad; onEscapePressed: ad.close() }
 
     Rectangle { anchors.fill: parent; color: "#d9132a38" }
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: function(w) { w.accepted = true } }

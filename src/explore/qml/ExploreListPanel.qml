@@ -10,6 +10,8 @@ ListPanel {
     listBelow: listBox
     chooser: chooser
     property bool sideTab: false
+    // The keyboard comes into the list when it opens (the open button is off while it is open).
+    function focusFirst() { titleTap.forceActiveFocus(Qt.TabFocusReason) }
 
     Rectangle {
         id: listBack
@@ -155,6 +157,7 @@ ListPanel {
                 target: panel.screen
                 function onOptionChanged() { listBox.contentY = 0 }
             }
+
             Column {
                 id: rows
                 width: listBox.width - 8
@@ -165,7 +168,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "states"
                     Repeater {
                         model: panel.screen ? panel.screen.stateRows : []
-                        ExploreRow { required property var modelData; screen: panel.screen; list: "states"; entry: modelData }
+                        ExploreRow { required property var modelData; screen: panel.screen; view: listBox; list: "states"; entry: modelData }
                     }
                 }
                 Column {
@@ -174,7 +177,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "cities"
                     Repeater {
                         model: panel.screen ? panel.screen.cityRows : []
-                        ExploreRow { required property var modelData; screen: panel.screen; list: "cities"; entry: modelData }
+                        ExploreRow { required property var modelData; screen: panel.screen; view: listBox; list: "cities"; entry: modelData }
                     }
                 }
                 Column {
@@ -183,7 +186,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "population"
                     Repeater {
                         model: panel.screen ? panel.screen.populationRows : []
-                        ExploreRow { required property var modelData; screen: panel.screen; list: "population"; entry: modelData }
+                        ExploreRow { required property var modelData; screen: panel.screen; view: listBox; list: "population"; entry: modelData }
                     }
                 }
                 Column {
@@ -192,7 +195,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "territory"
                     Repeater {
                         model: panel.screen ? panel.screen.areaRows : []
-                        ExploreRow { required property var modelData; screen: panel.screen; list: "territory"; entry: modelData }
+                        ExploreRow { required property var modelData; screen: panel.screen; view: listBox; list: "territory"; entry: modelData }
                     }
                 }
             }
@@ -210,6 +213,9 @@ ListPanel {
             color: "#ffffff"
             border.color: "#26000000"
             z: 5
+            // While open it holds the keyboard; the arrows step through the options, Escape
+            // closes it and the keyboard goes back to the title.
+            FocusTrap { area: chooser; active: chooser.visible; arrowKeys: true; onEscapePressed: chooser.visible = false }
             Column {
                 id: options
                 x: 6; y: 6

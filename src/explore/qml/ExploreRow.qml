@@ -8,6 +8,17 @@ Item {
     property ExploreScreen screen
     property string list        // "states", "cities", "population", "territory"
     property var entry          // {key, code, value, bar, frame}
+    // The list it scrolls in.
+    property Flickable view
+    function reveal() {
+        if (!view)
+            return
+        const top = row.mapToItem(view.contentItem, 0, 0).y
+        if (top < view.contentY)
+            view.contentY = Math.max(0, top)
+        else if (top + row.height > view.contentY + view.height)
+            view.contentY = Math.min(view.contentHeight - view.height, top + row.height - view.height)
+    }
     readonly property bool valueRow: list === "population" || list === "territory"
     readonly property string rowName: qsTranslate(list === "cities" ? "cities" : "states", entry.key)
                                       + (list === "cities" ? ", " + entry.code : "")
@@ -93,6 +104,12 @@ Item {
     TapArea {
         id: tap
         anchors.fill: parent
+        // Up and Down step through the rows, and a row the keyboard reaches scrolls into sight.
+        onActiveFocusChanged: if (activeFocus) row.reveal()
+        // Before the map's arrow keys, which pan it.
+        Keys.onShortcutOverride: function(event) { event.accepted = event.key === Qt.Key_Up || event.key === Qt.Key_Down }
+        Keys.onDownPressed: { const n = tap.nextItemInFocusChain(true); if (n) n.forceActiveFocus(Qt.TabFocusReason) }
+        Keys.onUpPressed: { const n = tap.nextItemInFocusChain(false); if (n) n.forceActiveFocus(Qt.BacktabFocusReason) }
         accessibleName: row.rowName + (row.valueRow ? ", " + row.entry.value + (unit.visible ? " " + unit.text : "") : "")
         onTapped: row.screen.pressRow(row.list, row.entry.key)
     }

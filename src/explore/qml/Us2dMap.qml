@@ -156,7 +156,10 @@ ExploreScreen {
                 anchors.fill: parent
                 focusRadius: openList.radius
                 accessibleName: qsTranslate("ui", "open list")
-                onTapped: panel.open()
+                onTapped: { panel.open(); panel.focusFirst() }
+                // Back on once the list has gone: the keyboard returns here if the list had it.
+                onEnabledChanged: if (enabled && (!Window.activeFocusItem || Window.activeFocusItem === Window.contentItem))
+                                      forceActiveFocus(Qt.TabFocusReason)
             }
         }
 

@@ -55,6 +55,8 @@ Rectangle {
     Accessible.name: qsTranslate("ui", "map colours")
 
     DropMenuController { id: ctl }
+    // A menu a button made holds the keyboard until it closes; Escape closes it.
+    FocusTrap { area: menu; active: menu.destroyOnClose && !menu.closing; onEscapePressed: menu.close() }
     OutsidePress {
         box: menu
         enabled: menu.enableClose && !menu.closing
@@ -163,7 +165,7 @@ Rectangle {
                         TapArea {
                             anchors.fill: parent
                             focusRadius: preset.radius
-                            accessibleName: qsTranslate("ui", "colour preset %1").arg(preset.index + 1)
+                            accessibleName: preset.modelData.name
                             onTapped: ctl.choosePreset(preset.index)
                         }
                     }

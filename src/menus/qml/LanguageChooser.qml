@@ -22,6 +22,9 @@ Item {
     ScreenLayout { id: metrics; area: chooser }
 
     LanguageChoice { id: choice; onDone: chooser.close() }
+    // The keyboard stays in the chooser, starts on the language shown and steps through the
+    // rows with the arrows; Escape closes it.
+    FocusTrap { id: trap; area: chooser; arrowKeys: true; onEscapePressed: chooser.close() }
     OutsidePress { box: box; onPressed: chooser.close() }
 
     Rectangle {
@@ -76,6 +79,14 @@ Item {
             onContentHeightChanged: showCurrent()
             onMovementStarted: placed = true
             Component.onCompleted: showCurrent()
+            // A row the keyboard moves to scrolls into sight.
+            function reveal(item: Item) {
+                const top = item.mapToItem(column, 0, 0).y
+                if (top < contentY)
+                    contentY = top
+                else if (top + item.height > contentY + height)
+                    contentY = Math.min(contentHeight - height, top + item.height - height)
+            }
 
             // Shows that the list goes on, and lets a mouse drag it.
             ScrollBar.vertical: ScrollBar {
@@ -114,7 +125,12 @@ Item {
                         readonly property bool picked: choice.picked === row.index
                         // The language the game shows now: marked from the start.
                         readonly property bool current: choice.current === row.index
-                        Component.onCompleted: if (chooser.screen) chooser.screen.addTag(row, "buttonList")
+                        Component.onCompleted: {
+                            if (chooser.screen)
+                                chooser.screen.addTag(row, "buttonList")
+                            if (row.current)
+                                trap.initial = area
+                        }
                         onPickedChanged: if (chooser.screen) {
                             if (picked)
                                 chooser.screen.addTag(row, "pickButton")
@@ -186,6 +202,7 @@ Item {
                             focusRadius: 14
                             accessibleName: row.modelData.name
                             onTapped: choice.choose(row.index)
+                            onActiveFocusChanged: if (activeFocus) rows.reveal(row)
                         }
                     }
                 }
