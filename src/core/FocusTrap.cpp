@@ -1,6 +1,6 @@
 #include "core/FocusTrap.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -67,8 +67,8 @@ void FocusTrap::watch(QQuickWindow* w)
     if (m_window && m_engaged)
         m_window->installEventFilter(this);
     // Window-wide shortcuts (the map's arrow keys) are asked before any key reaches the window.
-    if (m_engaged)
-        qApp->installEventFilter(this);
+    if (m_engaged && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 void FocusTrap::engage()
@@ -102,7 +102,9 @@ void FocusTrap::release()
     m_engaged = false;
     if (m_window)
         m_window->removeEventFilter(this);
-    qApp->removeEventFilter(this);
+    // An overlay may outlive the application object (gone with its window at exit).
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
     QPointer<QQuickItem> back = m_return;
     m_return = nullptr;
     if (!back)
