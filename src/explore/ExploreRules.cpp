@@ -196,4 +196,26 @@ int rowFontFace(int lines)
     return lines <= 1 ? 0 : std::min(lines - 1, 3);
 }
 
+QColor progressColor(progress::Level level)
+{
+    switch (level) {
+    case progress::Level::NeverAsked: return QColor(0xec, 0xe7, 0xda);
+    case progress::Level::OftenMissed: return QColor(0xf0, 0xa0, 0x4b);
+    case progress::Level::MostlyRight: return QColor(0x9d, 0xd3, 0xc8);
+    case progress::Level::Mastered: return QColor(0x4f, 0xae, 0x94);
+    }
+    return {};
+}
+
+const char* progressKey(progress::Level level)
+{
+    switch (level) {
+    case progress::Level::NeverAsked: return "never asked";
+    case progress::Level::OftenMissed: return "often missed";
+    case progress::Level::MostlyRight: return "mostly right";
+    case progress::Level::Mastered: return "mastered";
+    }
+    return "";
+}
+
 }  // namespace fs::explore

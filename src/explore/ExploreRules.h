@@ -6,7 +6,10 @@
 #include <QStringView>
 #include <optional>
 
+#include <QColor>
+
 #include "camera/ZoomRange.h"
+#include "core/Progress.h"
 
 namespace fs {
 struct StateRecord;
@@ -50,6 +53,15 @@ QPointF nameLabelPosition(QPointF centre, double width, double per);
 // holds its end colours beyond [0, 1]).
 inline double populationShade(qint64 pop) { return remap(double(pop), 600000, 39000000, 0, 1); }
 inline double territoryShade(qint64 km) { return remap(double(km), 10000, 1200000, 0, 1); }
+
+// The progress colouring: one colour per class, from pale (never asked) through amber (often
+// missed) to deep teal (mastered); amber and teal stay apart for red-green colour blindness, and
+// clear of the red of a highlighted state.
+QColor progressColor(progress::Level level);
+// The class's translation key ("ui"), in legend order.
+const char* progressKey(progress::Level level);
+inline constexpr progress::Level kProgressLevels[] = {progress::Level::NeverAsked, progress::Level::OftenMissed,
+                                                      progress::Level::MostlyRight, progress::Level::Mastered};
 
 // List bars: targets as a fraction of a full bar (may pass 1), and what the bar shows.
 inline double populationBar(qint64 pop) { return remap(double(pop), 600000, 39000000, 0.1, 1); }

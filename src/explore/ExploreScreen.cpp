@@ -28,6 +28,7 @@ const QString kCities = QStringLiteral("cities");
 const QString kFlags = QStringLiteral("flags");
 const QString kPopulation = QStringLiteral("population");
 const QString kTerritory = QStringLiteral("territory");
+const QString kProgress = QStringLiteral("your progress");
 const QString& kFlagPop = tags::flagPop;
 const QString kNameLabel = QStringLiteral("capitalPlaneName2D");
 const QString& kTextLabel = tags::textLabel;
@@ -104,7 +105,7 @@ void ExploreScreen::buildRows()
 
 QString ExploreScreen::shownList() const
 {
-    if (m_option == kFlags)
+    if (m_option == kFlags || m_option == kProgress)
         return kStates;
     return m_option;
 }
@@ -185,7 +186,7 @@ void ExploreScreen::pressRow(const QString& list, const QString& key)
         flagDetailPopulation(key, QStringLiteral("but"));
     else if (list == kTerritory)
         flagDetailTerritory(key, QStringLiteral("but"));
-    else if (m_option == kStates)
+    else if (m_option == kStates || m_option == kProgress)
         selectCountry(key);
     else if (m_option == kFlags)
         selectFlag(key);
@@ -311,7 +312,7 @@ void ExploreScreen::_on_OptionButtListFlag_item_selected(const QString& option)
     if (!kOptions.contains(option))
         return;
     m_option = option;
-    const bool names = option == kStates;
+    const bool names = option == kStates || option == kProgress;
     const bool city = option == kCities;
     const bool flag = option == kFlags;
     const bool gradient = option == kPopulation || option == kTerritory;
@@ -323,6 +324,8 @@ void ExploreScreen::_on_OptionButtListFlag_item_selected(const QString& option)
     delete m_tapWait.data();  // the block of a tap ends with the option's own rule
     if (gradient)
         option == kPopulation ? colorPopulationMap() : colorTerritoryMap();
+    else if (option == kProgress)
+        colorProgressMap();
     else
         customColorMap();
     if (city)
@@ -425,6 +428,33 @@ void ExploreScreen::colorTerritoryMap()
     colorByGradient(false);
 }
 
+void ExploreScreen::colorProgressMap()
+{
+    const Global* g = Global::instance();
+    QMap<progress::Level, int> counts;
+    for (const StateRecord& r : states().txtJson()) {
+        const progress::Level level = g ? progress::level(progress::total(*g, r.name)) : progress::Level::NeverAsked;
+        counts[level] += 1;
+        const QColor c = explore::progressColor(level);
+        for (StatePolygon* p : polygons(r.name)) {
+            p->stopAnimation();
+            p->setTint(c);
+            p->setModColor(c);
+        }
+    }
+    m_progressLegend.clear();
+    for (progress::Level level : explore::kProgressLevels)
+        m_progressLegend << QVariantMap{{"key", QString::fromLatin1(explore::progressKey(level))},
+                                        {"color", explore::progressColor(level)},
+                                        {"count", counts.value(level)}};
+}
+
+QString ExploreScreen::progressKeyOf(const QString& state) const
+{
+    const Global* g = Global::instance();
+    return QString::fromLatin1(explore::progressKey(g ? progress::level(progress::total(*g, state)) : progress::Level::NeverAsked));
+}
+
 QVariantList ExploreScreen::toVariant(const QList<GradientStop>& s)
 {
     QVariantList out;
@@ -459,7 +489,7 @@ void ExploreScreen::startTapBlock(int ms)
     setCanNotClick(true);
     delete m_tapWait.data();
     m_tapWait = after(ms, [this] {
-        if (m_option == kStates || m_option == kPopulation || m_option == kTerritory)
+        if (m_option == kStates || m_option == kPopulation || m_option == kTerritory || m_option == kProgress)
             setCanNotClick(false);
     });
 }
@@ -476,7 +506,7 @@ void ExploreScreen::colorClickedCountry(const QString& state, int)
         p->setAnimationKey(QStringLiteral("green"), 1, kRed);
         p->play(QStringLiteral("green"));
     }
-    if (m_option == kStates)
+    if (m_option == kStates || m_option == kProgress)
         flagDetail(state, QStringLiteral("map"));
     else if (m_option == kPopulation)
         flagDetailPopulation(state, QStringLiteral("map"));

@@ -76,10 +76,12 @@ class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInte
     Q_PROPERTY(QString pickedRow READ pickedRow NOTIFY pickedRowChanged)
     // How far the population and area bars have grown towards their targets, 0..1.
     Q_PROPERTY(double barGrowth READ barGrowth NOTIFY barGrowthChanged)
+    // The progress colouring's legend, in class order: {key, color, count} (count: states).
+    Q_PROPERTY(QVariantList progressLegend READ progressLegend NOTIFY optionChanged)
     Q_PROPERTY(QString highlighted READ highlighted NOTIFY highlightChanged)
     Q_PROPERTY(bool flightRunning READ flightRunning NOTIFY flightChanged)
 public:
-    static inline const QStringList kOptions{"states", "cities", "flags", "population", "territory"};
+    static inline const QStringList kOptions{"states", "cities", "flags", "population", "territory", "your progress"};
     static constexpr int kTapBlockMs = kExploreTapLockMs;
     // Bars fill in 0.5 s after 0.2 s.
     static constexpr int kBarDelayMs = 200, kBarMs = 500;
@@ -122,6 +124,11 @@ public:
     Q_INVOKABLE void customColorMap() override;
     Q_INVOKABLE void colorMap256() override;
     Q_INVOKABLE void colorPopulationMap();
+    // Each state in the colour of its class of the player's answers, over every mode.
+    Q_INVOKABLE void colorProgressMap();
+    QVariantList progressLegend() const { return m_progressLegend; }
+    // A state's progress class as its translation key ("ui").
+    Q_INVOKABLE QString progressKeyOf(const QString& state) const;
     Q_INVOKABLE void colorTerritoryMap();
     // ClickOnMapOp: the 0.2 s tap block, then picking.
     Q_INVOKABLE void clickOnMap() override;
@@ -215,6 +222,7 @@ private:
     bool m_canNotClick = false;
     bool m_namesOn = true;
     bool m_namesToggleShown = true;
+    QVariantList m_progressLegend;
     QString m_highlighted;
     QColor m_colorFill = QColor(255, 251, 230);
     QList<GradientStop> m_popStops, m_terrStops;

@@ -146,6 +146,9 @@ private slots:
                 });
             }
             QTest::newRow(tag + "explore") << size << "us2dMap" << none;
+            QTest::newRow(tag + "explore, your progress") << size << "us2dMap" << Setup([](QuickFixture& f) {
+                qobject_cast<fs::ExploreScreen*>(f.switcher->current())->_on_OptionButtListFlag_item_selected("your progress");
+            });
             QTest::newRow(tag + "explore, banner open") << size << "us2dMap" << Setup([](QuickFixture& f) {
                 auto* s = qobject_cast<fs::ExploreScreen*>(f.switcher->current());
                 const fs::StateRecord* r = s->record(QStringLiteral("Kansas"));

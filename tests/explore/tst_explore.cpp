@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("flags") << "flags" << "states" << false << false << true << true << false;
         QTest::newRow("population") << "population" << "population" << false << false << false << false << true;
         QTest::newRow("territory") << "territory" << "territory" << false << false << false << false << true;
+        QTest::newRow("your progress") << "your progress" << "states" << true << false << false << false << true;
     }
     void optionSwitch()
     {
@@ -161,6 +162,43 @@ private slots:
         // A map tap on a state does nothing where taps are off.
         tap(centreOf("Kansas"));
         QCOMPARE(bool(banner()), !blocked && option != "flags");
+    }
+
+    // Ohio's record per mode -> its colour on the progress map, and the legend's counts.
+    void progressColouring_data()
+    {
+        using L = fs::progress::Level;
+        auto tally = [](int right, int wrong) { return QVariantMap{{"Ohio", QVariantMap{{"right", right}, {"wrong", wrong}}}}; };
+        QTest::addColumn<QVariantMap>("records");  // mode key -> that mode's record
+        QTest::addColumn<L>("level");
+        QTest::newRow("no record") << QVariantMap{} << L::NeverAsked;
+        QTest::newRow("missed as often as asked") << QVariantMap{{"stateName", tally(2, 2)}} << L::OftenMissed;
+        QTest::newRow("right once") << QVariantMap{{"capitalState", tally(1, 0)}} << L::MostlyRight;
+        QTest::newRow("right three times over two modes")
+            << QVariantMap{{"stateName", tally(1, 0)}, {"flagState", tally(2, 0)}} << L::Mastered;
+    }
+    void progressColouring()
+    {
+        QFETCH(QVariantMap, records);
+        QFETCH(fs::progress::Level, level);
+        f->global.reset_settings();
+        for (auto r = records.begin(); r != records.end(); ++r)
+            f->global.set_setting("progress", r.key(), r.value());
+        s->_on_OptionButtListFlag_item_selected("your progress");
+        QCOMPARE(tint("Ohio"), fs::explore::progressColor(level));
+        QCOMPARE(mod("Ohio"), fs::explore::progressColor(level));
+        QCOMPARE(tint("Utah"), fs::explore::progressColor(fs::progress::Level::NeverAsked));
+        QCOMPARE(s->optionTitle(), "Your Progress");
+        const QVariantList legend = s->progressLegend();
+        QCOMPARE(legend.size(), 4);
+        for (const QVariant& e : legend) {
+            const QVariantMap m = e.toMap();
+            const bool ohios = m.value("key") == fs::explore::progressKey(level);
+            const bool never = m.value("key") == "never asked";
+            QCOMPARE(m.value("count").toInt(), (never ? 49 : 0) + (ohios ? 1 : 0));
+        }
+        QCOMPARE(s->progressKeyOf("Ohio"), QString::fromLatin1(fs::explore::progressKey(level)));
+        f->global.reset_settings();
     }
 
     void gradientColourings()

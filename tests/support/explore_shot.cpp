@@ -9,6 +9,7 @@
 
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
+#include "core/Global.h"
 #include "core/Translation.h"
 #include "data/Fonts.h"
 #include "explore/ExploreScreen.h"
@@ -46,6 +47,18 @@ int main(int argc, char* argv[])
         {"flags", [&](ExploreScreen* s) { s->_on_OptionButtListFlag_item_selected("flags"); zoomOn(s, "Kansas", 3); }},
         {"population", [](ExploreScreen* s) { s->_on_OptionButtListFlag_item_selected("population"); }},
         {"territory", [](ExploreScreen* s) { s->_on_OptionButtListFlag_item_selected("territory"); }},
+        {"progress", [](ExploreScreen* s) {
+             // A player's record after a few games: some states mastered, some often missed.
+             QVariantMap record;
+             const std::pair<const char*, std::pair<int, int>> sample[] = {
+                 {"California", {4, 0}}, {"Texas", {5, 1}}, {"Florida", {3, 0}}, {"New York", {6, 0}},
+                 {"Delaware", {2, 4}}, {"Vermont", {1, 3}}, {"Wyoming", {2, 2}}, {"Idaho", {1, 1}},
+                 {"Ohio", {2, 0}}, {"Utah", {3, 1}}, {"Kansas", {1, 0}}, {"Oregon", {2, 0}}, {"Maine", {4, 1}}, {"Georgia", {1, 0}}};
+             for (const auto& [state, t] : sample)
+                 record.insert(QString::fromLatin1(state), QVariantMap{{"right", t.first}, {"wrong", t.second}});
+             Global::instance()->set_setting("progress", "stateName", record);
+             s->_on_OptionButtListFlag_item_selected("your progress");
+         }},
         {"stateBanner", [&](ExploreScreen* s) { zoomOn(s, "Colorado", 1.6); s->colorClickedCountry("Colorado"); }},
         {"valueBanner", [&](ExploreScreen* s) {
              s->_on_OptionButtListFlag_item_selected("population");

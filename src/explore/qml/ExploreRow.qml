@@ -111,6 +111,7 @@ Item {
         Keys.onDownPressed: { const n = tap.nextItemInFocusChain(true); if (n) n.forceActiveFocus(Qt.TabFocusReason) }
         Keys.onUpPressed: { const n = tap.nextItemInFocusChain(false); if (n) n.forceActiveFocus(Qt.BacktabFocusReason) }
         accessibleName: row.rowName + (row.valueRow ? ", " + row.entry.value + (unit.visible ? " " + unit.text : "") : "")
+                        + (row.screen.optionState === "your progress" ? ", " + qsTranslate("ui", row.screen.progressKeyOf(row.entry.key)) : "")
         onTapped: row.screen.pressRow(row.list, row.entry.key)
     }
 }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
 
-// The explore map: the free map of the fifty states with five list options, the side list and
+// The explore map: the free map of the fifty states with six list options, the side list and
 // its search, detail banners, flag markers, city icons and the big flag.
 ExploreScreen {
     id: root
@@ -161,6 +161,15 @@ ExploreScreen {
                 onEnabledChanged: if (enabled && (!Window.activeFocusItem || Window.activeFocusItem === Window.contentItem))
                                       forceActiveFocus(Qt.TabFocusReason)
             }
+        }
+
+        // The key to the progress colouring, in the corner the zoom buttons leave free.
+        ExploreProgressLegend {
+            objectName: "progressLegend"
+            visible: root.optionState === "your progress"
+            entries: root.progressLegend
+            unit: root.unit
+            anchors { right: parent.right; bottom: parent.bottom; margins: root.margin }
         }
 
         ZoomButtons {
