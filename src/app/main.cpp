@@ -1,11 +1,9 @@
-#include <QtQml/qqmlextensionplugin.h>
-
 #include "app/CommandLine.h"
 #include "app/RunGame.h"
 #include "map/MapPreload.h"
 
-// The QML module is a static plugin; the import has to sit in the program itself.
-Q_IMPORT_QML_PLUGIN(FiftyStatesPlugin)
+// The QML modules are static plugins; their imports have to sit in the program itself.
+#include "app/QmlModules.h"
 
 int main(int argc, char* argv[])
 {

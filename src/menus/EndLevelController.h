@@ -29,6 +29,7 @@ class EndLevelController : public QObject
     // The states it asked that took wrong answers, in the order asked.
     Q_PROPERTY(fs::ReviewList* review READ review CONSTANT)
     Q_PROPERTY(fs::InterAdHandOver* handOver MEMBER m_handOver)
+    Q_MOC_INCLUDE("ads/InterAdHandOver.h")
 public:
     explicit EndLevelController(QObject* parent = nullptr);
 

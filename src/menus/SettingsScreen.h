@@ -50,6 +50,7 @@ class SettingsScreen : public fs::GameScreen, public SetLangFlagOp
     Q_PROPERTY(bool chooserLoaded READ chooserLoaded NOTIFY chooserOpenChanged)
     Q_PROPERTY(QQuickItem* resetLabel READ resetLabel WRITE setResetLabel NOTIFY resetLabelChanged)
     Q_PROPERTY(fs::GameSound* sample READ sample WRITE setSample NOTIFY sampleChanged)
+    Q_MOC_INCLUDE("core/GameSound.h")
     // The press handler's timeline for the tagged buttons (butSett).
     Q_PROPERTY(int rippleGrowMs READ rippleGrowMs CONSTANT)
     Q_PROPERTY(int rippleCollapseAtMs READ rippleCollapseAtMs CONSTANT)

@@ -1,3 +1,1 @@
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(FiftyStatesPlugin)
+#include "app/QmlModules.h"
