@@ -398,6 +398,9 @@ QList<QRectF> QuizScreen::hintKeepClear() const
     }
     if (m_zoomBut && m_zoomBut->isVisible())
         out << m_hintLayer->mapRectFromItem(m_zoomBut, m_zoomBut->boundingRect());
+    // The flag to find stays seen beside the map.
+    if (m_flagAnchor && m_flagAnchor->isVisible())
+        out << m_hintLayer->mapRectFromItem(m_flagAnchor, m_flagAnchor->boundingRect());
     return out;
 }
 

@@ -88,7 +88,7 @@ public:
     // Where the player acted: the pointer, in overlay coordinates cut to whole numbers.
     QPoint pointerOnOverlay() const;
     // What hint pop-ups keep clear of, in the pop-up layer's coordinates: the side bar with its
-    // swollen slots and open strips, and the zoom buttons.
+    // swollen slots and open strips, the zoom buttons and the flag to find.
     QList<QRectF> hintKeepClear() const;
 
     // FlagDetailOp

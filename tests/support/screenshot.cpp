@@ -83,14 +83,21 @@ int main(int argc, char* argv[])
     if (auto* quiz = qobject_cast<fs::QuizScreen*>(f.switcher->current())) {
         fs::QuizCore* core = quiz->core();
         for (int i = p.value("right").toInt(); i > 0 && !core->endGame; --i) {
-            core->checkAnswer(core->countryMain);
+            // As the player answers: a tap on the state where the map is the answer.
+            if (quiz->answersOnMap())
+                quiz->pickState(core->countryMain);
+            else
+                core->checkAnswer(core->countryMain);
             run(i == 1 ? 900 : 400);
         }
         for (int i = p.value("wrong").toInt(); i > 0; --i) {
             // A state not asked and not found yet: it blinks and, with hints on, pops up.
             for (const fs::StateRecord& r : quiz->states().txtJson())
                 if (r.name != core->countryMain && !quiz->hasTag(quiz->polygon(r.name), QStringLiteral("correctCountry"))) {
-                    core->checkAnswer(r.name);
+                    if (quiz->answersOnMap())
+                        quiz->pickState(r.name);
+                    else
+                        core->checkAnswer(r.name);
                     break;
                 }
             run(i == 1 ? 350 : 200);
