@@ -225,8 +225,10 @@ Item {
             x: mode.pictureBeside ? 14 * mode.unit : (mode.width - side) / 2
             y: mode.pictureBeside ? (mode.height - side) / 2 : above + (room - side) / 2
             width: side; height: side
-            sourceSize.width: Math.ceil(side)
-            sourceSize.height: Math.ceil(side)
+            // Decoded once at the largest side a card gives it: a size that followed the layout
+            // decoded the picture again at each step of the menu's first layout.
+            sourceSize.width: Math.ceil(120 * mode.unit)
+            sourceSize.height: Math.ceil(120 * mode.unit)
             source: mode.levelName ? "qrc:/assets/ui/modes/" + mode.levelName + ".png" : ""
             smooth: true
             opacity: 1 - Math.min(1, mode.openness * 1.6)
