@@ -603,10 +603,11 @@ private slots:
         f.frame();
         QVERIFY(find(f, "reviewDetail")->isVisible());
         QCOMPARE(find(f, "reviewMap")->property("state").toString(), expected.first());
-        click(f, find(f, "ButtonReviewMapBack"));
+        QTest::keyClick(&f.window, Qt::Key_Escape);  // the back key: out of the map, onto its row
         f.driver.advance(200);
         f.frame();
         QVERIFY(!find(f, "reviewDetail")->isVisible());
+        QVERIFY(find(f, "review")->isVisible());
         QVERIFY(rows.first()->hasActiveFocus());
         click(f, find(f, "ButtonPractise"));
         QVERIFY(f.runUntil([&] { return f.switcher->currentName() == "statesByName"; }));

@@ -31,9 +31,7 @@ GameScreen {
     }
     function openReview(open) {
         review.visible = open
-        if (open)
-            review.focusFirst()
-        else
+        if (!open)
             reviewButton.forceActiveFocus()
     }
 
@@ -60,6 +58,8 @@ GameScreen {
             contentWidth: width
             contentHeight: Math.max(height, card.height + 2 * metrics.margin)
             boundsBehavior: Flickable.StopAtBounds
+            // Under the review, out of a screen reader's way too.
+            visible: !review.visible
             clip: contentHeight > height
             interactive: contentHeight > height
 

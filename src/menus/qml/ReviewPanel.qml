@@ -32,14 +32,18 @@ Rectangle {
         if (openedFrom)
             openedFrom.forceActiveFocus()
     }
-    // Into the panel without a ring: the next Tab reaches the first row, and a screen reader
-    // reads the heading.
-    function focusFirst() { heading.forceActiveFocus() }
 
     gradient: Gradient {
         GradientStop { position: 0; color: "#9bd6e3" }
         GradientStop { position: 1; color: "#5fa9c1" }
     }
+    // The keyboard stays in the panel while it is up; Escape steps back as the back key does.
+    FocusTrap {
+        area: panel
+        active: panel.visible
+        onEscapePressed: panel.openState !== "" ? panel.closeMap() : panel.closeRequested()
+    }
+
     // Presses never reach the end screen beneath.
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: function(w) { w.accepted = true } }
 
