@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Hra skončila.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Výsledek: %1, %2. Skóre %3, čas %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nový rekord!</translation>
+    </message>
 </context>
 </TS>

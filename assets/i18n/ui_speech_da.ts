@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Spillet er slut.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Resultat: %1, %2. Point %3, tid %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Ny rekord!</translation>
+    </message>
 </context>
 </TS>

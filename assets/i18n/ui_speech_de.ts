@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Das Spiel ist zu Ende.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Ergebnis: %1, %2. Punktzahl %3, Zeit %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Neue Bestleistung!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>The game is over.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Result: %1, %2. Score %3, time %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>New best!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>La partida ha terminado.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Resultado: %1, %2. Puntuación %3, tiempo %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Peli on päättynyt.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Tulos: %1, %2. Pisteet %3, aika %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Uusi ennätys!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>La partie est terminée.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Résultat : %1, %2. Score %3, temps %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nouveau record !</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>A játéknak vége.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Eredmény: %1, %2. Pontszám %3, idő %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Új csúcs!</translation>
+    </message>
 </context>
 </TS>

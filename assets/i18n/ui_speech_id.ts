@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Permainan selesai.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Hasil: %1, %2. Skor %3, waktu %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Rekor baru!</translation>
+    </message>
 </context>
 </TS>

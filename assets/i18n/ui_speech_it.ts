@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>La partita è finita.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Risultato: %1, %2. Punteggio %3, tempo %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nuovo record!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>ゲーム終了です。</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>結果：%1、%2。スコア %3、タイム %4。</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>自己ベスト更新！</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>게임이 끝났습니다.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>결과: %1, %2. 점수 %3, 시간 %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>최고 기록 경신!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Het spel is afgelopen.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Resultaat: %1, %2. Score %3, tijd %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nieuw record!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Gra się skończyła.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Wynik: %1, %2. Punkty %3, czas %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nowy rekord!</translation>
+    </message>
 </context>
 </TS>

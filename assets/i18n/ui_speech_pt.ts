@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>O jogo terminou.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Resultado: %1, %2. Pontuação %3, tempo %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Novo recorde!</translation>
+    </message>
 </context>
 </TS>

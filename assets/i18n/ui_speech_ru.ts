@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Игра окончена.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Результат: %1, %2. Счёт %3, время %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Новый рекорд!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Spelet är slut.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Resultat: %1, %2. Poäng %3, tid %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nytt rekord!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Oyun bitti.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Sonuç: %1, %2. Puan %3, süre %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Yeni rekor!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>Гру закінчено.</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>Результат: %1, %2. Рахунок %3, час %4.</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Новий рекорд!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>The game is over.</source>
         <translation>游戏结束。</translation>
     </message>
+    <message>
+        <source>Result: %1, %2. Score %3, time %4.</source>
+        <translation>结果：%1，%2。得分 %3，用时 %4。</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>新纪录！</translation>
+    </message>
 </context>
 </TS>

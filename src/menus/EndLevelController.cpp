@@ -1,5 +1,6 @@
 #include "menus/EndLevelController.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "ads/InterAdHandOver.h"
@@ -43,6 +44,20 @@ QString EndLevelController::percentText(int value)
 QString EndLevelController::timeText() const
 {
     return menus::timeText(result().timeMs);
+}
+
+QString EndLevelController::spoken() const
+{
+    const LevelResult& r = result();
+    const char* level = r.level.endsWith(QLatin1String("hard")) ? "hard" : "easy";
+    QString text = QCoreApplication::translate("speech", "Result: %1, %2. Score %3, time %4.")
+                       .arg(QCoreApplication::translate("ui", r.title.toUtf8().constData()),
+                            QCoreApplication::translate("ui", level), scoreText(), timeText());
+    if (r.practice)
+        text += QLatin1Char(' ') + QCoreApplication::translate("ui", "practice round");
+    else if (r.newBest)
+        text += QLatin1Char(' ') + QCoreApplication::translate("speech", "New best!");
+    return text;
 }
 
 ReviewList* EndLevelController::review() const

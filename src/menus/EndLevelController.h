@@ -24,6 +24,9 @@ class EndLevelController : public QObject
     Q_PROPERTY(int score READ score CONSTANT)
     Q_PROPERTY(QString timeText READ timeText CONSTANT)
     Q_PROPERTY(bool newBest READ newBest CONSTANT)
+    // The whole result as a screen reader says it on arrival: mode, difficulty, score, time and
+    // the new best when it is one.
+    Q_PROPERTY(QString spoken READ spoken CONSTANT)
     // The level was a practice round (it stored no best).
     Q_PROPERTY(bool practice READ practice CONSTANT)
     // The states it asked that took wrong answers, in the order asked.
@@ -43,6 +46,7 @@ public:
     Q_INVOKABLE static QString percentText(int value);
     QString timeText() const;   // "1:01.2"
     bool newBest() const { return result().newBest; }
+    QString spoken() const;
     bool practice() const { return result().practice; }
     ReviewList* review() const;
 

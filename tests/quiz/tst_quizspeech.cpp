@@ -262,6 +262,39 @@ private slots:
         }
     }
 
+    // The end of a game as a reader hears it on arrival: one text with the mode, the
+    // difficulty, the score, the time and the new best when it is one; the star is no control.
+    void theEndScreenReadsAsAResult_data()
+    {
+        QTest::addColumn<int>("storedBest");
+        QTest::addColumn<int>("wrongFirst");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a first game: a new best") << 0 << 0 << "Result: Flag, Easy. Score 100 %, time %1. New best!";
+        QTest::newRow("below the best") << 100 << 1 << "Result: Flag, Easy. Score 83 %, time %1.";
+    }
+    void theEndScreenReadsAsAResult()
+    {
+        QFETCH(int, storedBest);
+        QFETCH(int, wrongFirst);
+        QFETCH(QString, expected);
+        Play p("flagState");
+        p.f.global.set_setting("player", "scoreDict", QVariantMap{{"us", QVariantMap{{"flagStateeasy", storedBest}}}});
+        for (int i = 0; i < wrongFirst; ++i)
+            QVERIFY(p.answer(p.wrong()));
+        for (int q = 0; q < 5; ++q) {
+            QVERIFY(p.answer(p.asked()));
+            p.run(300);
+        }
+        QVERIFY(p.f.runUntil([&] { return p.f.switcher->currentName() == "endLevel"; }));
+        p.run(300);
+        const QString time = QuickFixture::itemNamed(p.f.window.contentItem(), "timeLine")->property("text").toString().section(' ', -1);
+        QCOMPARE(p.focusName(), expected.arg(time));
+        QCOMPARE(p.focus()->objectName(), QString("scorePoints"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(p.focus())->role(), QAccessible::StaticText);
+        const QStringList buttons = a11y::names(p.f.window);
+        QVERIFY2(!buttons.filter("%").size(), qPrintable(buttons.join(" | ")));
+    }
+
     // What a reader finds is what the screen shows: after 22 won flags the side bar's list has
     // scrolled, and the flags scrolled out of it are not in the accessibility tree.
     void controlsScrolledOutOfTheSideBarLeaveTheTree()

@@ -100,6 +100,12 @@ GameScreen {
                         objectName: "scorePoints"
                         width: layout.cellWidth
                         height: panel.height
+                        // The result as one text: the screen opens with the keyboard here, so a
+                        // reader says it on arrival.
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: result.spoken
+                        Accessible.focusable: true
                         y: root.landscape ? (layout.height - height) / 2 : title.height + layout.spread
 
                         // Counts up to the result while "score" plays; the line reads the result
@@ -186,10 +192,13 @@ GameScreen {
                                     font.pixelSize: Math.round((root.landscape ? 84 : 96) * root.unit)
                                     color: "#f2b134"
                                     transformOrigin: Item.Center   // the emblem turns about its centre
+                                    // A tap plays the star again: a picture for the keyboard and
+                                    // a reader, not a control (the panel says the result).
                                     TapArea {
                                         objectName: "scoreButton"
                                         anchors.fill: parent
-                                        accessibleName: result.scoreText
+                                        activeFocusOnTab: false
+                                        Accessible.ignored: true
                                         onTapped: scorePoints.playScore()
                                     }
                                 }
