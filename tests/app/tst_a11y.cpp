@@ -183,6 +183,29 @@ private slots:
             }
         }
     }
+    // The focus ring shows to a player who moves by keyboard, and not on the control a screen
+    // opens with focused under a finger; a touch or click hides it again.
+    void focusRingFollowsTheKeyboard()
+    {
+        Reader r;
+        r.open("mainMenu");
+        r.driver.advance(800);
+        auto ringShown = [&] {
+            QQuickItem* focused = r.window.activeFocusItem();
+            for (QQuickItem* child : focused ? focused->childItems() : QList<QQuickItem*>{})
+                if (child->property("border").value<QObject*>() && child->z() >= 1000)
+                    return child->isVisible();
+            return false;
+        };
+        QVERIFY(r.window.activeFocusItem());
+        QVERIFY(!ringShown());
+        QTest::keyClick(&r.window, Qt::Key_Tab);
+        r.driver.advance(100);
+        QVERIFY(ringShown());
+        QTest::mouseClick(&r.window, Qt::LeftButton, {}, QPoint(2, r.window.height() / 2));
+        r.driver.advance(100);
+        QVERIFY(!ringShown());
+    }
 };
 
 QTEST_MAIN(TstA11y)

@@ -3,7 +3,8 @@ import FiftyStates
 
 // The input surface of every control. A tap or click, Enter or Space while it has keyboard
 // focus, and a screen reader's press action all arrive as `tapped`, so a keyboard or screen
-// reader player does exactly what a touch does. A ring shows while it has keyboard focus.
+// reader player does exactly what a touch does. A ring shows while it has keyboard focus and
+// the player is using the keyboard.
 MouseArea {
     id: area
 
@@ -37,7 +38,7 @@ MouseArea {
         color: "transparent"
         border.width: 3
         border.color: "#1565c0"
-        visible: area.activeFocus
+        visible: area.activeFocus && Device.keyboardInUse
         z: 1000
     }
 }

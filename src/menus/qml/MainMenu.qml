@@ -68,6 +68,9 @@ GameScreen {
                 width: gameTitle.width
                 text: gameTitle.text
                 elide: gameTitle.elide
+                // Fitted as the title is, or the shadow keeps its full size and shows elided.
+                fontSizeMode: gameTitle.fontSizeMode
+                minimumPixelSize: gameTitle.minimumPixelSize
                 font: gameTitle.font
                 color: "#c8eef6"
             }
