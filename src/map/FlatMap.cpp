@@ -181,65 +181,71 @@ bool FlatMapState::prepare(const QTransform& t, QImage::Format f)
     lastT = t;
     format = f;
     rendered = true;
-    if (!moving) {
-        // At rest the worker paints this view with its margin (unless the last moving picture
-        // already reaches well round it), so a move that starts here has the screen's edges at
-        // once instead of the backdrop there for its first frames.
-        auto standBy = [&] {
-            if (!job || job->image.area() != area || !reachesAhead(job->image, t))
-                startJob(t);
-        };
-        // The picture is exact: the one painted in slices for this view, else one now.
-        if (painting && next.margin() == 0 && next.transform() == t && next.area() == area) {
-            next.paintSome(-1);
-            std::swap(shown, next);
-            painting = restWanted = false;
-        }
-        if (shown.isExact(t, area) && shown.refresh(backdrop, layers)) {
-            standBy();
-            return false;
-        }
+    if (moving)
+        prepareMoving(t);
+    else
+        prepareAtRest(t);
+    return false;
+}
+
+void FlatMapState::prepareAtRest(const QTransform& t)
+{
+    // The picture is exact: the one painted in slices for this view, else one now.
+    if (painting && next.margin() == 0 && next.transform() == t && next.area() == area) {
+        next.paintSome(-1);
+        std::swap(shown, next);
+        painting = restWanted = false;
+    }
+    if (!shown.isExact(t, area) || !shown.refresh(backdrop, layers)) {
         painting = restWanted = false;
         beginPicture(shown, t, 0);
         shown.paintSome(-1);
-        standBy();
-        return false;
     }
+    // The worker paints this view with its margin (unless the last moving picture already
+    // reaches well round it), so a move that starts here has the screen's edges at once instead
+    // of the backdrop there for its first frames.
+    if (!job || job->image.area() != area || !reachesAhead(job->image, t))
+        startJob(t);
+}
+
+void FlatMapState::prepareMoving(const QTransform& t)
+{
     // A view that moved on since its picture at rest was begun: that picture's slices stop. A
     // frame drawn for something else meanwhile leaves them be.
     if (painting && (next.transform() != t || next.area() != area))
         painting = restWanted = false;
     // The last picture moved and scaled, while it covers the screen sharply enough; the next is
     // painted on a worker meanwhile.
-    if (job && job->finished) {
-        std::swap(shown, job->image);
-        keepSpare(std::move(job->image));
-        job.reset();
-    }
+    if (job && job->finished)
+        showJobPicture();
     switch (plan(t)) {
     case Plan::MovedEdges:
         if (!job)
             startJob(t);
-        return false;
+        return;
     case Plan::WaitJob:
         kick();
         job->done.acquire();
-        std::swap(shown, job->image);
-        keepSpare(std::move(job->image));
-        job.reset();
+        showJobPicture();
         break;
     case Plan::Exact:
         beginPicture(shown, t, 0);
         shown.paintSome(-1);
         startJob(t);
-        return false;
+        return;
     case Plan::Moved:
         break;
     }
     const bool current = shown.refresh(backdrop, layers);
     if (!job && (!current || !reachesAhead(shown, t)))
         startJob(t);
-    return false;
+}
+
+void FlatMapState::showJobPicture()
+{
+    std::swap(shown, job->image);
+    keepSpare(std::move(job->image));
+    job.reset();
 }
 
 bool FlatMapState::reachesAhead(const FlatMapImage& image, const QTransform& t) const

@@ -146,6 +146,12 @@ struct FlatMapState
 
     // At render: brings `shown` up to date for t. Returns whether slices are wanted.
     bool prepare(const QTransform& t, QImage::Format f);
+    // At rest: the exact picture, and the worker's with a margin for a move that starts here.
+    void prepareAtRest(const QTransform& t);
+    // On the move: the picture shown by plan(t).
+    void prepareMoving(const QTransform& t);
+    // The worker's finished picture becomes the one shown.
+    void showJobPicture();
     // Between frames: one slice. Returns whether more are wanted; *frame: a frame is wanted.
     bool slice(bool* frame);
     // The view has stopped: paints its exact picture in slices. Returns whether slices are wanted.

@@ -36,10 +36,12 @@ Rgba8 premultiplied(const QColor& c, qreal opacity)
     return {mul(c.red()), mul(c.green()), mul(c.blue()), uchar(a)};
 }
 
-class GpuNode : public QSGGeometryNode
+}  // namespace
+
+class PolygonGpuNode : public QSGGeometryNode
 {
 public:
-    GpuNode() : geometry(TintMaterial::attributes(), 0, 0, QSGGeometry::UnsignedIntType)
+    PolygonGpuNode() : geometry(TintMaterial::attributes(), 0, 0, QSGGeometry::UnsignedIntType)
     {
         geometry.setDrawingMode(QSGGeometry::DrawTriangles);
         setGeometry(&geometry);
@@ -53,9 +55,20 @@ public:
     QSGTexture* texture = nullptr;  // ownTexture, or the window's shared one
 };
 
+// One image node per polygon and copy, in drawing order; a base below full opacity puts its
+// polygons under an opacity node of their own.
+struct PlacedPicture
+{
+    const StatePolygon* polygon;
+    const StateBase* base;
+    int copy;
+    QSGOpacityNode* opacity;
+    QSGImageNode* image;
+};
+
 // A transform node (identity) rather than a plain node: the software renderer places nodes
 // added later by the state it recorded for their parent, and it records none for plain nodes.
-class SoftNode : public QSGTransformNode
+class PolygonSoftNode : public QSGTransformNode
 {
 public:
     struct Texture
@@ -63,18 +76,8 @@ public:
         qint64 image = 0;  // cache key of the picture it was made from
         std::shared_ptr<QSGTexture> texture;
     };
-    // One image node per polygon and copy, in drawing order; a base below full opacity puts
-    // its polygons under an opacity node of their own.
-    struct Placed
-    {
-        const StatePolygon* polygon;
-        const StateBase* base;
-        int copy;
-        QSGOpacityNode* opacity;
-        QSGImageNode* image;
-    };
     QHash<const StatePolygon*, Texture> textures;
-    QList<Placed> placed;
+    QList<PlacedPicture> placed;
     CulledPicturesNode* culled = nullptr;
 
     void clear()
@@ -85,8 +88,6 @@ public:
         culled = nullptr;
     }
 };
-
-}  // namespace
 
 PolygonLayer::PolygonLayer(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -313,7 +314,7 @@ QSGNode* PolygonLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return nullptr;
     }
     const bool soft = usesSoftwarePath();
-    if (old && ((soft && !dynamic_cast<SoftNode*>(old)) || (!soft && !dynamic_cast<GpuNode*>(old)))) {
+    if (old && ((soft && !dynamic_cast<PolygonSoftNode*>(old)) || (!soft && !dynamic_cast<PolygonGpuNode*>(old)))) {
         delete old;
         old = nullptr;
     }
@@ -325,34 +326,88 @@ QSGNode* PolygonLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 
 QSGNode* PolygonLayer::updateGpu(QSGNode* old)
 {
-    auto* node = static_cast<GpuNode*>(old);
+    auto* node = static_cast<PolygonGpuNode*>(old);
     const bool fresh = !node;
     if (fresh)
-        node = new GpuNode;
-    if (fresh || m_imageChanged || !node->texture) {
-        node->ownTexture.reset();
-        node->texture = m_sharedTexture ? MapImages::texture(window(), m_texturePath) : nullptr;
-        if (!node->texture) {
-            node->ownTexture.reset(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps));
-            node->texture = node->ownTexture.get();
-            node->texture->setFiltering(QSGTexture::Linear);
-            node->texture->setMipmapFiltering(QSGTexture::Linear);
-        }
-        node->material.setTexture(node->texture);
-        node->markDirty(QSGNode::DirtyMaterial);
-    }
-    if (!fresh && !m_geomDirty && !m_colorDirty && !m_imageChanged)
-        return node;
+        node = new PolygonGpuNode;
+    if (fresh || m_imageChanged || !node->texture)
+        updateGpuTexture(node);
+    if (fresh || m_geomDirty || m_colorDirty || m_imageChanged)
+        fillGpuGeometry(node);
+    return node;
+}
 
+void PolygonLayer::updateGpuTexture(PolygonGpuNode* node)
+{
+    node->ownTexture.reset();
+    node->texture = m_sharedTexture ? MapImages::texture(window(), m_texturePath) : nullptr;
+    if (!node->texture) {
+        node->ownTexture.reset(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps));
+        node->texture = node->ownTexture.get();
+        node->texture->setFiltering(QSGTexture::Linear);
+        node->texture->setMipmapFiltering(QSGTexture::Linear);
+    }
+    node->material.setTexture(node->texture);
+    node->markDirty(QSGNode::DirtyMaterial);
+}
+
+bool PolygonLayer::drawsRuns(const StatePolygon* p) const
+{
+    // A whole-picture rectangle with known content draws only its content runs.
+    return !m_runs.isEmpty() && showsWholeTexture(p);
+}
+
+namespace {
+// Writes polygons' vertices and indices into the GPU geometry, one after the other.
+struct GpuWriter
+{
+    TintVertex* v;
+    quint32* idx;
+    float su, sv;  // texture pixels to texture coordinates
+    int vi = 0, ii = 0;
+
+    // The polygon as its own triangles.
+    void polygon(const StatePolygon* p, const QPointF& off, const Rgba8& c)
+    {
+        const QPolygonF& pv = p->vert();
+        const QPolygonF& uv = p->uv();
+        const int first = vi;
+        for (int i = 0; i < pv.size(); ++i) {
+            const QPointF t = i < uv.size() ? uv[i] : QPointF();
+            v[vi++] = {float(pv[i].x() + off.x()), float(pv[i].y() + off.y()), float(t.x()) * su,
+                       float(t.y()) * sv, c.r, c.g, c.b, c.a};
+        }
+        for (quint16 t : p->triangles())
+            idx[ii++] = quint32(first + t);
+    }
+    // A whole-picture rectangle as a quad per content run of the picture (size `whole`).
+    void runs(const StatePolygon* p, const QPointF& off, const Rgba8& c, const QList<QRect>& runs, const QSizeF& whole)
+    {
+        const QPolygonF& pv = p->vert();
+        const QPointF o = pv[0] + off;
+        const qreal kx = (pv[1].x() - pv[0].x()) / whole.width();
+        const qreal ky = (pv[3].y() - pv[0].y()) / whole.height();
+        for (const QRect& r : runs) {
+            const int first = vi;
+            const QRectF rf(r);
+            for (const QPointF t : {rf.topLeft(), rf.topRight(), rf.bottomRight(), rf.bottomLeft()})
+                v[vi++] = {float(o.x() + t.x() * kx), float(o.y() + t.y() * ky), float(t.x()) * su,
+                           float(t.y()) * sv, c.r, c.g, c.b, c.a};
+            for (int t : {0, 1, 2, 0, 2, 3})
+                idx[ii++] = quint32(first + t);
+        }
+    }
+};
+}  // namespace
+
+void PolygonLayer::fillGpuGeometry(PolygonGpuNode* node)
+{
     const QList<StateBase*> bs = bases();
     const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
-    const QRectF whole(QPointF(0, 0), QSizeF(m_image.size()));
-    // A whole-picture rectangle with known content draws only its content runs.
-    auto runsOf = [&](const StatePolygon* p) { return !m_runs.isEmpty() && showsWholeTexture(p); };
     int vcount = 0, icount = 0;
     for (StateBase* b : bs)
         for (StatePolygon* p : b->polygons()) {
-            if (runsOf(p)) {
+            if (drawsRuns(p)) {
                 vcount += 4 * int(m_runs.size());
                 icount += 6 * int(m_runs.size());
             } else {
@@ -365,46 +420,23 @@ QSGNode* PolygonLayer::updateGpu(QSGNode* old)
     QSGGeometry& g = node->geometry;
     if (g.vertexCount() != vcount || g.indexCount() != icount)
         g.allocate(vcount, icount);
-    auto* v = static_cast<TintVertex*>(g.vertexData());
-    auto* idx = g.indexDataAsUInt();
-    const float su = 1.0f / float(m_image.width()), sv = 1.0f / float(m_image.height());
-    int vi = 0, ii = 0;
+    GpuWriter w{static_cast<TintVertex*>(g.vertexData()), g.indexDataAsUInt(), 1.0f / float(m_image.width()),
+                1.0f / float(m_image.height())};
+    const QSizeF whole(m_image.size());
     for (int k : ks) {
         const qreal dx = k * m_period;
         for (StateBase* b : bs) {
             const QPointF off = b->position() + QPointF(dx, 0);
             for (StatePolygon* p : b->polygons()) {
                 const Rgba8 c = premultiplied(p->tint(), b->opacity());
-                const QPolygonF& pv = p->vert();
-                const QPolygonF& uv = p->uv();
-                if (runsOf(p)) {
-                    const QPointF o = pv[0] + off;
-                    const qreal kx = (pv[1].x() - pv[0].x()) / whole.width();
-                    const qreal ky = (pv[3].y() - pv[0].y()) / whole.height();
-                    for (const QRect& r : std::as_const(m_runs)) {
-                        const int first = vi;
-                        const QRectF rf(r);
-                        for (const QPointF t : {rf.topLeft(), rf.topRight(), rf.bottomRight(), rf.bottomLeft()})
-                            v[vi++] = {float(o.x() + t.x() * kx), float(o.y() + t.y() * ky), float(t.x()) * su,
-                                       float(t.y()) * sv, c.r, c.g, c.b, c.a};
-                        for (int t : {0, 1, 2, 0, 2, 3})
-                            idx[ii++] = quint32(first + t);
-                    }
-                    continue;
-                }
-                const int first = vi;
-                for (int i = 0; i < pv.size(); ++i) {
-                    const QPointF t = i < uv.size() ? uv[i] : QPointF();
-                    v[vi++] = {float(pv[i].x() + off.x()), float(pv[i].y() + off.y()), float(t.x()) * su,
-                               float(t.y()) * sv, c.r, c.g, c.b, c.a};
-                }
-                for (quint16 t : p->triangles())
-                    idx[ii++] = quint32(first + t);
+                if (drawsRuns(p))
+                    w.runs(p, off, c, m_runs, whole);
+                else
+                    w.polygon(p, off, c);
             }
         }
     }
     node->markDirty(QSGNode::DirtyGeometry);
-    return node;
 }
 
 bool PolygonLayer::showsWholeTexture(const StatePolygon* p) const
@@ -505,38 +537,51 @@ void PolygonLayer::setMoving(bool on)
 
 QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
 {
-    auto* node = static_cast<SoftNode*>(old);
+    auto* node = static_cast<PolygonSoftNode*>(old);
     if (!node)
-        node = new SoftNode;
-    const QList<StateBase*> bs = bases();
-    const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
+        node = new PolygonSoftNode;
     // The painter that the culling node draws with exists only on the software scene graph.
     // Pictures of states are image nodes at rest (a tint change repaints just that state) and
     // painted by runs of tiles while the view moves.
-    const bool culled = m_culling && (isPictureLayer() || m_moving) && drawsInSoftware(window());
-    if (culled) {
-        if (!node->culled) {
-            node->clear();
-            node->textures.clear();
-            node->culled = new CulledPicturesNode(window());
-            node->culled->setFlag(QSGNode::OwnedByParent);
-            node->appendChildNode(node->culled);
-        }
-        node->culled->setPictures(softwarePictures(), m_cover);
-        node->culled->setMoving(m_moving);
+    if (m_culling && (isPictureLayer() || m_moving) && drawsInSoftware(window())) {
+        updateCulledPictures(node);
         return node;
     }
     if (node->culled)
         node->clear();
+    // A texture replaced here stays alive until no node shows it.
+    const QList<std::shared_ptr<QSGTexture>> retired = updateSoftwareTextures(node);
+    const QList<PlacedPicture> want = softwarePlacements(node);
+    if (samePlacements(want, node->placed))
+        moveImageNodes(node);
+    else
+        rebuildImageNodes(node, want);
+    return node;
+}
 
-    // Pictures in their current tints; a texture replaced here stays alive until no node shows it.
+void PolygonLayer::updateCulledPictures(PolygonSoftNode* node)
+{
+    if (!node->culled) {
+        node->clear();
+        node->textures.clear();
+        node->culled = new CulledPicturesNode(window());
+        node->culled->setFlag(QSGNode::OwnedByParent);
+        node->appendChildNode(node->culled);
+    }
+    node->culled->setPictures(softwarePictures(), m_cover);
+    node->culled->setMoving(m_moving);
+}
+
+QList<std::shared_ptr<QSGTexture>> PolygonLayer::updateSoftwareTextures(PolygonSoftNode* node)
+{
+    // Pictures in their current tints.
     QList<std::shared_ptr<QSGTexture>> retired;
     QSet<const StatePolygon*> alive;
-    for (StateBase* b : bs)
+    for (StateBase* b : bases())
         for (StatePolygon* p : b->polygons()) {
             alive.insert(p);
             const QImage img = picture(p);
-            SoftNode::Texture& t = node->textures[p];
+            PolygonSoftNode::Texture& t = node->textures[p];
             if (!t.texture || t.image != img.cacheKey()) {
                 retired << std::move(t.texture);
                 t.image = img.cacheKey();
@@ -551,46 +596,64 @@ QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
             it = node->textures.erase(it);
         }
     }
+    return retired;
+}
 
-    // The same polygons in the same order: update the nodes in place, so the renderer repaints
-    // only what changed (a state whose tint animates, a base that slides).
-    QList<SoftNode::Placed> want;
+QList<PlacedPicture> PolygonLayer::softwarePlacements(const PolygonSoftNode* node) const
+{
+    const QList<StateBase*> bs = bases();
+    const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
+    QList<PlacedPicture> want;
     for (int k : ks)
         for (StateBase* b : bs)
             for (StatePolygon* p : b->polygons())
                 if (node->textures.value(p).texture)
-                    want << SoftNode::Placed{p, b, k, nullptr, nullptr};
-    bool same = want.size() == node->placed.size();
+                    want << PlacedPicture{p, b, k, nullptr, nullptr};
+    return want;
+}
+
+bool PolygonLayer::samePlacements(const QList<PlacedPicture>& want, const QList<PlacedPicture>& have)
+{
+    bool same = want.size() == have.size();
     for (qsizetype i = 0; same && i < want.size(); ++i) {
-        const SoftNode::Placed& w = want[i];
-        const SoftNode::Placed& h = node->placed[i];
+        const PlacedPicture& w = want[i];
+        const PlacedPicture& h = have[i];
         same = w.polygon == h.polygon && w.base == h.base && w.copy == h.copy &&
                (w.base->opacity() < 1) == (h.opacity != nullptr);
     }
+    return same;
+}
+
+QRectF PolygonLayer::placedRect(const PlacedPicture& pl) const
+{
     // Texture coordinates are whole pixels, so the picture is exactly the outline's box
     // (stretched when the outline is larger than its picture).
-    auto rectOf = [this](const SoftNode::Placed& pl) {
-        return pl.polygon->vert().boundingRect().translated(pl.base->position() + QPointF(pl.copy * m_period, 0));
-    };
-    if (same) {
-        for (const SoftNode::Placed& pl : std::as_const(node->placed)) {
-            if (pl.opacity && pl.opacity->opacity() != pl.base->opacity())
-                pl.opacity->setOpacity(pl.base->opacity());
-            QSGTexture* t = node->textures.value(pl.polygon).texture.get();
-            if (pl.image->texture() != t)
-                pl.image->setTexture(t);
-            const QRectF r = rectOf(pl);
-            if (pl.image->rect() != r)
-                pl.image->setRect(r);
-        }
-        return node;
-    }
+    return pl.polygon->vert().boundingRect().translated(pl.base->position() + QPointF(pl.copy * m_period, 0));
+}
 
+void PolygonLayer::moveImageNodes(PolygonSoftNode* node)
+{
+    // The same polygons in the same order: the nodes are updated in place, so the renderer
+    // repaints only what changed (a state whose tint animates, a base that slides).
+    for (const PlacedPicture& pl : std::as_const(node->placed)) {
+        if (pl.opacity && pl.opacity->opacity() != pl.base->opacity())
+            pl.opacity->setOpacity(pl.base->opacity());
+        QSGTexture* t = node->textures.value(pl.polygon).texture.get();
+        if (pl.image->texture() != t)
+            pl.image->setTexture(t);
+        const QRectF r = placedRect(pl);
+        if (pl.image->rect() != r)
+            pl.image->setRect(r);
+    }
+}
+
+void PolygonLayer::rebuildImageNodes(PolygonSoftNode* node, const QList<PlacedPicture>& want)
+{
     node->clear();
     QSGOpacityNode* on = nullptr;
     const StateBase* onBase = nullptr;
     int onCopy = 0;
-    for (SoftNode::Placed pl : std::as_const(want)) {
+    for (PlacedPicture pl : want) {
         QSGNode* parent = node;
         if (pl.base->opacity() < 1) {
             if (!on || onBase != pl.base || onCopy != pl.copy) {
@@ -611,14 +674,13 @@ QSGNode* PolygonLayer::updateSoftware(QSGNode* old)
         in->setOwnsTexture(false);
         in->setFiltering(QSGTexture::Linear);
         const QRectF uvr = pl.polygon->uv().boundingRect().toAlignedRect();
-        in->setRect(rectOf(pl));
+        in->setRect(placedRect(pl));
         in->setSourceRect(QRectF(0, 0, uvr.width(), uvr.height()));
         in->setFlag(QSGNode::OwnedByParent);
         parent->appendChildNode(in);
         pl.image = in;
         node->placed << pl;
     }
-    return node;
 }
 
 }  // namespace fs

@@ -6,12 +6,17 @@
 
 #include "map/StatePolygon.h"
 
+class QSGTexture;
+
 namespace fs {
 
 class PictureMask;
 class CoverGrid;
 struct CulledPicture;
 struct OpaquePart;
+class PolygonGpuNode;
+class PolygonSoftNode;
+struct PlacedPicture;
 
 // A map layer of tinted textured polygons, in map units, repeated every `period` units across
 // the visible range. Its bases (StateBase, each with StatePolygon children) draw in the order
@@ -107,8 +112,21 @@ private:
     void watchPolygon(StatePolygon* p);
     void geometryDirty();
     void colorDirty(StatePolygon* p = nullptr);
+    // The GPU path: one batch of tinted triangles; a texture, then the geometry, as they change.
     QSGNode* updateGpu(QSGNode* old);
+    void updateGpuTexture(PolygonGpuNode* node);
+    void fillGpuGeometry(PolygonGpuNode* node);
+    bool drawsRuns(const StatePolygon* p) const;
+    // The software path: culled tiles of pictures (updateCulledPictures), else one image node
+    // per polygon and copy, moved in place when the same ones show, else made anew.
     QSGNode* updateSoftware(QSGNode* old);
+    void updateCulledPictures(PolygonSoftNode* node);
+    QList<std::shared_ptr<QSGTexture>> updateSoftwareTextures(PolygonSoftNode* node);
+    QList<PlacedPicture> softwarePlacements(const PolygonSoftNode* node) const;
+    static bool samePlacements(const QList<PlacedPicture>& want, const QList<PlacedPicture>& have);
+    QRectF placedRect(const PlacedPicture& pl) const;
+    void moveImageNodes(PolygonSoftNode* node);
+    void rebuildImageNodes(PolygonSoftNode* node, const QList<PlacedPicture>& want);
     bool showsWholeTexture(const StatePolygon* p) const;
     // The software picture of a polygon in its current tint, kept until the tint changes.
     QImage picture(const StatePolygon* p);
