@@ -10,6 +10,7 @@
 #include "camera/CameraFlight.h"
 #include "camera/MapCamera.h"
 #include "camera/ZoomButtonsController.h"
+#include "core/ViewMaker.h"
 #include "core/Navigation.h"
 #include "core/Tags.h"
 #include "core/Global.h"
@@ -218,15 +219,7 @@ void ExploreScreen::onMapReady()
 
 QObject* ExploreScreen::create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props)
 {
-    if (!c || !parent)
-        return nullptr;
-    QQmlContext* ctx = c->creationContext() ? c->creationContext() : qmlContext(this);
-    QObject* o = c->createWithInitialProperties(props, ctx);
-    if (auto* item = qobject_cast<QQuickItem*>(o)) {
-        item->setParentItem(parent);
-        item->setParent(parent);
-    }
-    return o;
+    return parent ? makeView<QObject>(c, parent, this, props) : nullptr;
 }
 
 bool ExploreScreen::childMouseEventFilter(QQuickItem*, QEvent* event)

@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "core/ViewMaker.h"
 #include "core/GameScreen.h"
 #include "quiz/CollectedFlag.h"
 
@@ -12,20 +13,7 @@ FlagBarItem::FlagBarItem(QQuickItem* parent) : QQuickItem(parent) {}
 
 QObject* FlagBarItem::create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props)
 {
-    if (!c)
-        return nullptr;
-    QQmlContext* ctx = c->creationContext() ? c->creationContext() : qmlContext(this);
-    QObject* o = c->beginCreate(ctx);
-    if (!o)
-        return nullptr;
-    for (auto it = props.constBegin(); it != props.constEnd(); ++it)
-        o->setProperty(it.key().toUtf8().constData(), it.value());
-    if (auto* item = qobject_cast<QQuickItem*>(o)) {
-        item->setParentItem(parent);
-        item->setParent(parent);
-    }
-    c->completeCreate();
-    return o;
+    return makeView<QObject>(c, parent, this, props);
 }
 
 CollectedFlagItem* FlagBarItem::moveFlag(const QString& state, const QString& capital, const QString& code, QPoint start)

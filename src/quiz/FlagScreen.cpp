@@ -2,6 +2,7 @@
 
 #include <QQmlContext>
 
+#include "core/ViewMaker.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
 #include "quiz/FlagShow.h"
@@ -22,16 +23,9 @@ void FlagScreen::flagShow(const QString& state)
     QQuickItem* anchor = flagAnchor();
     if (!r || !m_component || !anchor)
         return;
-    QQmlContext* ctx = m_component->creationContext() ? m_component->creationContext() : qmlContext(this);
-    QObject* o = m_component->beginCreate(ctx);
-    auto* flag = qobject_cast<FlagShowItem*>(o);
-    if (!flag) {
-        delete o;
+    auto* flag = makeView<FlagShowItem>(m_component, anchor, this);
+    if (!flag)
         return;
-    }
-    flag->setParentItem(anchor);
-    flag->setParent(anchor);
-    m_component->completeCreate();
     addTag(flag, kFlagShow);
     flag->setFlag(state, r->postal);
     // Once a frame has laid the picture out, the shadow goes under it and the entrance plays.

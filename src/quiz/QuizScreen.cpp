@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ads/InterAdHandOver.h"
+#include "core/ViewMaker.h"
 #include "core/Navigation.h"
 #include "camera/MapCamera.h"
 #include "core/Global.h"
@@ -413,21 +414,15 @@ void QuizScreen::showHintFlag(const QString& state)
     if (!r || !m_hintComponent || !m_hintLayer)
         return;
     const QPoint at = actionPoint(state);
-    QQmlContext* ctx = m_hintComponent->creationContext() ? m_hintComponent->creationContext() : qmlContext(this);
-    QObject* o = m_hintComponent->beginCreate(ctx);
-    auto* pop = qobject_cast<HintFlagItem*>(o);
-    if (!pop) {
-        delete o;
+    auto* pop = makeView<HintFlagItem>(m_hintComponent, m_hintLayer, this, {}, [&](HintFlagItem* pop) {
+        pop->setPosition(at);
+        pop->setScale(HintFlagItem::kScale * unit());
+        const QRectF layer = m_hintLayer->boundingRect();
+        const QRectF free = m_hintArea ? m_hintLayer->mapRectFromItem(m_hintArea, m_hintArea->boundingRect()).intersected(layer) : layer;
+        pop->setPlacement(free, hintKeepClear(), hintKeepsSeen(state));
+    });
+    if (!pop)
         return;
-    }
-    pop->setParentItem(m_hintLayer);
-    pop->setParent(m_hintLayer);
-    pop->setPosition(at);
-    pop->setScale(HintFlagItem::kScale * unit());
-    const QRectF layer = m_hintLayer->boundingRect();
-    const QRectF free = m_hintArea ? m_hintLayer->mapRectFromItem(m_hintArea, m_hintArea->boundingRect()).intersected(layer) : layer;
-    pop->setPlacement(free, hintKeepClear(), hintKeepsSeen(state));
-    m_hintComponent->completeCreate();
     pop->countrL = state;
     pop->capL = r->cap;
     pop->flagTex = r->postal.toLower();
