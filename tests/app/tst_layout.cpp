@@ -470,6 +470,16 @@ private slots:
             QQuickItem* question = findIn(screen, "labName");
             if (question->property("lineCount").toInt() == 1)
                 QCOMPARE(question->property("font").value<QFont>().pixelSize(), qRound(40 * unit));
+            // The states framed again in the new room, clear of the side bar's column.
+            auto* quiz = qobject_cast<fs::QuizScreen*>(screen);
+            QQuickItem* input = findIn(screen, "cameraInput");
+            const QRectF room = input->mapRectToScene(input->property("framedArea").toRectF());
+            QRectF states;
+            for (const fs::StateRecord& r : quiz->states().txtJson())
+                states |= quiz->overlay()->mapRectToScene(quiz->stateBoxOnScreen(r.name));
+            QVERIFY2(room.adjusted(-1, -1, 1, 1).contains(states) && !states.intersects(sceneRect(findIn(screen, "barColumn"))),
+                     qPrintable(QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height()) + QDebug::toString(states)
+                                + " in " + QDebug::toString(room)));
             for (const char* name : {"question", "timePanel", "controlBar", "zoomBut", "buttonBack"}) {
                 QQuickItem* part = findIn(screen, name);
                 QVERIFY2(part && shown(part), name);
