@@ -33,17 +33,19 @@ void addQtOptions(QCommandLineParser& parser)
 
 std::optional<int> readCommandLine(int argc, char* argv[])
 {
-    // A core application decodes the arguments as Qt does and names the program in the usage
-    // line; it needs no display. Its first argument is the bare program name, so the usage line
-    // reads the same however the game was started.
+    // The arguments decoded as Qt does, the first one the bare program name, so the usage line
+    // reads the same however the game was started. No application object is made for a game
+    // that goes on to start: one made and gone before the game's own takes Qt's accessibility
+    // with it, and a screen reader then finds no window at all.
     const QByteArray program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit()
                                         : QByteArrayLiteral("fifty-states");
     std::vector<char*> args(argv, argv + argc);
     if (args.empty())
         args.push_back(nullptr);
     args[0] = const_cast<char*>(program.constData());
-    int count = int(args.size());
-    QCoreApplication app(count, args.data());
+    QStringList arguments;
+    for (char* a : args)
+        arguments << QString::fromLocal8Bit(a);
     setAppIdentity();
 
     QCommandLineParser parser;
@@ -61,12 +63,15 @@ std::optional<int> readCommandLine(int argc, char* argv[])
     addQtOptions(parser);
 
     const QString name = QString::fromLocal8Bit(program);
-    if (!parser.parse(QCoreApplication::arguments())) {
+    if (!parser.parse(arguments)) {
         fprintf(stderr, "%s: %s Try '%s --help'.\n", qPrintable(name), qPrintable(parser.errorText()),
                 qPrintable(name));
         return 2;
     }
     if (parser.isSet(help)) {
+        // The usage line names the program of the running application; the process ends here.
+        int count = int(args.size());
+        QCoreApplication app(count, args.data());
         fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }

@@ -156,6 +156,19 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
     }
 
+    // The program's own start, command line first, leaves the game's window and controls in the
+    // tree a screen reader walks (an application object made and gone before the game's took
+    // the whole tree away).
+    void aReaderFindsTheGameAsMainStartsIt()
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral(FS_HELPER_DIR "/helper_readerstart"), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+    }
+
     // One game per settings folder: the real program, started beside a running game, asks it
     // for its window and ends; a game of another home is not held up; the lock goes with its game.
     void secondStartRaisesTheFirstAndEnds()
