@@ -38,12 +38,6 @@ const QString kCityIconTag = QStringLiteral("cityIcon");
 const QString& kCapitalIconTag = tags::capitalIcon;
 const QColor kRed = QColor::fromRgbF(1, 0, 0);
 
-QVariantMap row(const QString& key, const QString& code = {}, const QString& value = {}, double bar = 0,
-                const QRect& frame = {})
-{
-    return {{"key", key}, {"code", code}, {"value", value}, {"bar", bar}, {"frame", frame}};
-}
-
 // The state's full-size flag picture and its width / height.
 QUrl flagPicture(const QString& code, double* ratio)
 {
@@ -91,17 +85,17 @@ void ExploreScreen::buildRows()
 {
     const QList<StateRecord>& all = states().txtJson();
     for (const StateRecord& r : all)
-        m_stateRows << row(r.name, r.postal.toLower(), {}, 0, m_flagSheet.frame(r.postal.toLower()).rect());
+        m_stateRows->append({r.name, r.postal.toLower(), {}, 0, m_flagSheet.frame(r.postal.toLower()).rect()});
     for (const QString& s : explore::populationOrder(all)) {
         const StateRecord* r = record(s);
-        m_popRows << row(s, {}, explore::digitConvert(r->pop), explore::populationBar(r->pop));
+        m_popRows->append({s, {}, explore::digitConvert(r->pop), explore::populationBar(r->pop), {}});
     }
     for (const QString& s : explore::areaOrder(all)) {
         const StateRecord* r = record(s);
-        m_areaRows << row(s, {}, explore::digitConvert(r->km), explore::territoryBar(r->km));
+        m_areaRows->append({s, {}, explore::digitConvert(r->km), explore::territoryBar(r->km), {}});
     }
     for (const QString& c : explore::cityOrder(m_cities.usCityJson()))
-        m_cityRows << row(c, explore::cityRowCode(*m_cities.find(c), all));
+        m_cityRows->append({c, explore::cityRowCode(*m_cities.find(c), all), {}, 0, {}});
 }
 
 QString ExploreScreen::shownList() const
@@ -145,15 +139,21 @@ void ExploreScreen::refilter()
 {
     m_hidden.clear();
     const QString list = shownList();
-    const QVariantList& rows = list == kCities ? m_cityRows
-        : list == kPopulation                  ? m_popRows
-        : list == kTerritory                   ? m_areaRows
-                                               : m_stateRows;
-    for (const QVariant& v : rows) {
-        const QString key = v.toMap().value("key").toString();
-        if (!explore::searchMatches(rowName(list, key), m_search))
+    ExploreRowModel* shown = list == kCities ? m_cityRows
+        : list == kPopulation               ? m_popRows
+        : list == kTerritory                ? m_areaRows
+                                            : m_stateRows;
+    QSet<QString> hidden;
+    for (qsizetype i = 0; i < shown->size(); ++i) {
+        const QString& key = shown->at(i).key;
+        if (!explore::searchMatches(rowName(list, key), m_search)) {
             m_hidden.insert(key, true);
+            hidden.insert(key);
+        }
     }
+    // The other lists show every row when they come back (the search is cleared on a switch).
+    for (ExploreRowModel* m : {m_stateRows, m_popRows, m_areaRows, m_cityRows})
+        m->setHidden(m == shown ? hidden : QSet<QString>());
     emit searchChanged();
 }
 

@@ -14,6 +14,7 @@
 #include "core/ScreenOps.h"
 #include "data/CityTable.h"
 #include "data/FlagSheets.h"
+#include "explore/ExploreRowModel.h"
 #include "explore/ListPanel.h"
 #include "camera/MapScreen.h"
 
@@ -64,14 +65,13 @@ class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInte
     // (ScreenLayout.scale of the safe area).
     Q_PROPERTY(qreal unit READ unit WRITE setUnit NOTIFY unitChanged)
     Q_PROPERTY(QObject* handOverElement MEMBER m_handOver NOTIFY partsChanged)
-    // List content: rows as {key, code, value, bar, frame}; built once, in the lists' orders.
-    Q_PROPERTY(QVariantList stateRows READ stateRows CONSTANT)
-    Q_PROPERTY(QVariantList populationRows READ populationRows CONSTANT)
-    Q_PROPERTY(QVariantList areaRows READ areaRows CONSTANT)
-    Q_PROPERTY(QVariantList cityRows READ cityRows CONSTANT)
-    // Search: the field's text, and the keys of the current list that it hides.
+    // The lists, built once in their orders; the shown one's rows carry what the search hides.
+    Q_PROPERTY(fs::ExploreRowModel* stateRows READ stateRowModel CONSTANT)
+    Q_PROPERTY(fs::ExploreRowModel* populationRows READ populationRowModel CONSTANT)
+    Q_PROPERTY(fs::ExploreRowModel* areaRows READ areaRowModel CONSTANT)
+    Q_PROPERTY(fs::ExploreRowModel* cityRows READ cityRowModel CONSTANT)
+    // Search: the field's text.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
-    Q_PROPERTY(QVariantMap hiddenRows READ hiddenRows NOTIFY searchChanged)
     // "list/key" of the one row that carries the selection mark.
     Q_PROPERTY(QString pickedRow READ pickedRow NOTIFY pickedRowChanged)
     // How far the population and area bars have grown towards their targets, 0..1.
@@ -103,12 +103,14 @@ public:
     qreal unit() const { return m_unit; }
     void setUnit(qreal unit);
 
-    QVariantList stateRows() const { return m_stateRows; }
-    QVariantList populationRows() const { return m_popRows; }
-    QVariantList areaRows() const { return m_areaRows; }
-    QVariantList cityRows() const { return m_cityRows; }
+    ExploreRowModel* stateRowModel() const { return m_stateRows; }
+    ExploreRowModel* populationRowModel() const { return m_popRows; }
+    ExploreRowModel* areaRowModel() const { return m_areaRows; }
+    ExploreRowModel* cityRowModel() const { return m_cityRows; }
+    const ExploreRowModel& cityRows() const { return *m_cityRows; }
     QString searchText() const { return m_search; }
     void setSearchText(const QString& t);
+    // The keys of the shown list that the search hides.
     QVariantMap hiddenRows() const { return m_hidden; }
     QString pickedRow() const { return m_pickedRow; }
     double barGrowth() const { return m_barGrowth; }
@@ -226,7 +228,10 @@ private:
     QString m_highlighted;
     QColor m_colorFill = QColor(255, 251, 230);
     QList<GradientStop> m_popStops, m_terrStops;
-    QVariantList m_stateRows, m_popRows, m_areaRows, m_cityRows;
+    ExploreRowModel* m_stateRows = new ExploreRowModel(this);
+    ExploreRowModel* m_popRows = new ExploreRowModel(this);
+    ExploreRowModel* m_areaRows = new ExploreRowModel(this);
+    ExploreRowModel* m_cityRows = new ExploreRowModel(this);
     QString m_search;
     QVariantMap m_hidden;
     QString m_pickedRow;

@@ -216,6 +216,10 @@ class TstExplorePlay : public QObject
             for (char c : QByteArray("new"))
                 QTest::keyClick(&p.window, c);
             QCOMPARE(a11y::names(p.window, list), (QStringList{"New Hampshire", "New Jersey", "New Mexico", "New York"}));
+            // A shorter text brings rows back, in their places.
+            QTest::keyClick(&p.window, Qt::Key_Backspace);
+            QCOMPARE(a11y::names(p.window, list),
+                     (QStringList{"Nebraska", "Nevada", "New Hampshire", "New Jersey", "New Mexico", "New York"}));
             // The tabs: the guide, then the list again.
             QVERIFY(p.pressIn(panel, "Guide", QAccessible::PageTab));
             QVERIFY(p.named("sideBox")->isVisible());

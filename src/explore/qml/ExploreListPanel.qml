@@ -168,7 +168,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "states"
                     Repeater {
                         model: panel.screen ? panel.screen.stateRows : []
-                        ExploreRow { required property var modelData; screen: panel.screen; view: listBox; list: "states"; entry: modelData }
+                        ExploreRow { screen: panel.screen; view: listBox; list: "states" }
                     }
                 }
                 Column {
@@ -177,7 +177,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "cities"
                     Repeater {
                         model: panel.screen ? panel.screen.cityRows : []
-                        ExploreRow { required property var modelData; screen: panel.screen; view: listBox; list: "cities"; entry: modelData }
+                        ExploreRow { screen: panel.screen; view: listBox; list: "cities" }
                     }
                 }
                 Column {
@@ -186,7 +186,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "population"
                     Repeater {
                         model: panel.screen ? panel.screen.populationRows : []
-                        ExploreRow { required property var modelData; screen: panel.screen; view: listBox; list: "population"; entry: modelData }
+                        ExploreRow { screen: panel.screen; view: listBox; list: "population" }
                     }
                 }
                 Column {
@@ -195,7 +195,7 @@ ListPanel {
                     visible: panel.screen && panel.screen.shownList === "territory"
                     Repeater {
                         model: panel.screen ? panel.screen.areaRows : []
-                        ExploreRow { required property var modelData; screen: panel.screen; view: listBox; list: "territory"; entry: modelData }
+                        ExploreRow { screen: panel.screen; view: listBox; list: "territory" }
                     }
                 }
             }

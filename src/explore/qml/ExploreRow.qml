@@ -7,7 +7,13 @@ Item {
     id: row
     property ExploreScreen screen
     property string list        // "states", "cities", "population", "territory"
-    property var entry          // {key, code, value, bar, frame}
+    // The row's roles of its list's model.
+    required property string key
+    required property string code
+    required property string value
+    required property real bar
+    required property rect frame
+    required property bool hidden
     // The list it scrolls in.
     property Flickable view
     function reveal() {
@@ -20,21 +26,21 @@ Item {
             view.contentY = Math.min(view.contentHeight - view.height, top + row.height - view.height)
     }
     readonly property bool valueRow: list === "population" || list === "territory"
-    readonly property string rowName: qsTranslate(list === "cities" ? "cities" : "states", entry.key)
-                                      + (list === "cities" ? ", " + entry.code : "")
+    readonly property string rowName: qsTranslate(list === "cities" ? "cities" : "states", row.key)
+                                      + (list === "cities" ? ", " + row.code : "")
     width: parent ? parent.width : 300
     height: Math.max(50, name.implicitHeight + 12)
-    visible: !screen.hiddenRows[entry.key]
+    visible: !hidden
 
     Rectangle {
         anchors.fill: parent
         anchors.margins: 2
         radius: 10
-        color: tap.pressed ? "#d8e6ea" : (row.screen.pickedRow === row.list + "/" + row.entry.key ? "#e4f1ec" : "transparent")
+        color: tap.pressed ? "#d8e6ea" : (row.screen.pickedRow === row.list + "/" + row.key ? "#e4f1ec" : "transparent")
     }
     Rectangle {
         objectName: "selectionMark"
-        visible: row.screen.pickedRow === row.list + "/" + row.entry.key
+        visible: row.screen.pickedRow === row.list + "/" + row.key
         x: 4; width: 5; radius: 2
         anchors { top: parent.top; bottom: parent.bottom; margins: 8 }
         color: "#23936a"
@@ -44,9 +50,9 @@ Item {
         visible: row.list === "states"
         x: 14
         y: (50 - height) / 2
-        width: row.entry.frame.width * 0.25
-        height: row.entry.frame.height * 0.25
-        source: visible ? FlagAtlas.stateFlag(row.entry.code) : ""
+        width: row.frame.width * 0.25
+        height: row.frame.height * 0.25
+        source: visible ? FlagAtlas.stateFlag(row.code) : ""
         smooth: true
         mipmap: true
     }
@@ -66,20 +72,20 @@ Item {
         Component.onCompleted: row.screen.deferred(function() { row.screen.fitRow(name) })
     }
     Text {
-        id: value
+        id: valueText
         visible: row.valueRow
-        anchors { right: unit.visible ? unit.left : parent.right; rightMargin: unit.visible ? 6 : 14 }
+        anchors { right: unitText.visible ? unitText.left : parent.right; rightMargin: unitText.visible ? 6 : 14 }
         y: 6
-        text: row.entry.value
+        text: row.value
         font.family: GameFonts.text
         font.bold: true
         font.pixelSize: 18
         color: "#2f4f5f"
     }
     Text {
-        id: unit
+        id: unitText
         visible: row.list === "territory"
-        anchors { right: parent.right; rightMargin: 14; baseline: value.baseline }
+        anchors { right: parent.right; rightMargin: 14; baseline: valueText.baseline }
         text: qsTranslate("ui", "km\u00b2")
         font.family: GameFonts.text
         font.pixelSize: 15
@@ -97,7 +103,7 @@ Item {
             objectName: "bar"
             height: parent.height
             radius: 5
-            width: parent.width * Math.min(1, row.entry.bar) * row.screen.barGrowth
+            width: parent.width * Math.min(1, row.bar) * row.screen.barGrowth
             color: row.list === "population" ? "#1aace8" : "#23936a"
         }
     }
@@ -110,8 +116,8 @@ Item {
         Keys.onShortcutOverride: function(event) { event.accepted = event.key === Qt.Key_Up || event.key === Qt.Key_Down }
         Keys.onDownPressed: { const n = tap.nextItemInFocusChain(true); if (n) n.forceActiveFocus(Qt.TabFocusReason) }
         Keys.onUpPressed: { const n = tap.nextItemInFocusChain(false); if (n) n.forceActiveFocus(Qt.BacktabFocusReason) }
-        accessibleName: row.rowName + (row.valueRow ? ", " + row.entry.value + (unit.visible ? " " + unit.text : "") : "")
-                        + (row.screen.optionState === "your progress" ? ", " + qsTranslate("ui", row.screen.progressKeyOf(row.entry.key)) : "")
-        onTapped: row.screen.pressRow(row.list, row.entry.key)
+        accessibleName: row.rowName + (row.valueRow ? ", " + row.value + (unitText.visible ? " " + unitText.text : "") : "")
+                        + (row.screen.optionState === "your progress" ? ", " + qsTranslate("ui", row.screen.progressKeyOf(row.key)) : "")
+        onTapped: row.screen.pressRow(row.list, row.key)
     }
 }
