@@ -58,6 +58,14 @@ void MapCursor::setItem(QQuickItem* item)
     emit itemChanged();
 }
 
+void MapCursor::setAnnouncer(QQuickItem* item)
+{
+    if (item == m_announcer)
+        return;
+    m_announcer = item;
+    emit itemChanged();
+}
+
 QString MapCursor::name() const
 {
     return m_state.isEmpty() ? QString() : QCoreApplication::translate("states", m_state.toUtf8().constData());
@@ -86,6 +94,10 @@ void MapCursor::setState(const QString& state)
         QAccessible::updateAccessibility(&named);
         QAccessibleEvent focus(m_item, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
+    }
+    if (moved && m_announcer && !m_state.isEmpty() && m_item && m_item->hasActiveFocus()) {
+        m_announcer->setVisible(false);
+        m_announcer->setVisible(true);
     }
 }
 

@@ -26,6 +26,9 @@ class MapCursor : public QObject
     // The state's outline in map units, on the copy of the map nearest the view.
     Q_PROPERTY(QList<QPointF> outline READ outline NOTIFY changed)
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
+    // A hidden notification named after the cursor's state, shown anew at every move: a reader
+    // does not speak a new name of the element that keeps the focus, but speaks a notification.
+    Q_PROPERTY(QQuickItem* announcer READ announcer WRITE setAnnouncer NOTIFY itemChanged)
 
 public:
     explicit MapCursor(MapScreen* screen);
@@ -36,6 +39,8 @@ public:
     QList<QPointF> outline() const { return m_outline; }
     QQuickItem* item() const { return m_item; }
     void setItem(QQuickItem* item);
+    QQuickItem* announcer() const { return m_announcer; }
+    void setAnnouncer(QQuickItem* item);
 
     // Moves to the neighbouring state in a direction; the first move starts at the state
     // nearest the middle of the view.
@@ -62,6 +67,7 @@ private:
     MapScreen* m_screen;
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_announcer;
     QString m_state;
     QList<QPointF> m_outline;
 };

@@ -129,6 +129,11 @@ private slots:
             QVERIFY(focus && focus->objectName() == "mapCursor");
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(focus);
             QCOMPARE(i->text(QAccessible::Name), QCoreApplication::translate("states", state.toUtf8().constData()));
+            // A reader does not speak a new name of the focused element: each move is also told
+            // by a notification that is shown anew.
+            QQuickItem* told = QuickFixture::itemNamed(q.screen, "mapCursorAnnouncer");
+            QVERIFY(told && told->isVisible());
+            QCOMPARE(QAccessible::queryAccessibleInterface(told)->text(QAccessible::Name), i->text(QAccessible::Name));
             if (const QString dir = qEnvironmentVariable("FS_SHOT_DIR"); !dir.isEmpty() && round == 1)
                 q.f.frame().save(dir + "/keyboard_cursor_" + mode + ".png");
             q.enter();

@@ -413,13 +413,26 @@ QuizChromeBase {
             width: 1
             height: 1
             activeFocusOnTab: true
-            Component.onCompleted: if (root.cursor) root.cursor.item = cursorFocus
+            Component.onCompleted: if (root.cursor) {
+                root.cursor.item = cursorFocus
+                root.cursor.announcer = cursorAnnouncer
+            }
             onActiveFocusChanged: if (activeFocus && root.cursor && root.cursor.state.length === 0) root.cursor.step(0, 0)
             Accessible.role: Accessible.Button
             Accessible.focusable: true
             Accessible.name: root.cursor && root.cursor.name.length > 0 ? root.cursor.name : qsTranslate("ui", "map cursor")
             Accessible.description: qsTranslate("ui", "map cursor")
             Accessible.onPressAction: if (root.cursor) root.cursor.answer()
+
+            Item {
+                id: cursorAnnouncer
+                objectName: "mapCursorAnnouncer"
+                width: 1
+                height: 1
+                visible: false
+                Accessible.role: Accessible.Notification
+                Accessible.name: cursorFocus.Accessible.name
+            }
         }
 
         // Hint pop-ups open here, over everything else.
