@@ -16,6 +16,7 @@
 #include "core/Global.h"
 #include "explore/DetailBanner.h"
 #include "explore/ExploreMarkers.h"
+#include "explore/ExploreLists.h"
 #include "explore/ExploreRules.h"
 #include "explore/ExploreText.h"
 #include "explore/ListPanel.h"
@@ -74,29 +75,12 @@ ExploreScreen::ExploreScreen(QQuickItem* parent) : MapScreen(parent)
     setFiltersChildMouseEvents(true);
     setStyleVariant(StyleVariant::Explore);
     setExplorePicking(true);
-    buildRows();
+    m_lists = new ExploreLists(states(), m_cities, m_flagSheet, this);
 }
 
 ExploreScreen::~ExploreScreen() = default;
 
 // --- lists ----------------------------------------------------------------------------------------
-
-void ExploreScreen::buildRows()
-{
-    const QList<StateRecord>& all = states().txtJson();
-    for (const StateRecord& r : all)
-        m_stateRows->append({r.name, r.postal.toLower(), {}, 0, m_flagSheet.frame(r.postal.toLower()).rect()});
-    for (const QString& s : explore::populationOrder(all)) {
-        const StateRecord* r = record(s);
-        m_popRows->append({s, {}, explore::digitConvert(r->pop), explore::populationBar(r->pop), {}});
-    }
-    for (const QString& s : explore::areaOrder(all)) {
-        const StateRecord* r = record(s);
-        m_areaRows->append({s, {}, explore::digitConvert(r->km), explore::territoryBar(r->km), {}});
-    }
-    for (const QString& c : explore::cityOrder(m_cities.usCityJson()))
-        m_cityRows->append({c, explore::cityRowCode(*m_cities.find(c), all), {}, 0, {}});
-}
 
 QString ExploreScreen::shownList() const
 {
@@ -119,42 +103,6 @@ QUrl ExploreScreen::screenPart(const QString& file) const
 QString ExploreScreen::titleOf(const QString& option) const
 {
     return explore::titleCase(QCoreApplication::translate("ui", option.toUtf8().constData()));
-}
-
-QString ExploreScreen::rowName(const QString& list, const QString& key)
-{
-    const char* context = list == kCities ? "cities" : "states";
-    return QCoreApplication::translate(context, key.toUtf8().constData());
-}
-
-void ExploreScreen::setSearchText(const QString& t)
-{
-    if (t == m_search)
-        return;
-    m_search = t;
-    refilter();
-}
-
-void ExploreScreen::refilter()
-{
-    m_hidden.clear();
-    const QString list = shownList();
-    ExploreRowModel* shown = list == kCities ? m_cityRows
-        : list == kPopulation               ? m_popRows
-        : list == kTerritory                ? m_areaRows
-                                            : m_stateRows;
-    QSet<QString> hidden;
-    for (qsizetype i = 0; i < shown->size(); ++i) {
-        const QString& key = shown->at(i).key;
-        if (!explore::searchMatches(rowName(list, key), m_search)) {
-            m_hidden.insert(key, true);
-            hidden.insert(key);
-        }
-    }
-    // The other lists show every row when they come back (the search is cleared on a switch).
-    for (ExploreRowModel* m : {m_stateRows, m_popRows, m_areaRows, m_cityRows})
-        m->setHidden(m == shown ? hidden : QSet<QString>());
-    emit searchChanged();
 }
 
 void ExploreScreen::fitRow(QQuickItem* label) const
@@ -349,8 +297,7 @@ void ExploreScreen::_on_OptionButtListFlag_item_selected(const QString& option)
     setNamesOn(names);
     emit namesChanged();
     clearFlag();
-    m_search.clear();
-    refilter();
+    m_lists->show(shownList());
     emit optionChanged();
 }
 

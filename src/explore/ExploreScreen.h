@@ -14,7 +14,7 @@
 #include "core/ScreenOps.h"
 #include "data/CityTable.h"
 #include "data/FlagSheets.h"
-#include "explore/ExploreRowModel.h"
+#include "explore/ExploreLists.h"
 #include "explore/ListPanel.h"
 #include "camera/MapScreen.h"
 
@@ -65,13 +65,8 @@ class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInte
     // (ScreenLayout.scale of the safe area).
     Q_PROPERTY(qreal unit READ unit WRITE setUnit NOTIFY unitChanged)
     Q_PROPERTY(QObject* handOverElement MEMBER m_handOver NOTIFY partsChanged)
-    // The lists, built once in their orders; the shown one's rows carry what the search hides.
-    Q_PROPERTY(fs::ExploreRowModel* stateRows READ stateRowModel CONSTANT)
-    Q_PROPERTY(fs::ExploreRowModel* populationRows READ populationRowModel CONSTANT)
-    Q_PROPERTY(fs::ExploreRowModel* areaRows READ areaRowModel CONSTANT)
-    Q_PROPERTY(fs::ExploreRowModel* cityRows READ cityRowModel CONSTANT)
-    // Search: the field's text.
-    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
+    // The side lists and their search.
+    Q_PROPERTY(fs::ExploreLists* lists READ lists CONSTANT)
     // "list/key" of the one row that carries the selection mark.
     Q_PROPERTY(QString pickedRow READ pickedRow NOTIFY pickedRowChanged)
     // How far the population and area bars have grown towards their targets, 0..1.
@@ -103,15 +98,7 @@ public:
     qreal unit() const { return m_unit; }
     void setUnit(qreal unit);
 
-    ExploreRowModel* stateRowModel() const { return m_stateRows; }
-    ExploreRowModel* populationRowModel() const { return m_popRows; }
-    ExploreRowModel* areaRowModel() const { return m_areaRows; }
-    ExploreRowModel* cityRowModel() const { return m_cityRows; }
-    const ExploreRowModel& cityRows() const { return *m_cityRows; }
-    QString searchText() const { return m_search; }
-    void setSearchText(const QString& t);
-    // The keys of the shown list that the search hides.
-    QVariantMap hiddenRows() const { return m_hidden; }
+    ExploreLists* lists() const { return m_lists; }
     QString pickedRow() const { return m_pickedRow; }
     double barGrowth() const { return m_barGrowth; }
 
@@ -170,15 +157,12 @@ public:
     Q_INVOKABLE QUrl screenPart(const QString& file) const;
     // An option's translated name in title case.
     Q_INVOKABLE QString titleOf(const QString& option) const;
-    // The translated name of a row's key (the search matches it).
-    static QString rowName(const QString& list, const QString& key);
 
 signals:
     void optionChanged();
     void canNotClickChanged();
     void namesChanged();
     void partsChanged();
-    void searchChanged();
     void pickedRowChanged();
     void barGrowthChanged();
     void highlightChanged();
@@ -208,11 +192,9 @@ private:
     // Map taps (and rows) are ignored for ms; afterwards they count again where the option allows.
     void startTapBlock(int ms);
     void setBarGrowth(double g);
-    void buildRows();
     void buildLabels();
     void buildMarkers();
     void placeLabel(QQuickItem* label, const StateRecord& r);
-    void refilter();
     QObject* create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props);
     void colorByGradient(bool population);
     static QVariantList toVariant(const QList<GradientStop>& s);
@@ -228,12 +210,7 @@ private:
     QString m_highlighted;
     QColor m_colorFill = QColor(255, 251, 230);
     QList<GradientStop> m_popStops, m_terrStops;
-    ExploreRowModel* m_stateRows = new ExploreRowModel(this);
-    ExploreRowModel* m_popRows = new ExploreRowModel(this);
-    ExploreRowModel* m_areaRows = new ExploreRowModel(this);
-    ExploreRowModel* m_cityRows = new ExploreRowModel(this);
-    QString m_search;
-    QVariantMap m_hidden;
+    ExploreLists* m_lists = nullptr;
     QString m_pickedRow;
     double m_barGrowth = 1;
     QPointer<QVariantAnimation> m_bars;

@@ -64,7 +64,7 @@ void ListPanel::open()
         emit marksChanged();
     });
     if (m_screen)
-        m_screen->setSearchText(QString());
+        m_screen->lists()->setSearchText(QString());
     if (m_searchBar)
         m_searchBar->setVisible(false);
     if (m_listBelow)
@@ -144,7 +144,7 @@ void ListPanel::relayout(double parentWidth)
 
 void ListPanel::screenPressed(QPointF scenePoint)
 {
-    if (!m_searchBar || !m_screen || !m_screen->searchText().isEmpty())
+    if (!m_searchBar || !m_screen || !m_screen->lists()->searchText().isEmpty())
         return;
     const QRectF bar = m_searchBar->mapRectToScene(m_searchBar->boundingRect());
     if (!bar.contains(scenePoint))

@@ -146,7 +146,7 @@ private slots:
         QFETCH(bool, blocked);
         QFETCH(bool, toggleShown);
         s->flagDetail("Ohio", "map");
-        s->setSearchText("o");
+        s->lists()->setSearchText("o");
         s->_on_OptionButtListFlag_item_selected(option);
         QCoreApplication::processEvents();
         QCOMPARE(s->shownList(), rows);
@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(s->namesToggleShown(), toggleShown);
         QCOMPARE(s->namesOn(), names);
         QVERIFY(!banner());                  // banners and anchors go
-        QVERIFY(s->searchText().isEmpty());  // every row again
-        QVERIFY(s->hiddenRows().isEmpty());
+        QVERIFY(s->lists()->searchText().isEmpty());  // every row again
+        QVERIFY(s->lists()->hiddenRows().isEmpty());
         // A map tap on a state does nothing where taps are off.
         tap(centreOf("Kansas"));
         QCOMPARE(bool(banner()), !blocked && option != "flags");
@@ -442,14 +442,14 @@ private slots:
         panel->showSearch();
         f->driver.advance(400);
         QVERIFY(bar->isVisible());
-        s->setSearchText("new");
-        QCOMPARE(s->hiddenRows().size(), 46);
+        s->lists()->setSearchText("new");
+        QCOMPARE(s->lists()->hiddenRows().size(), 46);
         // Reopening after a search: all rows, an empty hidden bar.
         panel->setVisible(false);
         panel->relayout(panel->parentItem()->width());
         panel->open();
-        QVERIFY(s->searchText().isEmpty());
-        QVERIFY(s->hiddenRows().isEmpty());
+        QVERIFY(s->lists()->searchText().isEmpty());
+        QVERIFY(s->lists()->hiddenRows().isEmpty());
         QVERIFY(!bar->isVisible());
     }
 

@@ -150,7 +150,7 @@ class TstExplorePlay : public QObject
         QQuickItem* list = p.named(qPrintable(rows));
         QVERIFY(list->isVisible());
         const QStringList names = a11y::names(p.window, list);
-        QCOMPARE(names.size(), rows == "cityRows" ? s->cityRows().size() : 50);
+        QCOMPARE(names.size(), rows == "cityRows" ? s->lists()->cityRows()->size() : 50);
         QCOMPARE(names.first(), firstRow);
         QCOMPARE(names.last(), lastRow);
         for (const char* l : {"capital", "city", "flagState"})

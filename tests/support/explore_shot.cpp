@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
              s->listPanel()->open();
              s->listPanel()->showSearch();
              // The start of "New York" in the language shown.
-             s->setSearchText(ExploreScreen::rowName("states", "New York").left(3));
+             s->lists()->setSearchText(ExploreLists::rowName("states", "New York").left(3));
          }},
         {"bigFlag", [](ExploreScreen* s) { s->showBigStateFlag("ca", "California"); }},
     };

@@ -127,8 +127,8 @@ ListPanel {
                 font.family: GameFonts.text
                 font.pixelSize: 18
                 color: "#2f3f46"
-                text: panel.screen ? panel.screen.searchText : ""
-                onTextEdited: panel.screen.searchText = text
+                text: panel.screen ? panel.screen.lists.searchText : ""
+                onTextEdited: panel.screen.lists.searchText = text
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Accessible.role: Accessible.EditableText
                 Accessible.name: qsTranslate("ui", "search")
@@ -167,7 +167,7 @@ ListPanel {
                     width: parent.width
                     visible: panel.screen && panel.screen.shownList === "states"
                     Repeater {
-                        model: panel.screen ? panel.screen.stateRows : []
+                        model: panel.screen ? panel.screen.lists.stateRows : []
                         ExploreRow { screen: panel.screen; view: listBox; list: "states" }
                     }
                 }
@@ -176,7 +176,7 @@ ListPanel {
                     width: parent.width
                     visible: panel.screen && panel.screen.shownList === "cities"
                     Repeater {
-                        model: panel.screen ? panel.screen.cityRows : []
+                        model: panel.screen ? panel.screen.lists.cityRows : []
                         ExploreRow { screen: panel.screen; view: listBox; list: "cities" }
                     }
                 }
@@ -185,7 +185,7 @@ ListPanel {
                     width: parent.width
                     visible: panel.screen && panel.screen.shownList === "population"
                     Repeater {
-                        model: panel.screen ? panel.screen.populationRows : []
+                        model: panel.screen ? panel.screen.lists.populationRows : []
                         ExploreRow { screen: panel.screen; view: listBox; list: "population" }
                     }
                 }
@@ -194,7 +194,7 @@ ListPanel {
                     width: parent.width
                     visible: panel.screen && panel.screen.shownList === "territory"
                     Repeater {
-                        model: panel.screen ? panel.screen.areaRows : []
+                        model: panel.screen ? panel.screen.lists.areaRows : []
                         ExploreRow { screen: panel.screen; view: listBox; list: "territory" }
                     }
                 }
