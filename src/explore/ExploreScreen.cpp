@@ -16,6 +16,7 @@
 #include "core/Global.h"
 #include "explore/DetailBanner.h"
 #include "explore/ExploreMarkers.h"
+#include "explore/ExploreColourings.h"
 #include "explore/ExploreLists.h"
 #include "explore/ExploreRules.h"
 #include "explore/ExploreText.h"
@@ -49,26 +50,6 @@ QUrl flagPicture(const QString& code, double* ratio)
 }
 }  // namespace
 
-QColor gradientColor(const QList<GradientStop>& stops, double t)
-{
-    if (stops.isEmpty())
-        return {};
-    if (t <= stops.first().at)
-        return stops.first().color;
-    for (qsizetype i = 1; i < stops.size(); ++i) {
-        const GradientStop& a = stops[i - 1];
-        const GradientStop& b = stops[i];
-        if (t <= b.at) {
-            const double f = b.at > a.at ? (t - a.at) / (b.at - a.at) : 1;
-            return QColor::fromRgbF(a.color.redF() + (b.color.redF() - a.color.redF()) * f,
-                                    a.color.greenF() + (b.color.greenF() - a.color.greenF()) * f,
-                                    a.color.blueF() + (b.color.blueF() - a.color.blueF()) * f,
-                                    a.color.alphaF() + (b.color.alphaF() - a.color.alphaF()) * f);
-        }
-    }
-    return stops.last().color;
-}
-
 ExploreScreen::ExploreScreen(QQuickItem* parent) : MapScreen(parent)
 {
     // Sees every press on its way to the controls, for the search bar's outside-press rule.
@@ -76,6 +57,7 @@ ExploreScreen::ExploreScreen(QQuickItem* parent) : MapScreen(parent)
     setStyleVariant(StyleVariant::Explore);
     setExplorePicking(true);
     m_lists = new ExploreLists(states(), m_cities, m_flagSheet, this);
+    m_colourings = new ExploreColourings(this);
 }
 
 ExploreScreen::~ExploreScreen() = default;
@@ -341,77 +323,21 @@ void ExploreScreen::colorMap256()
     MapScreen::colorMap256();
 }
 
-void ExploreScreen::colorByGradient(bool population)
-{
-    const QList<GradientStop>& stops = population ? m_popStops : m_terrStops;
-    for (QObject* o : tagged(tags::states)) {
-        auto* p = qobject_cast<StatePolygon*>(o);
-        if (!p)
-            continue;
-        const double t = population ? explore::populationShade(p->population()) : explore::territoryShade(p->territory());
-        const QColor c = gradientColor(stops, t);
-        if (!c.isValid())
-            continue;
-        p->stopAnimation();
-        p->setTint(c);
-        p->setModColor(c);
-    }
-}
-
 void ExploreScreen::colorPopulationMap()
 {
-    colorByGradient(true);
+    m_colourings->paintGradient(true);
 }
 
 void ExploreScreen::colorTerritoryMap()
 {
-    colorByGradient(false);
+    m_colourings->paintGradient(false);
 }
 
 void ExploreScreen::colorProgressMap()
 {
-    const Global* g = Global::instance();
-    QMap<progress::Level, int> counts;
-    for (const StateRecord& r : states().txtJson()) {
-        const progress::Level level = g ? progress::level(progress::total(*g, r.name)) : progress::Level::NeverAsked;
-        counts[level] += 1;
-        const QColor c = explore::progressColor(level);
-        for (StatePolygon* p : polygons(r.name)) {
-            p->stopAnimation();
-            p->setTint(c);
-            p->setModColor(c);
-        }
-    }
-    m_progressLegend.clear();
-    for (progress::Level level : explore::kProgressLevels)
-        m_progressLegend << QVariantMap{{"key", QString::fromLatin1(explore::progressKey(level))},
-                                        {"color", explore::progressColor(level)},
-                                        {"count", counts.value(level)}};
+    m_colourings->paintProgress();
 }
 
-QString ExploreScreen::progressKeyOf(const QString& state) const
-{
-    const Global* g = Global::instance();
-    return QString::fromLatin1(explore::progressKey(g ? progress::level(progress::total(*g, state)) : progress::Level::NeverAsked));
-}
-
-QVariantList ExploreScreen::toVariant(const QList<GradientStop>& s)
-{
-    QVariantList out;
-    for (const GradientStop& g : s)
-        out << QVariantMap{{"at", g.at}, {"color", g.color}};
-    return out;
-}
-
-QList<GradientStop> ExploreScreen::fromVariant(const QVariantList& v)
-{
-    QList<GradientStop> out;
-    for (const QVariant& e : v) {
-        const QVariantMap m = e.toMap();
-        out << GradientStop{m.value("at").toDouble(), m.value("color").value<QColor>()};
-    }
-    return out;
-}
 
 // --- taps ------------------------------------------------------------------------------------------
 

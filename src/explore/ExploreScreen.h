@@ -14,6 +14,7 @@
 #include "core/ScreenOps.h"
 #include "data/CityTable.h"
 #include "data/FlagSheets.h"
+#include "explore/ExploreColourings.h"
 #include "explore/ExploreLists.h"
 #include "explore/ListPanel.h"
 #include "camera/MapScreen.h"
@@ -24,15 +25,6 @@ class CameraFlight;
 class DetailBanner;
 
 class ExploreMarker;
-
-// One stop of a map colouring's gradient.
-struct GradientStop
-{
-    double at = 0;
-    QColor color;
-};
-// Linear between stops; below the first stop its colour, above the last the last's.
-QColor gradientColor(const QList<GradientStop>& stops, double t);
 
 // The explore screen. QML lays out the parts and hands them over (`banners`, the components
 // of banners, markers, labels and the big flag, `zoomButtons`, `handOverElement`); the screen
@@ -49,8 +41,8 @@ class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInte
     Q_PROPERTY(bool namesOn READ namesOn WRITE setNamesOn NOTIFY namesChanged)
     Q_PROPERTY(bool namesToggleShown READ namesToggleShown NOTIFY namesChanged)
     Q_PROPERTY(QColor colorFill MEMBER m_colorFill NOTIFY partsChanged)
-    Q_PROPERTY(QVariantList colorPopulationt READ populationStops WRITE setPopulationStops NOTIFY partsChanged)
-    Q_PROPERTY(QVariantList colorTerritory READ territoryStops WRITE setTerritoryStops NOTIFY partsChanged)
+    // The population, area and progress colourings.
+    Q_PROPERTY(fs::ExploreColourings* colourings READ colourings CONSTANT)
     Q_PROPERTY(QQuickItem* banners MEMBER m_banners NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* safeArea MEMBER m_safeArea NOTIFY partsChanged)
     Q_PROPERTY(fs::ListPanel* listPanel MEMBER m_panel NOTIFY partsChanged)
@@ -71,8 +63,6 @@ class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInte
     Q_PROPERTY(QString pickedRow READ pickedRow NOTIFY pickedRowChanged)
     // How far the population and area bars have grown towards their targets, 0..1.
     Q_PROPERTY(double barGrowth READ barGrowth NOTIFY barGrowthChanged)
-    // The progress colouring's legend, in class order: {key, color, count} (count: states).
-    Q_PROPERTY(QVariantList progressLegend READ progressLegend NOTIFY optionChanged)
     Q_PROPERTY(QString highlighted READ highlighted NOTIFY highlightChanged)
     Q_PROPERTY(bool flightRunning READ flightRunning NOTIFY flightChanged)
 public:
@@ -102,10 +92,7 @@ public:
     QString pickedRow() const { return m_pickedRow; }
     double barGrowth() const { return m_barGrowth; }
 
-    QVariantList populationStops() const { return toVariant(m_popStops); }
-    void setPopulationStops(const QVariantList& v) { m_popStops = fromVariant(v); emit partsChanged(); }
-    QVariantList territoryStops() const { return toVariant(m_terrStops); }
-    void setTerritoryStops(const QVariantList& v) { m_terrStops = fromVariant(v); emit partsChanged(); }
+    ExploreColourings* colourings() const { return m_colourings; }
 
     // The option chooser.
     Q_INVOKABLE void _on_OptionButtListFlag_item_selected(const QString& option);
@@ -115,9 +102,6 @@ public:
     Q_INVOKABLE void colorPopulationMap();
     // Each state in the colour of its class of the player's answers, over every mode.
     Q_INVOKABLE void colorProgressMap();
-    QVariantList progressLegend() const { return m_progressLegend; }
-    // A state's progress class as its translation key ("ui").
-    Q_INVOKABLE QString progressKeyOf(const QString& state) const;
     Q_INVOKABLE void colorTerritoryMap();
     // ClickOnMapOp: the 0.2 s tap block, then picking.
     Q_INVOKABLE void clickOnMap() override;
@@ -196,9 +180,6 @@ private:
     void buildMarkers();
     void placeLabel(QQuickItem* label, const StateRecord& r);
     QObject* create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props);
-    void colorByGradient(bool population);
-    static QVariantList toVariant(const QList<GradientStop>& s);
-    static QList<GradientStop> fromVariant(const QVariantList& v);
 
     UsCityClass m_cities;
     UsFlagSheetClass m_flagSheet;
@@ -206,10 +187,9 @@ private:
     bool m_canNotClick = false;
     bool m_namesOn = true;
     bool m_namesToggleShown = true;
-    QVariantList m_progressLegend;
     QString m_highlighted;
     QColor m_colorFill = QColor(255, 251, 230);
-    QList<GradientStop> m_popStops, m_terrStops;
+    ExploreColourings* m_colourings = nullptr;
     ExploreLists* m_lists = nullptr;
     QString m_pickedRow;
     double m_barGrowth = 1;

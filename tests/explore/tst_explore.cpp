@@ -54,7 +54,7 @@ class TstExplore : public QObject
     int capitalIcons() const { return int(s->tagged("capitalIcon").size()); }
     QColor stop(bool population, bool last) const
     {
-        const QVariantList stops = population ? s->populationStops() : s->territoryStops();
+        const QVariantList stops = population ? s->colourings()->populationStops() : s->colourings()->territoryStops();
         return (last ? stops.last() : stops.first()).toMap().value("color").value<QColor>();
     }
 
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(mod("Ohio"), fs::explore::progressColor(level));
         QCOMPARE(tint("Utah"), fs::explore::progressColor(fs::progress::Level::NeverAsked));
         QCOMPARE(s->optionTitle(), "Your Progress");
-        const QVariantList legend = s->progressLegend();
+        const QVariantList legend = s->colourings()->progressLegend();
         QCOMPARE(legend.size(), 4);
         for (const QVariant& e : legend) {
             const QVariantMap m = e.toMap();
@@ -197,7 +197,7 @@ private slots:
             const bool never = m.value("key") == "never asked";
             QCOMPARE(m.value("count").toInt(), (never ? 49 : 0) + (ohios ? 1 : 0));
         }
-        QCOMPARE(s->progressKeyOf("Ohio"), QString::fromLatin1(fs::explore::progressKey(level)));
+        QCOMPARE(s->colourings()->progressKeyOf("Ohio"), QString::fromLatin1(fs::explore::progressKey(level)));
         f->global.reset_settings();
     }
 

@@ -157,7 +157,7 @@ class TstExplorePlay : public QObject
             QCOMPARE(s->map()->mapLayer(l)->isVisible(), layer == l);
         QCOMPARE(s->canNotClick(), !mapTaps);
         const auto gradientEnd = [&](bool last) {
-            const QVariantList stops = option == "population" ? s->populationStops() : s->territoryStops();
+            const QVariantList stops = option == "population" ? s->colourings()->populationStops() : s->colourings()->territoryStops();
             return (last ? stops.last() : stops.first()).toMap().value("color").value<QColor>();
         };
         if (option == "population") {

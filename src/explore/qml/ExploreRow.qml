@@ -117,7 +117,7 @@ Item {
         Keys.onDownPressed: { const n = tap.nextItemInFocusChain(true); if (n) n.forceActiveFocus(Qt.TabFocusReason) }
         Keys.onUpPressed: { const n = tap.nextItemInFocusChain(false); if (n) n.forceActiveFocus(Qt.BacktabFocusReason) }
         accessibleName: row.rowName + (row.valueRow ? ", " + row.value + (unitText.visible ? " " + unitText.text : "") : "")
-                        + (row.screen.optionState === "your progress" ? ", " + qsTranslate("ui", row.screen.progressKeyOf(row.key)) : "")
+                        + (row.screen.optionState === "your progress" ? ", " + qsTranslate("ui", row.screen.colourings.progressKeyOf(row.key)) : "")
         onTapped: row.screen.pressRow(row.list, row.key)
     }
 }

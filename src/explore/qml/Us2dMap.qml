@@ -23,8 +23,8 @@ ExploreScreen {
     colorFill: "#7fd67a"
     // Few people: pale lilac; many: deep indigo. Small area: pale green; large: deep teal. Both
     // stay clear of the red of a highlighted state.
-    colorPopulationt: [{ at: 0, color: "#f1eef6" }, { at: 0.3, color: "#a6bddb" }, { at: 0.65, color: "#4a7fc0" }, { at: 1, color: "#3b2c8c" }]
-    colorTerritory: [{ at: 0, color: "#eef7d9" }, { at: 0.3, color: "#9fd49a" }, { at: 0.65, color: "#3c9e8c" }, { at: 1, color: "#1d4f6e" }]
+    colourings.populationStops: [{ at: 0, color: "#f1eef6" }, { at: 0.3, color: "#a6bddb" }, { at: 0.65, color: "#4a7fc0" }, { at: 1, color: "#3b2c8c" }]
+    colourings.territoryStops: [{ at: 0, color: "#eef7d9" }, { at: 0.3, color: "#9fd49a" }, { at: 0.65, color: "#3c9e8c" }, { at: 1, color: "#1d4f6e" }]
 
     // The controls, the list and the banners are drawn as on a phone and grow with the screen,
     // like every other screen's.
@@ -167,7 +167,7 @@ ExploreScreen {
         ExploreProgressLegend {
             objectName: "progressLegend"
             visible: root.optionState === "your progress"
-            entries: root.progressLegend
+            entries: root.colourings.progressLegend
             unit: root.unit
             anchors { right: parent.right; bottom: parent.bottom; margins: root.margin }
         }
