@@ -18,6 +18,7 @@
 #include "explore/ExploreMarkers.h"
 #include "explore/ExploreColourings.h"
 #include "explore/ExploreLists.h"
+#include "explore/ExploreMarkerLayers.h"
 #include "explore/ExploreRules.h"
 #include "explore/ExploreText.h"
 #include "explore/ListPanel.h"
@@ -33,10 +34,6 @@ const QString kPopulation = QStringLiteral("population");
 const QString kTerritory = QStringLiteral("territory");
 const QString kProgress = QStringLiteral("your progress");
 const QString& kFlagPop = tags::flagPop;
-const QString kNameLabel = QStringLiteral("capitalPlaneName2D");
-const QString& kTextLabel = tags::textLabel;
-const QString kFlagStateTag = QStringLiteral("flagState");
-const QString kCityIconTag = QStringLiteral("cityIcon");
 const QString& kCapitalIconTag = tags::capitalIcon;
 const QColor kRed = QColor::fromRgbF(1, 0, 0);
 
@@ -58,6 +55,13 @@ ExploreScreen::ExploreScreen(QQuickItem* parent) : MapScreen(parent)
     setExplorePicking(true);
     m_lists = new ExploreLists(states(), m_cities, m_flagSheet, this);
     m_colourings = new ExploreColourings(this);
+    m_marks = new ExploreMarkerLayers(this, m_cities, m_flagSheet);
+    connect(m_marks, &ExploreMarkerLayers::flagPressed, this, [this](const QString& code, const QString& state, QPointF at) {
+        m_pressPoint = at;
+        showBigStateFlag(code, state);
+    });
+    connect(m_marks, &ExploreMarkerLayers::cityPressed, this,
+            [this](const QString& city) { flagDetailCity(city, QStringLiteral("map")); });
 }
 
 ExploreScreen::~ExploreScreen() = default;
@@ -136,8 +140,7 @@ void ExploreScreen::setBarGrowth(double g)
 void ExploreScreen::onMapReady()
 {
     // Steps 1 to 4 (seed, colour-ID image, tables, states) ran as the map was built.
-    buildLabels();
-    buildMarkers();
+    m_marks->build();
     // The map screen applied the style and the shadow setting; the zoom buttons follow theirs.
     if (m_zoomBut) {
         const Global* g = Global::instance();
@@ -162,74 +165,6 @@ bool ExploreScreen::childMouseEventFilter(QQuickItem*, QEvent* event)
     return false;
 }
 
-void ExploreScreen::buildLabels()
-{
-    QQuickItem* layer = map() ? map()->mapLayer(QStringLiteral("capital")) : nullptr;
-    for (const StateRecord& r : states().txtJson()) {
-        auto* label = qobject_cast<QQuickItem*>(create(m_nameLabelComp, layer, {{"key", r.name}}));
-        if (!label)
-            continue;
-        label->setObjectName(r.name);
-        label->setTransformOrigin(QQuickItem::TopLeft);
-        label->setScale(explore::nameLabelScale(r.per));
-        addTag(label, kNameLabel);
-        if (auto* text = label->findChild<QQuickItem*>(QStringLiteral("text")))
-            addTag(text, kTextLabel);
-        placeLabel(label, r);
-        const QString name = r.name;
-        connect(label, &QQuickItem::widthChanged, this, [this, label, name] {
-            if (const StateRecord* rec = record(name))
-                placeLabel(label, *rec);
-        });
-    }
-}
-
-void ExploreScreen::placeLabel(QQuickItem* label, const StateRecord& r)
-{
-    label->setPosition(explore::nameLabelPosition(QPointF(r.ctrx, std::abs(r.ctry)), label->width(), r.per));
-}
-
-void ExploreScreen::buildMarkers()
-{
-    if (!map())
-        return;
-    QQuickItem* flags = map()->mapLayer(QStringLiteral("flagState"));
-    for (const StateRecord& r : states().txtJson()) {
-        const QString code = r.postal.toLower();
-        auto* m = qobject_cast<ExploreMarker*>(create(m_flagMarkerComp, flags, {{"code", code}, {"frame", m_flagSheet.frame(code).rect()}}));
-        if (!m)
-            continue;
-        m->setObjectName(r.name);
-        m->setFields(r.name, explore::markerDelay(r.ctrx), 1);
-        m->setPosition(QPointF(r.ctrx, std::abs(r.ctry)));
-        addTag(m, kFlagStateTag);
-        connect(m, &ExploreMarker::pressed, this, [this, code, name = r.name](QPointF at) {
-            m_pressPoint = at;
-            showBigStateFlag(code, name);
-        });
-        m_flagMarkers << m;
-    }
-    QQuickItem* cities = map()->mapLayer(QStringLiteral("city"));
-    for (const CityRecord& c : m_cities.usCityJson()) {
-        auto* m = qobject_cast<ExploreMarker*>(create(m_cityIconComp, cities, {{"capital", c.cap == 1}}));
-        if (!m)
-            continue;
-        m->setObjectName(c.name);
-        m->setFields(c.name, explore::markerDelay(c.posx), explore::cityScale(c.pl));
-        m->setPosition(QPointF(c.posx, c.posy));
-        addTag(m, kCityIconTag);
-        // Capitals keep their dark grey under every style: only the others carry the style's tag.
-        if (auto* dot = m->findChild<QObject*>(QStringLiteral("dot"))) {
-            if (c.cap == 1)
-                dot->setProperty("color", QColor(QString::fromLatin1(explore::kCapitalDot)));
-            else
-                addTag(dot, tags::cityCircle);
-        }
-        connect(m, &ExploreMarker::pressed, this, [this, name = c.name] { flagDetailCity(name, QStringLiteral("map")); });
-        m_cityIcons << m;
-    }
-}
-
 void ExploreScreen::_on_OptionButtListFlag_item_selected(const QString& option)
 {
     if (!kOptions.contains(option))
@@ -252,11 +187,9 @@ void ExploreScreen::_on_OptionButtListFlag_item_selected(const QString& option)
     else
         customColorMap();
     if (city)
-        for (ExploreMarker* m : m_cityIcons)
-            m->popIn(false);
+        m_marks->popInCities();
     if (flag)
-        for (ExploreMarker* m : m_flagMarkers)
-            m->popIn(true);
+        m_marks->popInFlags();
     if (gradient) {
         if (m_bars)
             m_bars->stop();

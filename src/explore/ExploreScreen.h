@@ -16,6 +16,7 @@
 #include "data/FlagSheets.h"
 #include "explore/ExploreColourings.h"
 #include "explore/ExploreLists.h"
+#include "explore/ExploreMarkerLayers.h"
 #include "explore/ListPanel.h"
 #include "camera/MapScreen.h"
 
@@ -48,9 +49,8 @@ class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInte
     Q_PROPERTY(fs::ListPanel* listPanel MEMBER m_panel NOTIFY partsChanged)
     Q_PROPERTY(QQmlComponent* stateBannerComponent MEMBER m_stateBannerComp NOTIFY partsChanged)
     Q_PROPERTY(QQmlComponent* valueBannerComponent MEMBER m_valueBannerComp NOTIFY partsChanged)
-    Q_PROPERTY(QQmlComponent* nameLabelComponent MEMBER m_nameLabelComp NOTIFY partsChanged)
-    Q_PROPERTY(QQmlComponent* flagMarkerComponent MEMBER m_flagMarkerComp NOTIFY partsChanged)
-    Q_PROPERTY(QQmlComponent* cityIconComponent MEMBER m_cityIconComp NOTIFY partsChanged)
+    // The name labels, flag markers and city icons in the map's layers.
+    Q_PROPERTY(fs::ExploreMarkerLayers* marks READ marks CONSTANT)
     Q_PROPERTY(QQmlComponent* bigFlagComponent MEMBER m_bigFlagComp NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* zoomButtons MEMBER m_zoomBut NOTIFY partsChanged)
     // How much larger than on a phone the screen's controls, list and banners are drawn
@@ -93,6 +93,7 @@ public:
     double barGrowth() const { return m_barGrowth; }
 
     ExploreColourings* colourings() const { return m_colourings; }
+    ExploreMarkerLayers* marks() const { return m_marks; }
 
     // The option chooser.
     Q_INVOKABLE void _on_OptionButtListFlag_item_selected(const QString& option);
@@ -176,9 +177,6 @@ private:
     // Map taps (and rows) are ignored for ms; afterwards they count again where the option allows.
     void startTapBlock(int ms);
     void setBarGrowth(double g);
-    void buildLabels();
-    void buildMarkers();
-    void placeLabel(QQuickItem* label, const StateRecord& r);
     QObject* create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props);
 
     UsCityClass m_cities;
@@ -200,11 +198,10 @@ private:
     void refocusBanner();
     QPointer<QObject> m_tapWait;
     QPointer<QQuickItem> m_banners, m_safeArea, m_zoomBut;
-    QPointer<QQmlComponent> m_stateBannerComp, m_valueBannerComp, m_nameLabelComp, m_flagMarkerComp,
-        m_cityIconComp, m_bigFlagComp;
+    QPointer<QQmlComponent> m_stateBannerComp, m_valueBannerComp, m_bigFlagComp;
     QPointer<QObject> m_handOver;
     QPointer<ListPanel> m_panel;
-    QList<ExploreMarker*> m_flagMarkers, m_cityIcons;
+    ExploreMarkerLayers* m_marks = nullptr;
     QPointF m_pressPoint{-1, -1};
     qreal m_unit = 1;
 };

@@ -13,9 +13,9 @@ ExploreScreen {
     listPanel: panel
     stateBannerComponent: Component { FlagDetailBanner {} }
     valueBannerComponent: Component { FlagDetailBannerUS {} }
-    nameLabelComponent: Component { ExploreNameLabel {} }
-    flagMarkerComponent: Component { ExploreFlagMarker {} }
-    cityIconComponent: Component { ExploreCityIcon {} }
+    marks.nameLabelComponent: Component { ExploreNameLabel {} }
+    marks.flagMarkerComponent: Component { ExploreFlagMarker {} }
+    marks.cityIconComponent: Component { ExploreCityIcon {} }
     bigFlagComponent: Component { ExploreBigFlag {} }
     zoomButtons: zoomBut
     handOverElement: showInterAd
