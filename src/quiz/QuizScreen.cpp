@@ -182,6 +182,8 @@ void QuizScreen::createNameLabel(const QString& key, const char* context)
     if (!m_labName)
         return;
     m_labName->setProperty("text", QCoreApplication::translate(context, key.toUtf8().constData()));
+    // Fitted at once too, so the states are framed round the question's final box.
+    fitQuestion();
     QPointer<QObject> anim = m_animPl;
     deferred([this, anim] {
         fitQuestion();

@@ -13,6 +13,7 @@
 #include "ads/Platform.h"
 #include "core/ScreenLayout.h"
 #include "core/TypeScale.h"
+#include "camera/CameraInput.h"
 #include "camera/MapCamera.h"
 #include "data/Fonts.h"
 #include "explore/ExploreScreen.h"
@@ -442,6 +443,35 @@ private slots:
             QVERIFY2(fill >= 0.85 && (six || room.adjusted(-1, -1, 1, 1).contains(box)),
                      qPrintable(where + QStringLiteral(": fills %1 of ").arg(fill) + QDebug::toString(room)
                                 + " with " + QDebug::toString(box)));
+        }
+    }
+
+    // A quiz frames the states once as it opens and they stay there: the question popping in
+    // (it grows from 85 %) or being fitted to its lines does not frame them again, which would
+    // move the whole map in the frame after the first.
+    void quizzesOpenFramedWhereTheyStay_data() { quizzesFrameTheStatesClearOfTheControls_data(); }
+    void quizzesOpenFramedWhereTheyStay()
+    {
+        QFETCH(QSize, size);
+        for (const fs::QuizMode& mode : fs::kQuizModes) {
+            Device d(size);
+            d.global.set_setting("settings", "lang", "en");
+            fs::AdService::instance()->loadBanner();
+            QCoreApplication::processEvents();
+            QQuickItem* quiz = d.openQuiz(mode.key, 25);
+            QVERIFY(quiz);
+            auto* input = qobject_cast<fs::CameraInput*>(findIn(quiz, "cameraInput"));
+            QVERIFY(input);
+            QList<QRectF> rooms;
+            connect(input, &fs::CameraInput::framed, this, [&] { rooms.append(input->framedArea()); });
+            for (int i = 0; i < 20; ++i) {
+                QCoreApplication::processEvents();
+                d.driver.advance(60);
+            }
+            const QString where = QStringLiteral("%1 %2x%3").arg(fs::screenName(mode.screen)).arg(size.width()).arg(size.height());
+            QVERIFY2(!rooms.isEmpty(), qPrintable(where));
+            for (const QRectF& r : rooms)
+                QVERIFY2(r == rooms.first(), qPrintable(where + " framed in " + QDebug::toString(rooms)));
         }
     }
 

@@ -58,7 +58,7 @@ QuizChromeBase {
         anchors.fill: parent
         camera: cam
         frameArea: mapFrame
-        frameKeepOff: [back, dropMenuArea, timePanel, question, barColumn, zoomBut, answerArea, flagKeepOff, typed]
+        frameKeepOff: [back, dropMenuArea, timePanel, questionKeepOff, barColumn, zoomBut, answerArea, flagKeepOff, typed]
         frameGap: Math.round(6 * root.unit)
         arrowsPan: !root.cursor
     }
@@ -339,6 +339,17 @@ QuizChromeBase {
             y: flagAnchor.y
             width: flagAnchor.width + Math.ceil(0.12 * flagAnchor.height)
             height: flagAnchor.height + Math.ceil(0.22 * flagAnchor.height)
+        }
+        // The question's box at rest: its pop-in scales it, and the states are framed round
+        // where it settles.
+        Item {
+            id: questionKeepOff
+            objectName: "questionKeepOff"
+            visible: question.visible
+            x: question.x
+            y: question.y
+            width: question.width
+            height: question.height
         }
         // The column the side bar grows into, whatever it holds yet.
         Item {
