@@ -8,6 +8,7 @@
 #include <QQuickItem>
 
 #include "map/CoverCache.h"
+#include "map/MapView.h"
 #include "map/PolygonLayer.h"
 
 class QPauseAnimation;
@@ -15,7 +16,6 @@ class QPauseAnimation;
 namespace fs {
 
 class FlatMapLayer;
-class MapView;
 
 // A plain coloured rectangle drawn by the scene graph (the map's backdrop).
 class MapBackdrop : public QQuickItem

@@ -9,6 +9,7 @@
 #include "camera/MapCamera.h"
 #include "camera/MapScreen.h"
 #include "map/StateMapItem.h"
+#include "quiz/Announce.h"
 #include "quiz/QuizRules.h"
 
 namespace fs {
@@ -95,10 +96,8 @@ void MapCursor::setState(const QString& state)
         QAccessibleEvent focus(m_item, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-    if (moved && m_announcer && !m_state.isEmpty() && m_item && m_item->hasActiveFocus()) {
-        m_announcer->setVisible(false);
-        m_announcer->setVisible(true);
-    }
+    if (moved && !m_state.isEmpty() && m_item && m_item->hasActiveFocus())
+        quiz::announce(m_announcer);
 }
 
 QString MapCursor::stateNearViewCentre() const

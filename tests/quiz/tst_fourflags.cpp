@@ -76,14 +76,7 @@ struct Four
         i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
     }
-    void run(int ms)
-    {
-        for (; ms > 0; ms -= 16) {
-            f.driver.advance(qMin(ms, 16));
-            f.frame();
-        }
-        QCoreApplication::processEvents();
-    }
+    void run(int ms) { f.runFor(ms); }
     void wait(int ms) { f.driver.advance(ms); }
     // The candidates are out and their lines grown.
     void settle()

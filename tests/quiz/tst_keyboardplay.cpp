@@ -30,14 +30,7 @@ struct Quiz
         QCoreApplication::processEvents();
         run(1500);  // the opening flight comes to rest and the first state is named
     }
-    void run(int ms)
-    {
-        for (; ms > 0; ms -= 16) {
-            f.driver.advance(16);
-            f.frame();
-        }
-        QCoreApplication::processEvents();
-    }
+    void run(int ms) { f.runFor(ms); }
     QString asked() const { return screen->core()->countryMain; }
     QString text(const char* name) const { return screen->findChild<QObject*>(name)->property("text").toString(); }
     void type(const QString& s)

@@ -72,14 +72,7 @@ struct Mode
     QString text(const char* name) const { return screen->findChild<QQuickItem*>(name)->property("text").toString(); }
     QColor tint(const QString& state) const { return screen->polygon(state)->tint(); }
     QList<QObject*> tagged(const char* tag) const { return screen->tagged(tag); }
-    void run(int ms)
-    {
-        for (; ms > 0; ms -= 16) {
-            f.driver.advance(qMin(ms, 16));
-            f.frame();
-        }
-        QCoreApplication::processEvents();
-    }
+    void run(int ms) { f.runFor(ms); }
     void shot(const char* what)
     {
         const QString dir = qEnvironmentVariable("FS_SHOT_DIR");

@@ -31,14 +31,7 @@ struct Play
         f.window.requestActivate();
         run(1500);
     }
-    void run(int ms)
-    {
-        for (; ms > 0; ms -= 16) {
-            f.driver.advance(16);
-            f.frame();
-        }
-        QCoreApplication::processEvents();
-    }
+    void run(int ms) { f.runFor(ms); }
     QString asked() const { return screen->core()->countryMain; }
     QAccessibleInterface* iface(const char* objectName) const
     {

@@ -78,14 +78,7 @@ struct Six
         const StateRecord* r = screen->record(state);
         return screen->mapPointOnScreen(QPointF(r->ctrx, std::abs(r->ctry)));
     }
-    void run(int ms)
-    {
-        for (; ms > 0; ms -= 16) {
-            f.driver.advance(qMin(ms, 16));
-            f.frame();
-        }
-        QCoreApplication::processEvents();
-    }
+    void run(int ms) { f.runFor(ms); }
     // Time without drawing: the quiz and camera live in C++ and need no frames.
     void wait(int ms) { f.driver.advance(ms); }
 

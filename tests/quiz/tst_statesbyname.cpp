@@ -77,15 +77,7 @@ struct Quiz
     QString text(const char* name) const { return find(name)->property("text").toString(); }
     QColor tint(const QString& state) const { return screen->polygon(state)->tint(); }
 
-    // Time passes with frames drawn, as in the game: layouts settle only when a frame is drawn.
-    void run(int ms)
-    {
-        for (; ms > 0; ms -= 16) {
-            f.driver.advance(qMin(ms, 16));
-            f.frame();
-        }
-        QCoreApplication::processEvents();
-    }
+    void run(int ms) { f.runFor(ms); }
 
     KeepTimerRunning keep;
     QuickFixture f;

@@ -86,6 +86,17 @@ struct QuickFixture
         return done();
     }
 
+    // Time passes as in the game for `ms` (layouts settle only when a frame is drawn): a frame
+    // drawn every 16 ms, then queued calls run.
+    void runFor(int ms)
+    {
+        for (; ms > 0; ms -= 16) {
+            driver.advance(qMin(ms, 16));
+            frame();
+        }
+        QCoreApplication::processEvents();
+    }
+
     static QQuickItem* itemNamed(QQuickItem* root, const QString& name) { return findIn(root, name); }
 
     // Draws one frame now.
