@@ -10,15 +10,40 @@ namespace fs {
 
 ExploreMarker::ExploreMarker(QQuickItem* parent) : QQuickItem(parent)
 {
-    setTransformOrigin(QQuickItem::TopLeft);  // drawn centred on the origin
+    setTransformOrigin(QQuickItem::TopLeft);  // scaled about its origin, where it stands
 }
 
-void ExploreMarker::setFields(const QString& key, double delay, double scaleSet)
+void ExploreMarker::setPlace(QPointF p)
 {
-    m_key = key;
-    m_delay = delay;
-    m_scaleSet = scaleSet;
+    if (p == m_place)
+        return;
+    m_place = p;
+    stand();
     emit fieldsChanged();
+}
+
+QColor ExploreMarker::capitalDot() const
+{
+    return QColor(QString::fromLatin1(explore::kCapitalDot));
+}
+
+void ExploreMarker::componentComplete()
+{
+    QQuickItem::componentComplete();
+    stand();
+}
+
+void ExploreMarker::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        stand();
+}
+
+void ExploreMarker::stand()
+{
+    // A name is placed by its width; a flag or an icon is drawn centred on its origin.
+    setPosition(m_kind == ExploreMarkerModel::Kind::Label ? explore::nameLabelPosition(m_place, width(), m_per) : m_place);
 }
 
 void ExploreMarker::setZero()

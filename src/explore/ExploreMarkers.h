@@ -7,23 +7,34 @@
 class QAbstractAnimation;
 #include <QAnimationGroup>
 
+#include "explore/ExploreMarkerModel.h"
+
 namespace fs {
 
 class ExploreScreen;
 
-// A flag marker on a state or an icon on a city, in map units. It pops in with the west-to-east
-// wave when its option is chosen; QML draws it and reports a press on its tap area.
+// A mark on the explore map, in map units, drawn by a Repeater from its layer's model (whose
+// roles fill the required properties): a state's name, a state's flag or a city's icon. It stands
+// at its place (a name hangs as its size says) and reports itself to the screen's marks, which
+// pop flags and icons in with the west-to-east wave when their option is chosen; QML draws it and
+// reports a press on its tap area.
 class ExploreMarker : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString key MEMBER m_key NOTIFY fieldsChanged)          // state or city key
-    Q_PROPERTY(QString code MEMBER m_code NOTIFY fieldsChanged)        // lower-case postal code
-    Q_PROPERTY(QRect frame MEMBER m_frame NOTIFY fieldsChanged)        // flag sheet frame
-    Q_PROPERTY(bool capital MEMBER m_capital NOTIFY fieldsChanged)
-    Q_PROPERTY(double delay MEMBER m_delay NOTIFY fieldsChanged)       // seconds
-    Q_PROPERTY(double scaleSet MEMBER m_scaleSet NOTIFY fieldsChanged) // full scale
+    Q_PROPERTY(fs::ExploreMarkerModel::Kind kind MEMBER m_kind NOTIFY fieldsChanged REQUIRED)
+    Q_PROPERTY(QString key MEMBER m_key NOTIFY fieldsChanged REQUIRED)          // state or city key
+    Q_PROPERTY(QString code MEMBER m_code NOTIFY fieldsChanged REQUIRED)        // lower-case postal code
+    Q_PROPERTY(QPointF place READ place WRITE setPlace NOTIFY fieldsChanged REQUIRED)
+    Q_PROPERTY(double per MEMBER m_per NOTIFY fieldsChanged REQUIRED)           // a state's size figure
+    Q_PROPERTY(QRect frame MEMBER m_frame NOTIFY fieldsChanged REQUIRED)        // flag sheet frame
+    Q_PROPERTY(bool capital MEMBER m_capital NOTIFY fieldsChanged REQUIRED)
+    Q_PROPERTY(double delay MEMBER m_delay NOTIFY fieldsChanged REQUIRED)       // seconds
+    Q_PROPERTY(double scaleSet MEMBER m_scaleSet NOTIFY fieldsChanged REQUIRED) // full scale
+    // The part the map's style colours (none: the mark keeps its colours).
+    Q_PROPERTY(QQuickItem* tinted MEMBER m_tinted NOTIFY tintedChanged)
     Q_PROPERTY(double flagScale READ flagScale CONSTANT)
+    Q_PROPERTY(QColor capitalDot READ capitalDot CONSTANT)
 public:
     // Flag markers: the sheet frame drawn at this size; the pop-in overshoots and settles.
     static constexpr double kFlagScale = 0.26;
@@ -31,11 +42,17 @@ public:
 
     explicit ExploreMarker(QQuickItem* parent = nullptr);
 
+    ExploreMarkerModel::Kind kind() const { return m_kind; }
     QString key() const { return m_key; }
+    QString code() const { return m_code; }
+    QPointF place() const { return m_place; }
+    void setPlace(QPointF p);
+    bool capital() const { return m_capital; }
+    QQuickItem* tinted() const { return m_tinted; }
     double flagScale() const { return kFlagScale; }
+    QColor capitalDot() const;
     double delay() const { return m_delay; }
     double scaleSet() const { return m_scaleSet; }
-    void setFields(const QString& key, double delay, double scaleSet);
 
     void setZero();
     // Scale 0 to scaleSet in 0.5 s after `delay`: back-out for flags, cubic-out for cities.
@@ -48,14 +65,24 @@ public:
 
 signals:
     void fieldsChanged();
+    void tintedChanged();
     void pressed(QPointF scenePoint);
 
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
+    void stand();
+    ExploreMarkerModel::Kind m_kind = ExploreMarkerModel::Kind::Flag;
     QString m_key, m_code;
+    QPointF m_place;
+    double m_per = 0;
     QRect m_frame;
     bool m_capital = false;
     double m_delay = 0;
     double m_scaleSet = 1;
+    QPointer<QQuickItem> m_tinted;
     QPointer<QAbstractAnimation> m_pop;
 };
 

@@ -140,7 +140,6 @@ void ExploreScreen::setBarGrowth(double g)
 void ExploreScreen::onMapReady()
 {
     // Steps 1 to 4 (seed, colour-ID image, tables, states) ran as the map was built.
-    m_marks->build();
     // The map screen applied the style and the shadow setting; the zoom buttons follow theirs.
     if (m_zoomBut) {
         const Global* g = Global::instance();

@@ -28,8 +28,8 @@ class DetailBanner;
 class ExploreMarker;
 
 // The explore screen. QML lays out the parts and hands them over (`banners`, the components
-// of banners, markers, labels and the big flag, `zoomButtons`, `handOverElement`); the screen
-// builds the labels and markers at start and does everything a tap, a row or an option asks.
+// of banners and the big flag, `zoomButtons`, `handOverElement`) and draws the marks from
+// `marks`' models; the screen does everything a tap, a row or an option asks.
 class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInterAdOp, public FlagDetailOp
 {
     Q_OBJECT

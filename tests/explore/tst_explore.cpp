@@ -68,6 +68,7 @@ private slots:
     // from the screen's opening state, restored by init().
     void initTestCase()
     {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^qrc:")));  // the marks' bindings too
         QVERIFY(loadGameFonts().ok);  // text fits are measured in the game's own fonts
         f = std::make_unique<QuickFixture>(QSize(1280, 800));
         s = qobject_cast<ExploreScreen*>(f->open("us2dMap"));
@@ -117,6 +118,14 @@ private slots:
         QVERIFY(s->namesOn());
         QVERIFY(!banner());
         QCOMPARE(s->tagged("capitalPlaneName2D").size(), 50);
+        // Each name at its state's scale, where its width puts it (a small state's from its centre).
+        for (QObject* o : s->tagged("capitalPlaneName2D")) {
+            auto* label = qobject_cast<QQuickItem*>(o);
+            const StateRecord* r = s->record(label->objectName());
+            QVERIFY(label->width() > 0);
+            QCOMPARE(label->scale(), explore::nameLabelScale(r->per));
+            QCOMPARE(label->position(), explore::nameLabelPosition(QPointF(r->ctrx, std::abs(r->ctry)), label->width(), r->per));
+        }
         QCOMPARE(s->optionTitle(), "States");
     }
 

@@ -5,14 +5,17 @@ import FiftyStates
 // a tap area larger than the dot.
 ExploreMarker {
     id: root
+    objectName: key
     scale: 0
+    tinted: capital ? null : dot
 
     Rectangle {
+        id: dot
         objectName: "dot"
         x: -18; y: -18
         width: 36; height: 36
         radius: 18
-        color: "#464646"
+        color: root.capital ? root.capitalDot : "#464646"
         border.color: "#ffffff"
         border.width: 6
     }

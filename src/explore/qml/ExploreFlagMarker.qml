@@ -5,6 +5,7 @@ import FiftyStates
 // marker, over its long soft shadow. A tap opens the big flag.
 ExploreMarker {
     id: root
+    objectName: key
     readonly property size s: Qt.size(frame.width * flagScale, frame.height * flagScale)
     scale: 0
 

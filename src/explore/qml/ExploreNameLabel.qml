@@ -1,16 +1,19 @@
 import QtQuick
 import FiftyStates
 
-// A state's name on the map (map units); the screen scales and places it, the style colours
-// its text.
-Item {
-    property string key
+// A state's name on the map (map units), at its size's scale and placed by its width; the style
+// colours its text.
+ExploreMarker {
+    id: root
+    objectName: key
+    scale: scaleSet
+    tinted: label
     width: label.implicitWidth
     height: label.implicitHeight
     Text {
         id: label
         objectName: "text"
-        text: qsTranslate("states", parent.key)
+        text: qsTranslate("states", root.key)
         font.family: GameFonts.question
         font.bold: true
         font.pixelSize: 34

@@ -13,9 +13,6 @@ ExploreScreen {
     listPanel: panel
     stateBannerComponent: Component { FlagDetailBanner {} }
     valueBannerComponent: Component { FlagDetailBannerUS {} }
-    marks.nameLabelComponent: Component { ExploreNameLabel {} }
-    marks.flagMarkerComponent: Component { ExploreFlagMarker {} }
-    marks.cityIconComponent: Component { ExploreCityIcon {} }
     bigFlagComponent: Component { ExploreBigFlag {} }
     zoomButtons: zoomBut
     handOverElement: showInterAd
@@ -48,6 +45,26 @@ ExploreScreen {
         objectName: "mapView"
         anchors.fill: parent
         camera: cam
+    }
+    // The marks in the map's layers, each drawn from its model and reported to the screen's
+    // marks as it is made.
+    Repeater {
+        parent: mapView.mapLayer("capital")
+        model: root.marks.labels
+        ExploreNameLabel {}
+        onItemAdded: (index, item) => root.marks.adopt(item)
+    }
+    Repeater {
+        parent: mapView.mapLayer("flagState")
+        model: root.marks.flags
+        ExploreFlagMarker {}
+        onItemAdded: (index, item) => root.marks.adopt(item)
+    }
+    Repeater {
+        parent: mapView.mapLayer("city")
+        model: root.marks.cities
+        ExploreCityIcon {}
+        onItemAdded: (index, item) => root.marks.adopt(item)
     }
     ShowInterAd { id: showInterAd }
 
