@@ -1,13 +1,17 @@
 #include "map/MapImages.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QWaitCondition>
+#include <atomic>
 #include <memory>
 
+#include "map/CompactPicture.h"
 #include "map/PictureCut.h"
 
 namespace fs::MapImages {
@@ -15,9 +19,11 @@ namespace {
 
 struct Entry
 {
-    bool ready = false;  // image and runs are set and never change again
-    QImage image;
+    bool ready = false;      // compact and runs are set and never change again
+    bool expanding = false;  // image is being made from compact
+    CompactPicture compact;
     QList<QRect> runs;
+    QImage image;  // the whole picture, while anything holds it (null for an unreadable one)
 };
 using EntryPtr = std::shared_ptr<Entry>;
 
@@ -43,10 +49,10 @@ QImage decode(const QString& path)
 }
 
 // The ready entry of path: decodes it on this thread, or waits for the thread that already is.
-EntryPtr entry(const QString& path)
+// Returns with the cache locked.
+EntryPtr entry(const QString& path, QMutexLocker<QMutex>& lock)
 {
     Cache& c = cache();
-    QMutexLocker lock(&c.mutex);
     EntryPtr e = c.entries.value(path);
     if (!e) {
         e = std::make_shared<Entry>();
@@ -54,9 +60,11 @@ EntryPtr entry(const QString& path)
         lock.unlock();
         QImage img = decode(path);
         QList<QRect> runs = findContentRuns(img);
+        CompactPicture compact(img);
         lock.relock();
         e->image = std::move(img);
         e->runs = std::move(runs);
+        e->compact = std::move(compact);
         e->ready = true;
         c.done.wakeAll();
         return e;
@@ -66,43 +74,6 @@ EntryPtr entry(const QString& path)
     return e;
 }
 
-// Values made once per key: the first thread to ask makes it, others wait for that one.
-template <class V>
-class MadeOnce
-{
-public:
-    template <class Make>
-    V get(const QByteArray& key, Make make)
-    {
-        QMutexLocker lock(&m_mutex);
-        std::shared_ptr<Slot> s = m_slots.value(key);
-        if (!s) {
-            s = std::make_shared<Slot>();
-            m_slots.insert(key, s);
-            lock.unlock();
-            V v = make();
-            lock.relock();
-            s->value = std::move(v);
-            s->ready = true;
-            m_done.wakeAll();
-            return s->value;
-        }
-        while (!s->ready)
-            m_done.wait(&m_mutex);
-        return s->value;
-    }
-
-private:
-    struct Slot
-    {
-        bool ready = false;
-        V value;
-    };
-    QMutex m_mutex;
-    QWaitCondition m_done;
-    QHash<QByteArray, std::shared_ptr<Slot>> m_slots;
-};
-
 QByteArray outlineKey(const QString& path, const QPolygonF& uv)
 {
     QByteArray key = path.toUtf8();
@@ -111,22 +82,27 @@ QByteArray outlineKey(const QString& path, const QPolygonF& uv)
     return key;
 }
 
-MadeOnce<Cut>& cuts()
+// A cut-out's mask is made once and kept (the covers know masks by identity); its picture is
+// kept while anything holds it and made again after. A whole picture's cut-out is the picture.
+struct CutSlot
 {
-    static MadeOnce<Cut> c;
-    return c;
-}
-
-struct Tinted
-{
-    QMutex mutex;
-    QHash<QByteArray, std::pair<QColor, QImage>> byOutline;
+    bool ready = false;
+    bool whole = false;
+    QImage image;
+    std::shared_ptr<const PictureMask> mask;  // null for an unreadable picture
 };
 
-Tinted& tintedCache()
+struct Cuts
 {
-    static Tinted t;
-    return t;
+    QMutex mutex;
+    QWaitCondition done;
+    QHash<QByteArray, std::shared_ptr<CutSlot>> byKey;
+};
+
+Cuts& cuts()
+{
+    static Cuts c;
+    return c;
 }
 
 // The per-window textures. Created and used on the render thread, so nothing here may be a
@@ -157,40 +133,115 @@ WindowTextures& windowTextures()
 
 QImage load(const QString& path)
 {
-    return entry(path)->image;
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    const EntryPtr e = entry(path, lock);
+    while (e->expanding)
+        c.done.wait(&c.mutex);
+    if (!e->image.isNull() || e->compact.isNull())
+        return e->image;
+    e->expanding = true;
+    lock.unlock();
+    QImage img = e->compact.image();
+    lock.relock();
+    e->image = img;
+    e->expanding = false;
+    c.done.wakeAll();
+    return img;
 }
 
 QList<QRect> contentRuns(const QString& path)
 {
-    return entry(path)->runs;
+    QMutexLocker lock(&cache().mutex);
+    return entry(path, lock)->runs;
 }
 
 Cut cutOut(const QString& path, const QPolygonF& uv)
 {
-    return cuts().get(outlineKey(path, uv), [&] {
-        const QImage img = load(path);
-        if (img.isNull())
-            return Cut{};
-        QImage cut = PictureCut::cutOut(img, uv);
-        auto mask = std::make_shared<const PictureMask>(cut);
-        return Cut{std::move(cut), std::move(mask)};
-    });
+    const QByteArray key = outlineKey(path, uv);
+    Cuts& c = cuts();
+    QMutexLocker lock(&c.mutex);
+    std::shared_ptr<CutSlot> s = c.byKey.value(key);
+    if (s) {
+        while (!s->ready)
+            c.done.wait(&c.mutex);
+        if (!s->mask)
+            return {};
+        if (s->whole) {
+            lock.unlock();
+            return Cut{load(path), s->mask};
+        }
+        if (!s->image.isNull())
+            return Cut{s->image, s->mask};
+        s->ready = false;  // its picture is made again below; others wait for it
+    } else {
+        s = std::make_shared<CutSlot>();
+        c.byKey.insert(key, s);
+    }
+    lock.unlock();
+    const QImage img = load(path);
+    const QImage cut = img.isNull() ? QImage() : PictureCut::cutOut(img, uv);
+    std::shared_ptr<const PictureMask> mask = s->mask;
+    if (!cut.isNull() && !mask)
+        mask = std::make_shared<const PictureMask>(cut);
+    lock.relock();
+    s->whole = !cut.isNull() && cut.cacheKey() == img.cacheKey();
+    s->image = s->whole ? QImage() : cut;
+    s->mask = std::move(mask);
+    s->ready = true;
+    c.done.wakeAll();
+    return cut.isNull() ? Cut{} : Cut{cut, s->mask};
 }
 
-QImage tinted(const QString& path, const QPolygonF& uv, const QColor& tint)
+void releaseUnused()
 {
-    const QByteArray key = outlineKey(path, uv);
-    Tinted& t = tintedCache();
+    // Cut-outs first: a whole picture is free once no cut-out of it is held.
     {
-        QMutexLocker lock(&t.mutex);
-        const auto it = t.byOutline.constFind(key);
-        if (it != t.byOutline.cend() && it->first == tint)
-            return it->second;
+        Cuts& c = cuts();
+        QMutexLocker lock(&c.mutex);
+        for (const std::shared_ptr<CutSlot>& s : std::as_const(c.byKey))
+            if (s->ready && s->image.isDetached())
+                s->image = QImage();
     }
-    const QImage img = PictureCut::tinted(cutOut(path, uv).image, tint, 1.0);
-    QMutexLocker lock(&t.mutex);
-    t.byOutline.insert(key, {tint, img});
-    return img;
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    for (const EntryPtr& e : std::as_const(c.entries))
+        if (e->ready && !e->expanding && !e->compact.isNull() && e->image.isDetached())
+            e->image = QImage();
+}
+
+void releaseUnusedSoon()
+{
+    static std::atomic<bool> queued{false};
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || queued.exchange(true))
+        return;
+    QMetaObject::invokeMethod(app, [app] {
+        queued = false;
+        releaseUnused();
+        // A screen's scene graph nodes, with the pictures they paint, may go only with the
+        // window's next frame.
+        for (QWindow* win : QGuiApplication::topLevelWindows())
+            if (auto* w = qobject_cast<QQuickWindow*>(win); w && w->isVisible())
+                QObject::connect(w, &QQuickWindow::frameSwapped, app, [] { releaseUnused(); },
+                                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }, Qt::QueuedConnection);
+}
+
+qsizetype heldBytes()
+{
+    qsizetype n = 0;
+    {
+        Cuts& c = cuts();
+        QMutexLocker lock(&c.mutex);
+        for (const std::shared_ptr<CutSlot>& s : std::as_const(c.byKey))
+            n += s->image.sizeInBytes();
+    }
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    for (const EntryPtr& e : std::as_const(c.entries))
+        n += e->image.sizeInBytes() + e->compact.byteCount();
+    return n;
 }
 
 QList<QRect> findContentRuns(const QImage& image)

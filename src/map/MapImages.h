@@ -15,15 +15,27 @@ class QSGTexture;
 namespace fs {
 
 // Map pictures are large and every map screen uses the same ones. Each is decoded once per
-// process (QImage is implicitly shared, so screens hold cheap copies), and uploaded once per
-// window. MapPreload decodes them all on worker threads at start-up, so the first map screen
-// only waits for what is not ready yet. The software drawing's cut-outs, masks and tinted
-// pictures of them are made once per process too, and shared by every screen.
+// process and kept as a CompactPicture; the whole picture is made from that when asked for and
+// shared (QImage is implicitly shared, so screens hold cheap copies) until nothing holds it
+// (releaseUnused). Each is uploaded once per window. MapPreload decodes them all on worker
+// threads at start-up, so the first map screen only waits for what is not ready yet. The
+// software drawing's cut-outs and masks of them are made once per process too, and shared by
+// every screen; a cut-out's picture goes like a whole picture when nothing holds it.
 namespace MapImages {
 
 // The picture at path, premultiplied when it has alpha; null when it can't be read. Waits for a
 // decode of the same path already running on another thread. Thread-safe.
 QImage load(const QString& path);
+
+// Lets go of the whole pictures and cut-outs that only the cache holds (no screen shows them):
+// what is kept of them is their compact form and masks. Thread-safe.
+void releaseUnused();
+// The same once the events now queued have run, and again after the next frame of each shown
+// window (a screen's scene graph may hold its pictures until then). Call when something that
+// held pictures goes; does nothing without an application object.
+void releaseUnusedSoon();
+// Bytes the cache holds in pictures (whole, compact and cut-out), for the benchmarks.
+qsizetype heldBytes();
 
 // Pixel rectangles that together hold every pixel of the picture with any alpha (padded, so
 // filtering and mipmaps lose nothing at their edges). Drawing only these skips the empty sea.
@@ -46,10 +58,6 @@ struct Cut
     std::shared_ptr<const PictureMask> mask;
 };
 Cut cutOut(const QString& path, const QPolygonF& uv);
-
-// The cut-out in a tint at full opacity. The last tint made of each outline is kept, so screens
-// that open in the same colours share one picture. Thread-safe.
-QImage tinted(const QString& path, const QPolygonF& uv, const QColor& tint);
 
 // The picture at path as a mipmapped texture of window w, created on first use and kept until
 // the window's scene graph goes away. Call on the render thread (updatePaintNode); the caller

@@ -39,6 +39,8 @@ public:
         connect(w, &QQuickWindow::frameSwapped, this, &QObject::deleteLater, Qt::QueuedConnection);
         update();
     }
+    // Uploaded: the window's textures are what a map screen needs of the pictures now.
+    ~TextureWarmUp() override { MapImages::releaseUnusedSoon(); }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
@@ -86,11 +88,12 @@ bool warmUp(QWindow* win)
     return true;
 }
 
-void warmAnyWindow()
+bool warmAnyWindow()
 {
     for (QWindow* w : QGuiApplication::topLevelWindows())
         if (warmUp(w))
-            return;
+            return true;
+    return false;
 }
 
 // Catches a window that becomes exposed before or after the decode finishes.
@@ -123,8 +126,13 @@ void watchWindows()
 void decodedAll()
 {
     g_decoded = true;
+    // The menu keeps the pictures' compact forms, masks and covers; a GPU-drawn window's
+    // textures are uploaded first.
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { warmAnyWindow(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, [] {
+            if (!warmAnyWindow())
+                MapImages::releaseUnusedSoon();
+        }, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -166,25 +174,19 @@ QPolygonF wholeOutline(const QImage& img)
     return {QPointF(0, 0), QPointF(img.width(), 0), QPointF(img.width(), img.height()), QPointF(0, img.height())};
 }
 
-// What the software map drawing cuts out of a picture: each state's outline of the state
-// texture, the whole of every other picture; tinted as a map screen opens (unless invalid).
-void cutOutAll(const QString& path, const QColor& tint)
+// What the software map drawing cuts out of a picture, for the masks the covers are made of:
+// each state's outline of the state texture, the whole of every other picture.
+void cutOutAll(const QString& path)
 {
     const QImage img = MapImages::load(path);
     if (img.isNull())
         return;
-    QList<QPolygonF> outlines;
     if (path != QLatin1String(mapart::kTexturePath)) {
-        outlines << wholeOutline(img);
-    } else {
-        for (const StateRecord& r : UsStateClass().txtJson())
-            outlines << outlineOf(r.vertUV);
+        MapImages::cutOut(path, wholeOutline(img));
+        return;
     }
-    for (const QPolygonF& uv : std::as_const(outlines)) {
-        MapImages::cutOut(path, uv);
-        if (tint.isValid())
-            MapImages::tinted(path, uv, tint);
-    }
+    for (const StateRecord& r : UsStateClass().txtJson())
+        MapImages::cutOut(path, outlineOf(r.vertUV));
 }
 
 // The game's window draws on the CPU: a shown one says so, before any the requested backend.
@@ -246,14 +248,11 @@ void startDecodes()
     static std::atomic<int> left{int(std::size(mapart::kAllPictures))};
     for (const char* p : mapart::kAllPictures) {
         const QString path = QString::fromLatin1(p);
-        const mapart::PictureRole role = mapart::roleOf(path);
-        // A hidden shadow is not drawn.
-        const QColor tint = role == mapart::PictureRole::Shadow && !style.shadow ? QColor() : style.openingTint(role);
-        pool()->start([path, software, tint, style] {
+        pool()->start([path, software, style] {
             if (path == QLatin1String(mapart::kColorIdPath))
                 ColorIdImage::builtIn();
             else if (software)
-                cutOutAll(path, tint);
+                cutOutAll(path);
             else
                 MapImages::load(path);
             if (--left == 0) {

@@ -94,7 +94,11 @@ PolygonLayer::PolygonLayer(QQuickItem* parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
 }
 
-PolygonLayer::~PolygonLayer() = default;
+PolygonLayer::~PolygonLayer()
+{
+    if (m_sharedTexture)
+        MapImages::releaseUnusedSoon();
+}
 
 void PolygonLayer::setTexturePath(const QString& path)
 {
@@ -464,16 +468,9 @@ QImage PolygonLayer::picture(const StatePolygon* p)
 {
     Tinted& t = m_pictures[p];
     if (t.image.isNull() || t.tint != p->tint()) {
-        // A shared picture's first tint (the screen's style) is likely what the last screen
-        // showed, or what the start-up preload made; later tints (animations) are this screen's.
-        const bool first = t.image.isNull();
         t.tint = p->tint();
-        if (!m_sharedTexture)
-            t.image = tintedPicture(m_image, *p, 1.0);
-        else if (first)
-            t.image = MapImages::tinted(m_texturePath, p->uv(), t.tint);
-        else
-            t.image = PictureCut::tinted(MapImages::cutOut(m_texturePath, p->uv()).image, t.tint, 1.0);
+        t.image = m_sharedTexture ? PictureCut::tinted(MapImages::cutOut(m_texturePath, p->uv()).image, t.tint, 1.0)
+                                  : tintedPicture(m_image, *p, 1.0);
     }
     return t.image;
 }

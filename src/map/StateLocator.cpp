@@ -39,6 +39,12 @@ StateLocator::StateLocator(QQuickItem* parent) : QQuickPaintedItem(parent)
     connect(this, &StateLocator::colorsChanged, this, [this] { update(); });
 }
 
+
+StateLocator::~StateLocator()
+{
+    MapImages::releaseUnusedSoon();
+}
+
 void StateLocator::setState(const QString& s)
 {
     if (s == m_state)

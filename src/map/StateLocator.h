@@ -33,6 +33,7 @@ public:
     static constexpr qreal kRingBelowPx = 40;
 
     explicit StateLocator(QQuickItem* parent = nullptr);
+    ~StateLocator() override;  // the map pictures it drew from may go
 
     QString state() const { return m_state; }
     void setState(const QString& s);

@@ -9,6 +9,7 @@
 
 #include "data/MapArt.h"
 #include "data/StateTable.h"
+#include "map/CompactPicture.h"
 #include "map/MapImages.h"
 #include "map/MapPreload.h"
 #include "map/PictureCut.h"
@@ -201,40 +202,76 @@ private slots:
             QCOMPARE(cut.pixel(p), 0u);
     }
 
-    // What the cache hands out is what a fresh decode cut and tinted gives, through a change of
-    // tint and back, and the shared pictures underneath stay as decoded.
+    // What the cache hands out is what a fresh decode cut gives. Held, a picture stays the one
+    // shared; let go, it goes and is made again from its compact form the same to the bit, with
+    // the same mask (the covers know masks by identity).
     void cachedPicturesMatchFreshOnes_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("state");
-        QTest::addColumn<QColor>("tint");
         const QString tex = QString::fromLatin1(mapart::kTexturePath);
-        QTest::newRow("state in a colour") << tex << QStringLiteral("Ohio") << QColor(200, 100, 50);
-        QTest::newRow("state translucent") << tex << QStringLiteral("Alaska") << QColor(10, 200, 30, 120);
-        QTest::newRow("state in white") << tex << QStringLiteral("Texas") << QColor(Qt::white);
-        QTest::newRow("back map in white") << QString::fromLatin1(mapart::kBackMapPath) << QString() << QColor(Qt::white);
-        QTest::newRow("outer shadow tinted") << QString::fromLatin1(mapart::kShadowOuterPath) << QString()
-                                             << QColor(20, 40, 60, 180);
+        QTest::newRow("a state") << tex << QStringLiteral("Ohio");
+        QTest::newRow("a state with islands") << tex << QStringLiteral("Alaska");
+        QTest::newRow("back map") << QString::fromLatin1(mapart::kBackMapPath) << QString();
+        QTest::newRow("outer shadow") << QString::fromLatin1(mapart::kShadowOuterPath) << QString();
     }
     void cachedPicturesMatchFreshOnes()
     {
         QFETCH(QString, path);
         QFETCH(QString, state);
-        QFETCH(QColor, tint);
         const QPolygonF uv = state.isEmpty() ? wholeOf(path) : outlineOf(state);
         QVERIFY(uv.size() >= 3);
         const QImage fresh = decodedAfresh(path);
         const QImage freshCut = PictureCut::cutOut(fresh, uv);
-        const MapImages::Cut cut = MapImages::cutOut(path, uv);
+        MapImages::Cut cut = MapImages::cutOut(path, uv);
         QCOMPARE(cut.image, freshCut);
         QVERIFY(cut.mask && *cut.mask == PictureMask(freshCut));
-        for (const QColor& t : {tint, QColor(90, 90, 250, 200), tint}) {
-            const QImage got = MapImages::tinted(path, uv, t);
-            QCOMPARE(got, PictureCut::tinted(freshCut, t, 1.0));
-            QCOMPARE(MapImages::tinted(path, uv, t).cacheKey(), got.cacheKey());
-        }
+        const std::shared_ptr<const PictureMask> mask = cut.mask;
+        const qint64 held = cut.image.cacheKey();
+        MapImages::releaseUnused();
+        QCOMPARE(MapImages::cutOut(path, uv).image.cacheKey(), held);
+        cut = {};
+        MapImages::releaseUnused();
+        const MapImages::Cut again = MapImages::cutOut(path, uv);
+        QVERIFY(again.image.cacheKey() != held);
+        QCOMPARE(again.image, freshCut);
+        QCOMPARE(again.mask, mask);
         QCOMPARE(MapImages::load(path), fresh);
-        QCOMPARE(MapImages::cutOut(path, uv).image, freshCut);
+    }
+
+    // A compact picture gives back every pixel, whatever its blocks hold: one colour, grey with
+    // alpha, colours, blocks cut short at the right and bottom edges.
+    void compactPicturesKeepEveryPixel_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<bool>("smaller");  // about half its size at most
+        auto make = [](int w, int h, auto pixel) {
+            QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    img.setPixel(x, y, pixel(x, y));
+            return img;
+        };
+        auto grey = [](int v, int a) { return qPremultiply(qRgba(v, v, v, a)); };
+        QTest::newRow("empty and white") << make(64, 48, [](int x, int) { return x < 32 ? 0u : 0xffffffffu; }) << true;
+        QTest::newRow("grey shading") << make(40, 37, [&](int x, int y) { return grey(100 + x, (x * 7 + y * 3) % 256); })
+                                      << true;
+        QTest::newRow("colours") << make(33, 17, [](int x, int y) { return qPremultiply(qRgba(x * 7, y * 13, 90, 200)); })
+                                 << false;
+        QTest::newRow("one pixel") << make(1, 1, [](int, int) { return qRgba(1, 2, 3, 4); }) << false;
+        QTest::newRow("a land picture") << decodedAfresh(QString::fromLatin1(mapart::kBackMapPath)) << true;
+    }
+    void compactPicturesKeepEveryPixel()
+    {
+        QFETCH(QImage, image);
+        QFETCH(bool, smaller);
+        const CompactPicture compact(image);
+        const QImage back = compact.image();
+        QCOMPARE(back.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(back, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        if (smaller)
+            QVERIFY(compact.byteCount() <= image.sizeInBytes() * 11 / 20);
+        QVERIFY(CompactPicture(QImage()).image().isNull());
     }
 
     // Loads racing a preload decode each picture once: everyone gets the same shared image.
