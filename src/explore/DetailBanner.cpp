@@ -4,7 +4,8 @@
 
 #include "explore/ArticleLookup.h"
 #include "explore/ExploreRules.h"
-#include "explore/ExploreScreen.h"
+#include "camera/MapScreen.h"
+#include "explore/ExploreFocus.h"
 #include "explore/ExploreText.h"
 #include "explore/Tween.h"
 #include "map/StateMapItem.h"
@@ -85,8 +86,8 @@ void DetailBanner::open()
     m_opening = explore::tweenGroup(steps, QEasingCurve::OutQuad, this);
     m_opening->start();
     // At the end of the frame, once the labels are laid out.
-    if (m_screen)
-        m_screen->deferred([this] { fitFonts(); }, this);
+    if (m_owner)
+        m_owner->screen()->deferred([this] { fitFonts(); }, this);
     follow();
 }
 
@@ -106,7 +107,7 @@ void DetailBanner::follow()
     const QPointF anchor = m_anchor->mapToScene(QPointF());
     const double lx = m_map->borderLeft() ? m_map->borderLeft()->mapToScene(QPointF()).x() : 0;
     const double rx = m_map->borderRight() ? m_map->borderRight()->mapToScene(QPointF()).x() : 0;
-    const double unit = m_screen ? m_screen->unit() : 1.0;
+    const double unit = m_owner ? m_owner->unit() : 1.0;
     const QPointF p = explore::bannerPosition(anchor, m_offsetSafe, std::abs(lx) + std::abs(rx), unit);
     setPosition(p);
 }
@@ -116,14 +117,14 @@ void DetailBanner::close()
     if (m_opening)
         m_opening->stop();
     setVisible(false);
-    if (m_screen)
-        m_screen->clearFlagDetail();  // also removes this banner and its anchor
+    if (m_owner)
+        m_owner->clearFlagDetail();  // also removes this banner and its anchor
 }
 
 void DetailBanner::showBigFlag(QPointF scenePoint)
 {
-    if (m_screen)
-        m_screen->showBigCountryFlag(m_flag, m_name, scenePoint);
+    if (m_owner)
+        m_owner->showBigCountryFlag(m_flag, m_name, scenePoint);
 }
 
 bool DetailBanner::lookupBusy() const

@@ -9,7 +9,7 @@
 namespace fs {
 
 class ArticleLookup;
-class ExploreScreen;
+class ExploreFocus;
 class StateMapItem;
 
 // A detail banner beside a focused place: the state banner (flag, name, capital, big-flag and
@@ -61,7 +61,8 @@ public:
     void setEmptyNode(QQuickItem* n);
     void setFlag(const QUrl& picture, double ratio);
     void setMap(StateMapItem* map);
-    void setScreen(ExploreScreen* s) { m_screen = s; }
+    // What opened it: its scale, its close and its flag's big flag go through it.
+    void setOwner(ExploreFocus* f) { m_owner = f; }
     QAnimationGroup* opening() const { return m_opening; }
     bool lookupBusy() const;
     ArticleLookup* lookup() const { return m_lookup; }
@@ -98,7 +99,7 @@ private:
     double m_shear = kShear;
     QPointer<QQuickItem> m_anchor;
     QPointer<StateMapItem> m_map;
-    QPointer<ExploreScreen> m_screen;
+    QPointer<ExploreFocus> m_owner;
     QMetaObject::Connection m_viewConn;
     QPointF m_offsetSafe;
     QVariantMap m_parts;

@@ -11,7 +11,6 @@ class QAbstractAnimation;
 
 namespace fs {
 
-class ExploreScreen;
 
 // A mark on the explore map, in map units, drawn by a Repeater from its layer's model (whose
 // roles fill the required properties): a state's name, a state's flag or a city's icon. It stands

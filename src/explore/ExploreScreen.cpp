@@ -2,21 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageReader>
-#include <QQmlContext>
 #include <cmath>
 
 #include "ads/InterAdHandOver.h"
-#include "camera/CameraFlight.h"
 #include "camera/MapCamera.h"
 #include "camera/ZoomButtonsController.h"
-#include "core/ViewMaker.h"
 #include "core/Navigation.h"
-#include "core/Tags.h"
 #include "core/Global.h"
-#include "explore/DetailBanner.h"
-#include "explore/ExploreMarkers.h"
 #include "explore/ExploreColourings.h"
+#include "explore/ExploreFocus.h"
 #include "explore/ExploreLists.h"
 #include "explore/ExploreMarkerLayers.h"
 #include "explore/ExploreRules.h"
@@ -33,18 +27,8 @@ const QString kFlags = QStringLiteral("flags");
 const QString kPopulation = QStringLiteral("population");
 const QString kTerritory = QStringLiteral("territory");
 const QString kProgress = QStringLiteral("your progress");
-const QString& kFlagPop = tags::flagPop;
-const QString& kCapitalIconTag = tags::capitalIcon;
-const QColor kRed = QColor::fromRgbF(1, 0, 0);
-
-// The state's full-size flag picture and its width / height.
-QUrl flagPicture(const QString& code, double* ratio)
-{
-    const QString path = UsFlagSheetClass::singleFlagPath(code);
-    const QSize size = QImageReader(path).size();
-    *ratio = size.height() > 0 ? double(size.width()) / size.height() : 1.5;
-    return QUrl(QStringLiteral("qrc") + path);
-}
+const QString kMap = QStringLiteral("map");
+const QString kRow = QStringLiteral("but");
 }  // namespace
 
 ExploreScreen::ExploreScreen(QQuickItem* parent) : MapScreen(parent)
@@ -56,12 +40,11 @@ ExploreScreen::ExploreScreen(QQuickItem* parent) : MapScreen(parent)
     m_lists = new ExploreLists(states(), m_cities, m_flagSheet, this);
     m_colourings = new ExploreColourings(this);
     m_marks = new ExploreMarkerLayers(this, m_cities, m_flagSheet);
-    connect(m_marks, &ExploreMarkerLayers::flagPressed, this, [this](const QString& code, const QString& state, QPointF at) {
-        m_pressPoint = at;
-        showBigStateFlag(code, state);
-    });
-    connect(m_marks, &ExploreMarkerLayers::cityPressed, this,
-            [this](const QString& city) { flagDetailCity(city, QStringLiteral("map")); });
+    m_focus = new ExploreFocus(this, m_cities);
+    connect(m_marks, &ExploreMarkerLayers::flagPressed, m_focus,
+            [this](const QString& code, const QString& state, QPointF at) { m_focus->showBigStateFlag(code, state, at); });
+    connect(m_marks, &ExploreMarkerLayers::cityPressed, m_focus,
+            [this](const QString& city) { m_focus->flagDetailCity(city, kMap); });
 }
 
 ExploreScreen::~ExploreScreen() = default;
@@ -116,15 +99,15 @@ void ExploreScreen::pressRow(const QString& list, const QString& key)
         emit pickedRowChanged();
     }
     if (list == kCities)
-        selectCity(key);
+        m_focus->flagDetailCity(key, kRow);
     else if (list == kPopulation)
-        flagDetailPopulation(key, QStringLiteral("but"));
+        m_focus->flagDetailPopulation(key, kRow);
     else if (list == kTerritory)
-        flagDetailTerritory(key, QStringLiteral("but"));
+        m_focus->flagDetailTerritory(key, kRow);
     else if (m_option == kStates || m_option == kProgress)
         selectCountry(key);
     else if (m_option == kFlags)
-        selectFlag(key);
+        m_focus->flagDetailFlag(key, kRow);
 }
 
 void ExploreScreen::setBarGrowth(double g)
@@ -147,11 +130,6 @@ void ExploreScreen::onMapReady()
         m_zoomBut->setVisible(!zoom.isValid() || zoom.toBool());
     }
     _on_OptionButtListFlag_item_selected(kStates);
-}
-
-QObject* ExploreScreen::create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props)
-{
-    return parent ? makeView<QObject>(c, parent, this, props) : nullptr;
 }
 
 bool ExploreScreen::childMouseEventFilter(QQuickItem*, QEvent* event)
@@ -210,7 +188,7 @@ void ExploreScreen::_on_OptionButtListFlag_item_selected(const QString& option)
     m_namesToggleShown = !(city || flag);
     setNamesOn(names);
     emit namesChanged();
-    clearFlag();
+    m_focus->clearFlag();
     m_lists->show(shownList());
     emit optionChanged();
 }
@@ -235,23 +213,15 @@ void ExploreScreen::setCanNotClick(bool on)
 
 // --- colouring -----------------------------------------------------------------------------------
 
-void ExploreScreen::forgetHighlight()
-{
-    if (m_highlighted.isEmpty())
-        return;
-    m_highlighted.clear();
-    emit highlightChanged();
-}
-
 void ExploreScreen::customColorMap()
 {
-    forgetHighlight();
+    m_focus->forgetHighlight();
     MapScreen::customColorMap();
 }
 
 void ExploreScreen::colorMap256()
 {
-    forgetHighlight();
+    m_focus->forgetHighlight();
     MapScreen::colorMap256();
 }
 
@@ -301,15 +271,15 @@ void ExploreScreen::colorClickedCountry(const QString& state, int)
 {
     for (StatePolygon* p : polygons(state)) {
         p->setAnimationKey(QStringLiteral("green"), 0, m_colorFill);
-        p->setAnimationKey(QStringLiteral("green"), 1, kRed);
+        p->setAnimationKey(QStringLiteral("green"), 1, ExploreFocus::highlightColor());
         p->play(QStringLiteral("green"));
     }
     if (m_option == kStates || m_option == kProgress)
-        flagDetail(state, QStringLiteral("map"));
+        m_focus->flagDetail(state, kMap);
     else if (m_option == kPopulation)
-        flagDetailPopulation(state, QStringLiteral("map"));
+        m_focus->flagDetailPopulation(state, kMap);
     else if (m_option == kTerritory)
-        flagDetailTerritory(state, QStringLiteral("map"));
+        m_focus->flagDetailTerritory(state, kMap);
     capitalIcon(state);
 }
 
@@ -327,158 +297,24 @@ void ExploreScreen::_on_ButtonZoomOut_pressed()
 
 void ExploreScreen::clearTween()
 {
-    if (m_flight && m_flight->running()) {
-        m_flight->stop();
-        emit flightChanged();
-    }
-}
-
-bool ExploreScreen::flightRunning() const
-{
-    return m_flight && m_flight->running();
-}
-
-void ExploreScreen::setCamPositionMove(QPointF target)
-{
-    if (!camera())
-        return;
-    if (!m_flight || m_flight->camera() != camera()) {
-        delete m_flight;
-        m_flight = new CameraFlight(camera(), this);
-        connect(m_flight, &CameraFlight::arrived, this, &ExploreScreen::flightChanged);
-    }
-    // Straight to the target; the camera's clamped move is not used.
-    m_flight->fly(target, explore::kFlightMs, QEasingCurve::InOutCubic);
-    emit flightChanged();
+    m_focus->clearTween();
 }
 
 // --- focus ------------------------------------------------------------------------------------------
 
-void ExploreScreen::setHighlight(const QString& state)
+void ExploreScreen::flagDetail(const QString& state)
 {
-    restoreHighlight();  // the state tapped again stays red: its flash is stopped here
-    m_highlighted = state;
-    for (StatePolygon* p : polygons(state)) {
-        // A tap's flash runs on into the red it ends on.
-        if (p->currentAnimation() == QLatin1String("green"))
-            continue;
-        p->stopAnimation();
-        p->setTint(kRed);
-    }
-    emit highlightChanged();
+    m_focus->flagDetail(state, kMap);
 }
 
-void ExploreScreen::restoreHighlight()
+void ExploreScreen::clearFlagDetail()
 {
-    for (StatePolygon* p : polygons(m_highlighted)) {
-        p->stopAnimation();
-        p->setTint(p->modColor());
-    }
+    m_focus->clearFlagDetail();
 }
 
-void ExploreScreen::focus(const QString& key, const Focus& f, const QVariantMap& fields)
+void ExploreScreen::selectCountry(const QString& state)
 {
-    if (f.capital)
-        capitalIcon(key);
-    clearFlag();
-    const double zoom = camera() ? camera()->zoom() : 1.0;
-    setCamPositionMove(f.anchor + QPointF(explore::focusOffset(zoom, m_unit), 0));
-    if (f.highlight)
-        setHighlight(key);
-    if (f.banner == Banner::None || !map())
-        return;
-
-    auto* anchor = new QQuickItem(map()->mapLayer(QStringLiteral("flag")));
-    anchor->setObjectName(QStringLiteral("emptyNode"));
-    anchor->setPosition(f.anchor);
-    addTag(anchor, kFlagPop);
-
-    const bool state = f.banner == Banner::State;
-    QVariantMap props = fields;
-    props.insert("stateBanner", state);
-    auto* b = qobject_cast<DetailBanner*>(create(state ? m_stateBannerComp : m_valueBannerComp, m_banners, props));
-    if (!b) {
-        return;
-    }
-    b->setObjectName(state ? QStringLiteral("flagDetailBanner") : QStringLiteral("flagDetailBannerUS"));
-    b->setScreen(this);
-    if (state) {
-        if (const StateRecord* r = record(key)) {
-            double ratio = 1.5;
-            const QUrl pic = flagPicture(r->postal.toLower(), &ratio);
-            b->setFlag(pic, ratio);
-            b->setProperty("entityId", r->w);
-        }
-        const Global* g = Global::instance();
-        b->setProperty("siteLanguage", g ? g->localWiki : QString());
-    }
-    const QPointF corner = m_safeArea ? m_safeArea->mapToScene(QPointF()) : QPointF();
-    b->setProperty("offsetSafe", corner);
-    b->setTransformOrigin(QQuickItem::TopLeft);
-    b->setScale(explore::kBannerScale * m_unit);
-    addTag(b, kFlagPop);
-    b->setMap(map());
-    b->setEmptyNode(anchor);
-    b->open();
-}
-
-void ExploreScreen::flagDetail(const QString& state, const QString&)
-{
-    const StateRecord* r = record(state);
-    if (!r)
-        return;
-    focus(state, {QPointF(r->capPx, std::abs(r->capPy)), true, true, Banner::State},
-          {{"countryName", state}, {"secondText", r->cap}});
-}
-
-void ExploreScreen::flagDetailFlag(const QString& state, const QString&)
-{
-    const StateRecord* r = record(state);
-    if (!r)
-        return;
-    focus(state, {QPointF(r->ctrx, std::abs(r->ctry)), false, true, Banner::None}, {});
-}
-
-void ExploreScreen::flagDetailCity(const QString& city, const QString&)
-{
-    const CityRecord* c = m_cities.find(city);
-    if (!c)
-        return;
-    focus(city, {QPointF(c->posx, c->posy), false, false, Banner::Value},
-          {{"countryName", city}, {"secondText", c->st}, {"titleContext", "cities"}, {"secondContext", "states"}});
-}
-
-void ExploreScreen::flagDetailPopulation(const QString& state, const QString&)
-{
-    const StateRecord* r = record(state);
-    if (!r)
-        return;
-    focus(state, {QPointF(r->ctrx, std::abs(r->ctry)), false, true, Banner::Value},
-          {{"countryName", state}, {"secondText", explore::digitConvert(r->pop)}});
-}
-
-void ExploreScreen::flagDetailTerritory(const QString& state, const QString&)
-{
-    const StateRecord* r = record(state);
-    if (!r)
-        return;
-    focus(state, {QPointF(r->ctrx, std::abs(r->ctry)), false, true, Banner::Value},
-          {{"countryName", state}, {"secondText", explore::digitConvert(r->km)}, {"unitShown", true}});
-}
-
-void ExploreScreen::selectCountry(const QString& state, const QString&)
-{
-    flagDetail(state, QStringLiteral("but"));
-}
-
-void ExploreScreen::selectFlag(const QString& state, const QString&)
-{
-    flagDetailFlag(state, QStringLiteral("but"));
-}
-
-void ExploreScreen::selectCity(const QString& city)
-{
-    flagDetailCity(city, QStringLiteral("but"));
+    m_focus->flagDetail(state, kRow);
 }
 
 void ExploreScreen::setUnit(qreal unit)
@@ -486,15 +322,7 @@ void ExploreScreen::setUnit(qreal unit)
     if (unit <= 0 || unit == m_unit)
         return;
     m_unit = unit;
-    // An open banner grows with the screen and keeps its wrap rule at the new size.
-    if (m_banners) {
-        for (QQuickItem* child : m_banners->childItems()) {
-            if (auto* b = qobject_cast<DetailBanner*>(child)) {
-                b->setScale(explore::kBannerScale * m_unit);
-                b->follow();
-            }
-        }
-    }
+    m_focus->setUnit(unit);
     emit unitChanged();
 }
 
@@ -507,72 +335,11 @@ void ExploreScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldG
     m_refocusQueued = true;
     deferred([this] {
         m_refocusQueued = false;
-        refocusBanner();
+        m_focus->refocus();
     }, this);
 }
 
-void ExploreScreen::refocusBanner()
-{
-    QQuickItem* anchor = nullptr;
-    for (QObject* o : tagged(kFlagPop))
-        if (o->objectName() == QLatin1String("emptyNode"))
-            anchor = qobject_cast<QQuickItem*>(o);
-    if (!anchor || !camera())
-        return;
-    // A resize resets the zoom: the place goes back left of the middle, where the banner has
-    // room to its right, as the focus flight put it.
-    clearTween();
-    camera()->setPosition(anchor->position() + QPointF(explore::focusOffset(camera()->zoom(), m_unit), 0));
-    const QPointF corner = m_safeArea ? m_safeArea->mapToScene(QPointF()) : QPointF();
-    for (QObject* o : tagged(kFlagPop))
-        if (auto* b = qobject_cast<DetailBanner*>(o)) {
-            b->setProperty("offsetSafe", corner);
-            b->follow();
-        }
-}
-
-void ExploreScreen::clearFlag()
-{
-    destroyTagged(kFlagPop);
-}
-
-void ExploreScreen::clearFlagDetail()
-{
-    destroyTagged(kCapitalIconTag);
-    destroyTagged(kFlagPop);
-    restoreHighlight();  // stays remembered
-}
-
-// --- big flag and leaving --------------------------------------------------------------------------
-
-void ExploreScreen::showBigStateFlag(const QString& code, const QString& state)
-{
-    double ratio = 1.5;
-    const QUrl pic = flagPicture(code, &ratio);
-    showBigCountryFlag(pic, state, m_pressPoint);
-}
-
-void ExploreScreen::showBigCountryFlag(const QUrl& picture, const QString& name, QPointF from)
-{
-    QQuickItem* host = m_safeArea ? m_safeArea.data() : this;
-    // From where the player pressed (a scene point), else from the middle.
-    const QPointF start = from.x() >= 0 ? host->mapFromScene(from) : QPointF(host->width() / 2, host->height() / 2);
-    double ratio = 1.5;
-    const QSize size = QImageReader(picture.toString().mid(3)).size();  // "qrc:/..." -> ":/..."
-    if (size.height() > 0)
-        ratio = double(size.width()) / size.height();
-    auto* big = qobject_cast<BigFlag*>(create(m_bigFlagComp, host,
-                                              {{"picture", picture}, {"ratio", ratio}, {"name", name}, {"startPos", start}}));
-    if (!big)
-        return;
-    big->setObjectName(QStringLiteral("flagStateBigSize"));
-    big->setZ(100);
-    big->appear();
-    deferred([big = QPointer<BigFlag>(big)] {
-        if (big)
-            big->fitName();
-    }, big);
-}
+// --- leaving ---------------------------------------------------------------------------------------
 
 void ExploreScreen::showInterAd()
 {

@@ -15,6 +15,7 @@
 #include "data/CityTable.h"
 #include "data/FlagSheets.h"
 #include "explore/ExploreColourings.h"
+#include "explore/ExploreFocus.h"
 #include "explore/ExploreLists.h"
 #include "explore/ExploreMarkerLayers.h"
 #include "explore/ListPanel.h"
@@ -22,14 +23,11 @@
 
 namespace fs {
 
-class CameraFlight;
-class DetailBanner;
-
-class ExploreMarker;
-
-// The explore screen. QML lays out the parts and hands them over (`banners`, the components
-// of banners and the big flag, `zoomButtons`, `handOverElement`) and draws the marks from
-// `marks`' models; the screen does everything a tap, a row or an option asks.
+// The explore screen. QML lays out the parts and hands them over (`zoomButtons`,
+// `handOverElement`, and to its controllers the banner layer and components), and draws the
+// marks from `marks`' models; the screen does what a tap, a row or an option asks, through its
+// controllers: `lists` (the side lists and search), `colourings`, `marks` and `placeFocus` (the
+// focused place, its banner, the flight there and the big flag).
 class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInterAdOp, public FlagDetailOp
 {
     Q_OBJECT
@@ -44,14 +42,11 @@ class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInte
     Q_PROPERTY(QColor colorFill MEMBER m_colorFill NOTIFY partsChanged)
     // The population, area and progress colourings.
     Q_PROPERTY(fs::ExploreColourings* colourings READ colourings CONSTANT)
-    Q_PROPERTY(QQuickItem* banners MEMBER m_banners NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* safeArea MEMBER m_safeArea NOTIFY partsChanged)
     Q_PROPERTY(fs::ListPanel* listPanel MEMBER m_panel NOTIFY partsChanged)
-    Q_PROPERTY(QQmlComponent* stateBannerComponent MEMBER m_stateBannerComp NOTIFY partsChanged)
-    Q_PROPERTY(QQmlComponent* valueBannerComponent MEMBER m_valueBannerComp NOTIFY partsChanged)
     // The name labels, flag markers and city icons in the map's layers.
     Q_PROPERTY(fs::ExploreMarkerLayers* marks READ marks CONSTANT)
-    Q_PROPERTY(QQmlComponent* bigFlagComponent MEMBER m_bigFlagComp NOTIFY partsChanged)
+    // The focused place, its banner, the flight there and the big flag.
+    Q_PROPERTY(fs::ExploreFocus* placeFocus READ placeFocus CONSTANT)
     Q_PROPERTY(QQuickItem* zoomButtons MEMBER m_zoomBut NOTIFY partsChanged)
     // How much larger than on a phone the screen's controls, list and banners are drawn
     // (ScreenLayout.scale of the safe area).
@@ -63,8 +58,6 @@ class ExploreScreen : public fs::MapScreen, public ClearTweenOp, public ShowInte
     Q_PROPERTY(QString pickedRow READ pickedRow NOTIFY pickedRowChanged)
     // How far the population and area bars have grown towards their targets, 0..1.
     Q_PROPERTY(double barGrowth READ barGrowth NOTIFY barGrowthChanged)
-    Q_PROPERTY(QString highlighted READ highlighted NOTIFY highlightChanged)
-    Q_PROPERTY(bool flightRunning READ flightRunning NOTIFY flightChanged)
 public:
     static inline const QStringList kOptions{"states", "cities", "flags", "population", "territory", "your progress"};
     static constexpr int kTapBlockMs = kExploreTapLockMs;
@@ -81,8 +74,6 @@ public:
     bool namesOn() const { return m_namesOn; }
     void setNamesOn(bool on);
     bool namesToggleShown() const { return m_namesToggleShown; }
-    QString highlighted() const { return m_highlighted; }
-    bool flightRunning() const;
     const UsCityClass& cities() const { return m_cities; }
     ListPanel* listPanel() const { return m_panel; }
     qreal unit() const { return m_unit; }
@@ -94,6 +85,7 @@ public:
 
     ExploreColourings* colourings() const { return m_colourings; }
     ExploreMarkerLayers* marks() const { return m_marks; }
+    ExploreFocus* placeFocus() const { return m_focus; }
 
     // The option chooser.
     Q_INVOKABLE void _on_OptionButtListFlag_item_selected(const QString& option);
@@ -114,26 +106,15 @@ public:
     // ShowInterAdOp: leave for the main menu through the hand-over.
     Q_INVOKABLE void showInterAd() override;
 
-    // Focus (a picked state, a city icon, a list row).
+    // A state picked on the map: it flashes green, then the option's focus.
     Q_INVOKABLE void colorClickedCountry(const QString& state, int answer = 1);
-    Q_INVOKABLE void flagDetail(const QString& state, const QString& place);
-    void flagDetail(const QString& state) override { flagDetail(state, QStringLiteral("map")); }
-    Q_INVOKABLE void flagDetailFlag(const QString& state, const QString& place);
-    Q_INVOKABLE void flagDetailCity(const QString& city, const QString& place);
-    Q_INVOKABLE void flagDetailPopulation(const QString& state, const QString& place);
-    Q_INVOKABLE void flagDetailTerritory(const QString& state, const QString& place);
-    Q_INVOKABLE void selectCountry(const QString& state, const QString& flagCode = {});
-    Q_INVOKABLE void selectFlag(const QString& state, const QString& flagCode = {});
-    Q_INVOKABLE void selectCity(const QString& city);
+    // FlagDetailOp: a state's banner, as a tap on the map opens it; all banners close.
+    void flagDetail(const QString& state) override;
+    Q_INVOKABLE void clearFlagDetail() override;
+    // The states list's row: the state's banner.
+    void selectCountry(const QString& state);
     // A row's button: moves the selection mark, then calls the focus operation of its list.
     Q_INVOKABLE void pressRow(const QString& list, const QString& key);
-    Q_INVOKABLE void clearFlag();
-    Q_INVOKABLE void clearFlagDetail() override;
-    Q_INVOKABLE void setCamPositionMove(QPointF target);
-
-    // The big flag over the interface, growing from the point pressed (`from`, in the scene).
-    Q_INVOKABLE void showBigStateFlag(const QString& code, const QString& state);
-    Q_INVOKABLE void showBigCountryFlag(const QUrl& picture, const QString& name, QPointF from = QPointF(-1, -1));
 
     // Fits a list row's name by its line count (resizable fonts for 2, 3 and 4 or more lines).
     Q_INVOKABLE void fitRow(QQuickItem* label) const;
@@ -150,8 +131,6 @@ signals:
     void partsChanged();
     void pickedRowChanged();
     void barGrowthChanged();
-    void highlightChanged();
-    void flightChanged();
     void unitChanged();
 
 protected:
@@ -161,23 +140,10 @@ protected:
     void stateClicked(const QString& state) override;
 
 private:
-    enum class Banner { None, State, Value };
-    struct Focus
-    {
-        QPointF anchor;
-        bool capital = false;
-        bool highlight = true;
-        Banner banner = Banner::None;
-    };
-    void focus(const QString& key, const Focus& f, const QVariantMap& fields);
-    void setHighlight(const QString& state);
-    void restoreHighlight();
-    void forgetHighlight();
     void setCanNotClick(bool on);
     // Map taps (and rows) are ignored for ms; afterwards they count again where the option allows.
     void startTapBlock(int ms);
     void setBarGrowth(double g);
-    QObject* create(QQmlComponent* c, QQuickItem* parent, const QVariantMap& props);
 
     UsCityClass m_cities;
     UsFlagSheetClass m_flagSheet;
@@ -185,24 +151,19 @@ private:
     bool m_canNotClick = false;
     bool m_namesOn = true;
     bool m_namesToggleShown = true;
-    QString m_highlighted;
     QColor m_colorFill = QColor(255, 251, 230);
     ExploreColourings* m_colourings = nullptr;
     ExploreLists* m_lists = nullptr;
     QString m_pickedRow;
     double m_barGrowth = 1;
     QPointer<QVariantAnimation> m_bars;
-    CameraFlight* m_flight = nullptr;
     bool m_refocusQueued = false;
-    // After a resize: the open banner's place back where a focus puts it, the banner beside it.
-    void refocusBanner();
     QPointer<QObject> m_tapWait;
-    QPointer<QQuickItem> m_banners, m_safeArea, m_zoomBut;
-    QPointer<QQmlComponent> m_stateBannerComp, m_valueBannerComp, m_bigFlagComp;
+    QPointer<QQuickItem> m_zoomBut;
     QPointer<QObject> m_handOver;
     QPointer<ListPanel> m_panel;
     ExploreMarkerLayers* m_marks = nullptr;
-    QPointF m_pressPoint{-1, -1};
+    ExploreFocus* m_focus = nullptr;
     qreal m_unit = 1;
 };
 

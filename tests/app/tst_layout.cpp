@@ -329,7 +329,7 @@ private slots:
         const fs::StateRecord* colorado = map->record("Colorado");
         map->camera()->setZoom(1.6);
         map->camera()->setPosition(QPointF(colorado->ctrx, std::abs(colorado->ctry)));
-        map->flagDetail("Colorado", "but");
+        map->placeFocus()->flagDetail("Colorado", "but");
         d.driver.advance(1500);
         QQuickItem* stateBanner = findIn(screen, "flagDetailBanner");
         QVERIFY(stateBanner);
@@ -363,7 +363,7 @@ private slots:
         d.global.set_setting("settings", "lang", "en");
         auto* map = qobject_cast<fs::ExploreScreen*>(d.show("us2dMap"));
         QVERIFY(map);
-        map->flagDetail("Colorado", "but");
+        map->placeFocus()->flagDetail("Colorado", "but");
         map->listPanel()->open();
         d.driver.advance(1500);
         QQuickItem* content = findIn(map, "flags")->parentItem();

@@ -106,7 +106,7 @@ private slots:
         f->driver.advance(1500, 500);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!s->canNotClick());
-        QVERIFY(!s->flightRunning());
+        QVERIFY(!s->placeFocus()->flightRunning());
     }
 
     // First: the screen as it opens, before any reset.
@@ -154,7 +154,7 @@ private slots:
         QFETCH(bool, flags);
         QFETCH(bool, blocked);
         QFETCH(bool, toggleShown);
-        s->flagDetail("Ohio", "map");
+        s->placeFocus()->flagDetail("Ohio", "map");
         s->lists()->setSearchText("o");
         s->_on_OptionButtListFlag_item_selected(option);
         QCoreApplication::processEvents();
@@ -241,10 +241,10 @@ private slots:
         QCOMPARE(banner()->countryName(), "Kansas");
         f->driver.advance(100);
         tap(centreOf("Nebraska"));  // within 0.2 s: ignored
-        QCOMPARE(s->highlighted(), "Kansas");
+        QCOMPARE(s->placeFocus()->highlighted(), "Kansas");
         f->driver.advance(150);
         tap(centreOf("Nebraska"));
-        QCOMPARE(s->highlighted(), "Nebraska");
+        QCOMPARE(s->placeFocus()->highlighted(), "Nebraska");
         // Past x 2880, also on a repeated copy, nothing is picked.
         const StateRecord* ks = s->record("Kansas");
         QVERIFY(s->stateAt(QPointF(ks->ctrx, std::abs(ks->ctry))) == "Kansas");
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(!first);
         QVERIFY(banner());
         QCOMPARE(tint("Ohio"), kRed);
-        QVERIFY(s->flightRunning());
+        QVERIFY(s->placeFocus()->flightRunning());
         // Then Kentucky: Ohio back to its colour, Kentucky red.
         f->driver.advance(1200);
         s->colorClickedCountry("Kentucky");
@@ -306,7 +306,7 @@ private slots:
         const QPointF tl = pic->mapToScene(QPointF(0, 0)), bl = pic->mapToScene(QPointF(0, pic->height()));
         QVERIFY2(std::abs(tl.x() - bl.x()) < 0.5, qPrintable(QDebug::toString(tl) + QDebug::toString(bl)));
         // It leaned while it opened.
-        s->flagDetail("Kansas", "but");
+        s->placeFocus()->flagDetail("Kansas", "but");
         f->driver.advance(100);
         QVERIFY(banner()->shear() < -0.3);
     }
@@ -315,10 +315,10 @@ private slots:
     {
         s->camera()->setZoom(1);
         const QPointF start = s->camera()->position();
-        s->flagDetail("Texas", "map");
+        s->placeFocus()->flagDetail("Texas", "map");
         const StateRecord* tx = s->record("Texas");
         f->driver.advance(400);
-        QVERIFY(s->flightRunning());
+        QVERIFY(s->placeFocus()->flightRunning());
         // A touch mid-flight stops the camera at once; the banner stays and follows its anchor.
         const QPoint away(640, 700);
         QTest::mousePress(&f->window, Qt::LeftButton, {}, away);
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(stopped != start);
         QVERIFY(banner());
         // Unhindered, the flight ends right of the capital by the zoom's offset.
-        s->flagDetail("Texas", "but");
+        s->placeFocus()->flagDetail("Texas", "but");
         f->driver.advance(1100);
         QCOMPARE(s->camera()->position(), QPointF(tx->capPx + explore::focusOffset(1) * 1.6, std::abs(tx->capPy)));
         const QPointF before = banner()->position();
@@ -363,17 +363,17 @@ private slots:
         QVERIFY(banner()->property("unitShown").toBool());
         // Cities: the state (or "D.C."), the camera moves, no state turns red.
         s->_on_OptionButtListFlag_item_selected("cities");
-        const QString before = s->highlighted();
+        const QString before = s->placeFocus()->highlighted();
         s->pressRow("cities", "Washington");
         QCOMPARE(banner()->property("secondText").toString(), "D.C.");
-        QVERIFY(s->flightRunning());
-        QCOMPARE(s->highlighted(), before);
+        QVERIFY(s->placeFocus()->flightRunning());
+        QCOMPARE(s->placeFocus()->highlighted(), before);
         // The selection mark moved from the state row to the city row.
         QCOMPARE(s->pickedRow(), "cities/Washington");
         // Flags: a row flies to the state and highlights it, with no banner.
         s->_on_OptionButtListFlag_item_selected("flags");
         s->pressRow("states", "Utah");
-        QCOMPARE(s->highlighted(), "Utah");
+        QCOMPARE(s->placeFocus()->highlighted(), "Utah");
         QVERIFY(!banner());
     }
 
@@ -381,7 +381,7 @@ private slots:
     {
         QList<QUrl> opened;
         UrlOpener::setSinkForTest([&](const QUrl& u) { opened << u; });
-        s->flagDetail("Alabama", "map");
+        s->placeFocus()->flagDetail("Alabama", "map");
         DetailBanner* b = banner();
         QCOMPARE(b->property("secondText").toString(), "Montgomery");
         QCOMPARE(b->property("entityId").toString(), "Q173");
@@ -421,7 +421,7 @@ private slots:
         QFETCH(QString, state);
         Translation::instance()->setLocale(lang);
         auto restore = qScopeGuard([] { Translation::instance()->setLocale("en"); });
-        s->flagDetailPopulation(state, "but");
+        s->placeFocus()->flagDetailPopulation(state, "but");
         f->driver.advance(800);
         QQuickItem* title = findIn(banner(), "titleLabel");
         QQuickItem* close = findIn(banner(), "closeButton");

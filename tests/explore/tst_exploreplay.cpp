@@ -182,7 +182,7 @@ class TstExplorePlay : public QObject
         QCOMPARE(s->pickedRow().section('/', 0, 0), rows == "stateRows" ? "states" : rows == "cityRows" ? "cities" : option);
         if (banner.isEmpty()) {
             QVERIFY(!p.banner());
-            QCOMPARE(s->highlighted(), row);
+            QCOMPARE(s->placeFocus()->highlighted(), row);
         } else {
             QVERIFY(p.banner());
             QCOMPARE(p.banner()->property("secondText").toString(), banner);

@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
              // The start of "New York" in the language shown.
              s->lists()->setSearchText(ExploreLists::rowName("states", "New York").left(3));
          }},
-        {"bigFlag", [](ExploreScreen* s) { s->showBigStateFlag("ca", "California"); }},
+        {"bigFlag", [](ExploreScreen* s) { s->placeFocus()->showBigStateFlag("ca", "California"); }},
     };
     for (const auto& [name, act] : shots) {
         QuickFixture f(size);

@@ -8,12 +8,12 @@ ExploreScreen {
     id: root
     map: mapView
     camera: cam
-    banners: flags
-    safeArea: content
     listPanel: panel
-    stateBannerComponent: Component { FlagDetailBanner {} }
-    valueBannerComponent: Component { FlagDetailBannerUS {} }
-    bigFlagComponent: Component { ExploreBigFlag {} }
+    placeFocus.banners: flags
+    placeFocus.safeArea: content
+    placeFocus.stateBannerComponent: Component { FlagDetailBanner {} }
+    placeFocus.valueBannerComponent: Component { FlagDetailBannerUS {} }
+    placeFocus.bigFlagComponent: Component { ExploreBigFlag {} }
     zoomButtons: zoomBut
     handOverElement: showInterAd
     // A tapped state flashes green and turns red.
