@@ -24,6 +24,7 @@
 #include "data/FlagImages.h"
 #include "data/Fonts.h"
 #include "menus/MenuFonts.h"
+#include "menus/ModePictures.h"
 
 namespace fs {
 
@@ -107,6 +108,9 @@ GameSession::GameSession(Milestone milestone)
     // The content item takes the window's size only when the platform's resize event arrives:
     // the first screen would be laid out at zero size, then again at the real one.
     content->setSize(m_window->size());
+    // The mode cards' pictures decode on workers while this thread makes the menu's fonts ready
+    // and builds the menu, which takes them decoded.
+    menus::ModePictures::prepare(m_window->size());
     reached("window_built");
 
     // While the loader thread still reads the menu's views: the menu's font engines and the

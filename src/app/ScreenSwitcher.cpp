@@ -13,6 +13,7 @@
 #include "app/BackKey.h"
 #include "core/GameScreen.h"
 #include "data/FlagImages.h"
+#include "menus/ModePictures.h"
 
 namespace fs {
 namespace {
@@ -26,6 +27,7 @@ ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* pa
     g_instance = this;
     Navigation::setInstance(this);
     installFlagImages(engine);  // every screen's flags are cut from the sheets decoded once
+    menus::installModePictures(engine);
     if (host && host->window())
         new BackKey(host->window()->contentItem(), this);
 }

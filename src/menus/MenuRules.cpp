@@ -7,6 +7,7 @@
 #include "core/GameScreen.h"
 #include "core/ScreenOps.h"
 #include "core/Translation.h"
+#include "menus/ModePictures.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -167,6 +168,11 @@ TwoPartCaption MenuRules::exploreCaptionParts() const
     const QString pattern = QCoreApplication::translate("ui", "%1. %2");
     return joinCaption(pattern, upper(QCoreApplication::translate("ui", "united states")),
                        upper(QCoreApplication::translate("ui", "explore map")));
+}
+
+int MenuRules::modePictureSide(qreal unit) const
+{
+    return menus::modePictureSide(unit);
 }
 
 QString MenuRules::upper(const QString& text) const

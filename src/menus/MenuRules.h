@@ -104,6 +104,8 @@ public:
     }
 
     Q_INVOKABLE QString timeText(qint64 ms) const { return menus::timeText(ms); }
+    // The side a mode card's picture is decoded at (ModePictures).
+    Q_INVOKABLE int modePictureSide(qreal unit) const;
     Q_INVOKABLE double gradientPosition(int i, int n) const { return menus::gradientPosition(i, n); }
     // {asset, size}; size 0 means keep the font.
     Q_INVOKABLE QVariantMap modeTitleFont(int lines) const { return toMap(menus::modeTitleFont(lines)); }

@@ -1,8 +1,8 @@
 // Started by tst_shell: the game's start-up as main() runs it, looked at when its first frame has
 // been drawn. Prints one line per finding and exits 0 when that frame showed the settled menu
-// (its six modes and the advert banner with the room it takes), every font it drew with was one
-// the start-up made ready before building the menu, and the map pictures' decodes began only
-// after it.
+// (its six modes with their pictures and the advert banner with the room it takes), every font
+// it drew with was one the start-up made ready before building the menu, and the map pictures'
+// decodes began only after it.
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QThreadPool>
@@ -54,9 +54,14 @@ int main(int argc, char* argv[])
         QQuickItem* menu = session.switcher()->current();
         if (session.switcher()->currentName() != QLatin1String("mainMenu"))
             fault("the first frame is not the main menu's");
-        for (const char* mode : {"stateName", "blastState", "capitalState", "flagState", "sixState", "guessFour"})
-            if (!findIn(menu, QStringLiteral("mode_") + QLatin1String(mode)))
+        for (const char* mode : {"stateName", "blastState", "capitalState", "flagState", "sixState", "guessFour"}) {
+            QQuickItem* card = findIn(menu, QStringLiteral("mode_") + QLatin1String(mode));
+            if (!card)
                 fault("a mode card is missing from the first frame");
+            else if (QQuickItem* picture = findIn(card, QStringLiteral("picture"));
+                     !picture || picture->property("status").toInt() != 1)  // Image.Ready
+                fault("a mode card's picture is not in the first frame");
+        }
         QQuickItem* banner = findIn(window->contentItem(), QStringLiteral("houseBanner"));
         QQuickItem* grid = findIn(menu, QStringLiteral("modeScroller"));
         if (!banner || !banner->isVisible())

@@ -226,10 +226,11 @@ Item {
             y: mode.pictureBeside ? (mode.height - side) / 2 : above + (room - side) / 2
             width: side; height: side
             // Decoded once at the largest side a card gives it: a size that followed the layout
-            // decoded the picture again at each step of the menu's first layout.
-            sourceSize.width: Math.ceil(120 * mode.unit)
-            sourceSize.height: Math.ceil(120 * mode.unit)
-            source: mode.levelName ? "qrc:/assets/ui/modes/" + mode.levelName + ".png" : ""
+            // decoded the picture again at each step of the menu's first layout. The start-up
+            // decodes it ahead at this size.
+            sourceSize.width: MenuRules.modePictureSide(mode.unit)
+            sourceSize.height: MenuRules.modePictureSide(mode.unit)
+            source: mode.levelName ? "image://modes/" + mode.levelName : ""
             smooth: true
             opacity: 1 - Math.min(1, mode.openness * 1.6)
             // Too small to read in a card this low: the title and percentage alone then.

@@ -1,0 +1,44 @@
+#pragma once
+// The main menu's mode pictures as a Qt Quick image provider: "image://modes/stateName" is the
+// stateName card's picture. The start-up decodes them on worker threads at the size the menu
+// will ask for while it builds the engine, the window and the fonts; the menu's build then takes
+// them ready instead of decoding six pictures on the GUI thread (half of that build's time).
+// Each is read exactly as an Image reads a picture file at a sourceSize, so it looks the same.
+
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+class QQmlEngine;
+
+namespace fs::menus {
+
+// The side a mode card's picture is decoded at: the largest side a card gives it at the layout
+// scale `unit` (one decode for every step of a layout).
+int modePictureSide(qreal unit);
+
+class ModePictures
+{
+public:
+    // The picture of a mode key at `requested` (an Image's sourceSize), read as an Image reads
+    // its file; null for an unknown key. One decoded ahead for that size is handed over (and no
+    // longer held here); otherwise it is decoded now. Thread-safe.
+    static QImage take(const QString& key, const QSize& requested, QSize* originalSize = nullptr);
+    // Starts decoding every mode's picture on the global thread pool at the size the main menu
+    // asks for in a content area of this size, and returns at once. Needs the application object.
+    static void prepare(const QSizeF& area);
+};
+
+class ModePictureProvider : public QQuickImageProvider
+{
+public:
+    ModePictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+// Adds "modes" to the engine (once; again does nothing).
+void installModePictures(QQmlEngine* engine);
+
+}  // namespace fs::menus
