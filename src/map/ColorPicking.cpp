@@ -1,5 +1,6 @@
 #include "map/ColorPicking.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/MapArt.h"
@@ -13,14 +14,22 @@ ColorIdImage::ColorIdImage(const QImage& image)
         return;
     // Not premultiplied: alpha is not read and must not scale the red value.
     const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    if (img.width() > 65535)
+        return;
     m_size = img.size();
-    m_red.resize(qsizetype(m_size.width()) * m_size.height());
-    char* out = m_red.data();
+    m_rowStart.reserve(m_size.height() + 1);
     for (int y = 0; y < m_size.height(); ++y) {
+        m_rowStart << int(m_runX.size());
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < m_size.width(); ++x)
-            *out++ = char(qRed(row[x]));
+            if (x == 0 || qRed(row[x]) != qRed(row[x - 1])) {
+                m_runX << quint16(x);
+                m_runValue.append(char(qRed(row[x])));
+            }
     }
+    m_rowStart << int(m_runX.size());
+    m_runX.squeeze();
+    m_runValue.squeeze();
 }
 
 ColorIdImage ColorIdImage::builtIn()
@@ -41,7 +50,10 @@ int ColorIdImage::redAt(QPointF m) const
     const int row = int(y * mapart::kColorIdPixH / mapart::kColorIdMapH);
     if (col >= m_size.width() || row >= m_size.height())
         return -1;
-    return uchar(m_red.constData()[qsizetype(row) * m_size.width() + col]);
+    // The last run of the row that starts at or before col.
+    const auto first = m_runX.cbegin() + m_rowStart[row], last = m_runX.cbegin() + m_rowStart[row + 1];
+    const auto run = std::upper_bound(first, last, quint16(col)) - 1;
+    return uchar(m_runValue[run - m_runX.cbegin()]);
 }
 
 double foldX(double x)

@@ -11,7 +11,8 @@ namespace fs {
 struct StateRecord;
 
 // The colour-ID image: the map with every state painted flat, red = the state's colour ID.
-// Only the red channel is kept, as one byte per pixel, ready for single-pixel reads.
+// Only the red channel is kept, as runs of one value along each row (the states are flat
+// colours: a few runs a row instead of a byte a pixel).
 class ColorIdImage
 {
 public:
@@ -24,14 +25,16 @@ public:
     // The built-in asset, decoded once per process.
     static ColorIdImage builtIn();
 
-    bool isNull() const { return m_red.isEmpty(); }
+    bool isNull() const { return m_size.isEmpty(); }
     QSize size() const { return m_size; }
     // Red value at the pixel that map point m falls on; -1 outside the accepted rectangle or the
     // image.
     int redAt(QPointF m) const;
 
 private:
-    QByteArray m_red;
+    QList<int> m_rowStart;   // each row's first run, and one past the last row's last
+    QList<quint16> m_runX;   // where each run starts in its row
+    QByteArray m_runValue;   // and its red value
     QSize m_size;
 };
 

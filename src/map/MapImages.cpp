@@ -10,6 +10,9 @@
 #include <QWaitCondition>
 #include <atomic>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "map/CompactPicture.h"
 #include "map/PictureCut.h"
@@ -203,11 +206,18 @@ void releaseUnused()
             if (s->ready && s->image.isDetached())
                 s->image = QImage();
     }
-    Cache& c = cache();
-    QMutexLocker lock(&c.mutex);
-    for (const EntryPtr& e : std::as_const(c.entries))
-        if (e->ready && !e->expanding && !e->compact.isNull() && e->image.isDetached())
-            e->image = QImage();
+    {
+        Cache& c = cache();
+        QMutexLocker lock(&c.mutex);
+        for (const EntryPtr& e : std::as_const(c.entries))
+            if (e->ready && !e->expanding && !e->compact.isNull() && e->image.isDetached())
+                e->image = QImage();
+    }
+#if defined(__GLIBC__)
+    // Pictures of a few MB come from the heap once a larger one was freed (the allocator raises
+    // its threshold for mapping memory of its own): the pages they leave free go back now.
+    malloc_trim(0);
+#endif
 }
 
 void releaseUnusedSoon()

@@ -130,11 +130,23 @@ void CoverGrid::finish()
 {
     if (m_cells.size() != size_t(m_w) * m_h)
         return;  // finished already
-    m_sums.assign(size_t(m_w + 1) * (m_h + 1), 0);
+    // The map's land fills a small part of a period of open sea: only its box gets sums.
+    int x0 = m_w, y0 = m_h, x1 = -1, y1 = -1;
     for (int y = 0; y < m_h; ++y)
         for (int x = 0; x < m_w; ++x)
-            m_sums[size_t(y + 1) * (m_w + 1) + x + 1] = m_cells[size_t(y) * m_w + x];
-    prefixSums(m_sums, m_w, m_h);
+            if (m_cells[size_t(y) * m_w + x]) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    m_box = x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+    const int w = m_box.width(), h = m_box.height();
+    m_sums.assign(size_t(w + 1) * (h + 1), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            m_sums[size_t(y + 1) * (w + 1) + x + 1] = m_cells[size_t(y + y0) * m_w + x + x0];
+    prefixSums(m_sums, w, h);
     m_cells = {};
 }
 
@@ -149,10 +161,14 @@ bool CoverGrid::covers(const QRectF& r) const
         return false;
     const int cx0 = int((f.left() - m_area.left()) / kCell), cx1 = std::min(m_w - 1, int((f.right() - m_area.left()) / kCell));
     const int cy0 = int((f.top() - m_area.top()) / kCell), cy1 = std::min(m_h - 1, int((f.bottom() - m_area.top()) / kCell));
-    const int w = m_w + 1;
-    const int n = m_sums[size_t(cy1 + 1) * w + cx1 + 1] - m_sums[size_t(cy0) * w + cx1 + 1] -
-                  m_sums[size_t(cy1 + 1) * w + cx0] + m_sums[size_t(cy0) * w + cx0];
-    return n == (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
+    // A cell outside the box hides nothing.
+    if (!m_box.contains(QRect(QPoint(cx0, cy0), QPoint(cx1, cy1))))
+        return false;
+    const int bx0 = cx0 - m_box.left(), bx1 = cx1 - m_box.left(), by0 = cy0 - m_box.top(), by1 = cy1 - m_box.top();
+    const int w = m_box.width() + 1;
+    const int n = m_sums[size_t(by1 + 1) * w + bx1 + 1] - m_sums[size_t(by0) * w + bx1 + 1] -
+                  m_sums[size_t(by1 + 1) * w + bx0] + m_sums[size_t(by0) * w + bx0];
+    return n == (bx1 - bx0 + 1) * (by1 - by0 + 1);
 }
 
 }  // namespace fs

@@ -48,7 +48,7 @@ public:
     void addOpaque(const PictureMask& mask, const QRectF& target);
     void addCover(const CoverGrid& other);  // same area and period
     // Before covers(). A finished grid takes nothing more: its cells go (covers are kept and
-    // shared across map screens), the sums answer.
+    // shared across map screens), the sums over the box of the cells that hide answer.
     void finish();
 
     // Every point of r (map units, any period copy) is hidden.
@@ -61,6 +61,7 @@ private:
     qreal m_period;
     int m_w = 0, m_h = 0;
     std::vector<unsigned char> m_cells;
+    QRect m_box;  // finished: the cells that hide lie in it, its sums are kept
     std::vector<int> m_sums;
     bool m_any = false;
 };

@@ -274,6 +274,40 @@ private slots:
         QVERIFY(CompactPicture(QImage()).image().isNull());
     }
 
+    // A cover hides just the cells whose every sample reads opaque pixels, in every period
+    // copy; a rectangle reaching one cell past them (or anywhere outside the land it keeps sums
+    // for) is not hidden. An opaque 64-unit square at (100, 50) hides cells 13..19 x 7..13.
+    void coverHidesWhatItsOpaquePartsHide_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("all it hides") << QRectF(104, 56, 55.9, 55.9) << true;
+        QTest::newRow("top left cell") << QRectF(104, 56, 7.9, 7.9) << true;
+        QTest::newRow("bottom right cell") << QRectF(152, 104, 7.9, 7.9) << true;
+        QTest::newRow("next copy") << QRectF(504, 56, 55.9, 55.9) << true;
+        QTest::newRow("copy before") << QRectF(-296, 60, 20, 20) << true;
+        QTest::newRow("a cell left") << QRectF(103, 56, 8, 8) << false;
+        QTest::newRow("a cell up") << QRectF(104, 55, 8, 8) << false;
+        QTest::newRow("a cell right") << QRectF(152, 104, 8.5, 7.9) << false;
+        QTest::newRow("a cell down") << QRectF(152, 104, 7.9, 8.5) << false;
+        QTest::newRow("open sea") << QRectF(300, 120, 8, 8) << false;
+        QTest::newRow("past the area") << QRectF(120, 190, 8, 20) << false;
+    }
+    void coverHidesWhatItsOpaquePartsHide()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(bool, hidden);
+        QImage square(64, 64, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::white);
+        CoverGrid grid(QRectF(0, 0, 400, 200), 400);
+        grid.addOpaque(PictureMask(square), QRectF(100, 50, 64, 64));
+        grid.finish();
+        QCOMPARE(grid.covers(rect), hidden);
+        CoverGrid none(QRectF(0, 0, 400, 200), 400);
+        none.finish();
+        QVERIFY(!none.covers(rect));
+    }
+
     // Loads racing a preload decode each picture once: everyone gets the same shared image.
     // Both pools cut to one thread, as on a one-core phone: QImage conversions hand Qt's global
     // pool their slices, and a preload task may wait for another thread's decode, so a decode

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 
+#include "data/MapArt.h"
 #include "map/ColorPicking.h"
 #include "map/MapTestSupport.h"
 
@@ -107,6 +108,30 @@ private slots:
         QCOMPARE(id.redAt(QPointF(10, 10)), 0);
         QCOMPARE(id.redAt(QPointF(2000, 2000)), -1);
         QCOMPARE(ColorIdImage().redAt(QPointF(10, 10)), -1);
+    }
+
+    // The built-in image, kept as runs along its rows, reads as its picture at every pixel
+    // inside the accepted rectangle.
+    void builtInImageReadsAsItsPicture()
+    {
+        REQUIRE_REAL_MAP();
+        const QImage picture = QImage(QString::fromLatin1(mapart::kColorIdPath)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        const ColorIdImage id = ColorIdImage::builtIn();
+        QCOMPARE(id.size(), picture.size());
+        const double sx = mapart::kColorIdMapW / mapart::kColorIdPixW, sy = mapart::kColorIdMapH / mapart::kColorIdPixH;
+        int differ = 0, read = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QPointF m((x + 0.5) * sx, (y + 0.5) * sy);
+                if (m.x() < ColorIdImage::kMinX || m.x() > ColorIdImage::kMaxX || m.y() < ColorIdImage::kMinY ||
+                    m.y() > ColorIdImage::kMaxY)
+                    continue;
+                ++read;
+                differ += id.redAt(m) != qRed(picture.pixel(x, y));
+            }
+        QVERIFY(read > picture.width() * picture.height() / 2);
+        QCOMPARE(differ, 0);
     }
 
     void firstMatchInTableOrder()
