@@ -6,13 +6,14 @@
 namespace fs {
 namespace {
 
-void prefixSums(std::vector<int>& sums, int w, int h)
+template <class T>
+void prefixSums(std::vector<T>& sums, int w, int h)
 {
     // In place: sums holds (w + 1) x (h + 1) with the cell values at [y + 1][x + 1].
     for (int y = 1; y <= h; ++y)
         for (int x = 1; x <= w; ++x) {
             const size_t i = size_t(y) * (w + 1) + x;
-            sums[i] += sums[i - 1] + sums[i - (w + 1)] - sums[i - (w + 1) - 1];
+            sums[i] = T(sums[i] + sums[i - 1] + sums[i - (w + 1)] - sums[i - (w + 1) - 1]);
         }
 }
 
@@ -56,11 +57,18 @@ PictureMask::PictureMask(const QImage& image)
     prefixSums(m_opaque, m_bw, m_bh);
 }
 
-int PictureMask::blocks(const std::vector<int>& s, int bx0, int by0, int bx1, int by1) const
+int PictureMask::blocks(const std::vector<quint16>& s, int bx0, int by0, int bx1, int by1) const
 {
     const int w = m_bw + 1;
-    return s[size_t(by1 + 1) * w + bx1 + 1] - s[size_t(by0) * w + bx1 + 1] - s[size_t(by1 + 1) * w + bx0] +
-           s[size_t(by0) * w + bx0];
+    // Bands of rows with fewer than 2^16 blocks each, whose sums modulo 2^16 are exact.
+    const int rows = std::max(1, 65535 / (bx1 - bx0 + 1));
+    int n = 0;
+    for (int y0 = by0; y0 <= by1; y0 += rows) {
+        const int y1 = std::min(by1, y0 + rows - 1);
+        n += quint16(s[size_t(y1 + 1) * w + bx1 + 1] - s[size_t(y0) * w + bx1 + 1] - s[size_t(y1 + 1) * w + bx0] +
+                     s[size_t(y0) * w + bx0]);
+    }
+    return n;
 }
 
 bool PictureMask::anyContent(const QRect& r) const

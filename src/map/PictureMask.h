@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <QtGlobal>
 #include <vector>
 
 namespace fs {
@@ -27,10 +28,12 @@ public:
     bool allOpaque(const QRect& pixels) const;
 
 private:
-    int blocks(const std::vector<int>& sums, int bx0, int by0, int bx1, int by1) const;
+    int blocks(const std::vector<quint16>& sums, int bx0, int by0, int bx1, int by1) const;
 
     int m_w = 0, m_h = 0, m_bw = 0, m_bh = 0;
-    std::vector<int> m_content, m_opaque;  // prefix sums, (m_bw + 1) x (m_bh + 1)
+    // Prefix sums, (m_bw + 1) x (m_bh + 1), modulo 2^16: half the size of whole ones, and exact
+    // for any rectangle of fewer blocks (larger ones are summed in bands).
+    std::vector<quint16> m_content, m_opaque;
 };
 
 // Map units that opaque pictures hide, on a grid of small cells over one period of the

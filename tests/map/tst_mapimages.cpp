@@ -308,6 +308,25 @@ private slots:
         QVERIFY(!none.covers(rect));
     }
 
+    // A mask answers for rectangles of any size: a white picture of exactly 2^16 blocks has
+    // content and is opaque over its whole; one clear pixel makes it not opaque there, and a
+    // single pixel with alpha in a clear one is found from the whole.
+    void maskAnswersForLargeRectangles()
+    {
+        const int side = 256 * PictureMask::kBlock;
+        QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QVERIFY(PictureMask(img).anyContent(img.rect()));
+        QVERIFY(PictureMask(img).allOpaque(img.rect()));
+        img.setPixel(side - 1, side / 2, 0);
+        QVERIFY(!PictureMask(img).allOpaque(img.rect()));
+        QVERIFY(PictureMask(img).allOpaque(QRect(0, 0, side - PictureMask::kBlock, side)));
+        img.fill(Qt::transparent);
+        img.setPixel(side / 3, side - 1, qRgba(0, 0, 0, 1));
+        QVERIFY(PictureMask(img).anyContent(img.rect()));
+        QVERIFY(!PictureMask(img).anyContent(QRect(0, 0, side, side - 4)));
+    }
+
     // Loads racing a preload decode each picture once: everyone gets the same shared image.
     // Both pools cut to one thread, as on a one-core phone: QImage conversions hand Qt's global
     // pool their slices, and a preload task may wait for another thread's decode, so a decode
