@@ -1,9 +1,10 @@
 // Resident memory of the game as main() starts it (fs::GameSession), at the main menu: first,
 // after a quiz, after the explore map, and after each of several rounds of menu -> quiz ->
 // explore -> menu with the window resized every round; against an empty Qt Quick window of the
-// same size. Fresh child processes, 3 runs (or the count given as argument), min/median/max.
-// A second argument sets the rounds (default 8). Run under xvfb-run (or offscreen);
-// QT_QUICK_BACKEND=software for the software renderer.
+// same size, and what the map picture cache holds at the menu. Both renderers: the software
+// one and the GPU one (OpenGL; llvmpipe under Xvfb). Fresh child processes, 3 runs (or the
+// count given as first argument), min/median/max. A second argument sets the rounds (default
+// 8), a third one renderer only ("software" or "gpu"). Run under xvfb-run.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include "core/Global.h"
 #include "core/Modes.h"
 #include "explore/ExploreScreen.h"
+#include "map/MapImages.h"
 #include "map/MapPreload.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
@@ -104,6 +106,7 @@ int childGame(int argc, char* argv[], int rounds)
         return 1;
     wait(3000);
     report("menu", rssMb());
+    report("cache_menu", fs::MapImages::heldBytes() / (1024.0 * 1024.0));
     playQuiz(session);
     backToMenu(session);
     report("after_quiz", rssMb());
@@ -134,10 +137,16 @@ int childEmpty(int argc, char* argv[])
     return 0;
 }
 
-std::map<QByteArray, double> runChild(const QString& kind, int rounds)
+std::map<QByteArray, double> runChild(const QString& kind, int rounds, bool software)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (software)
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    else
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind, QString::number(rounds)});
     std::map<QByteArray, double> out;
     if (!p.waitForFinished(60000 + rounds * 30000)) {
@@ -179,31 +188,46 @@ int main(int argc, char* argv[])
     qputenv("QT_LOGGING_RULES", "*.info=false;qt.multimedia*=false");
     const int runs = argc >= 2 ? std::max(1, atoi(argv[1])) : 3;
     const int rounds = argc >= 3 ? std::max(1, atoi(argv[2])) : 8;
-    std::map<QByteArray, std::vector<double>> all;
-    std::vector<double> growth;
-    for (int i = 0; i < runs; ++i) {
-        for (const auto& [k, v] : runChild(QStringLiteral("empty"), rounds))
-            all[k].push_back(v);
-        const auto game = runChild(QStringLiteral("game"), rounds);
-        for (const auto& [k, v] : game)
-            all[k].push_back(v);
-        const auto first = game.find("round_1");
-        const auto last = game.find("round_" + QByteArray::number(rounds));
-        if (first != game.end() && last != game.end())
-            growth.push_back(last->second - first->second);
+    const QByteArray only = argc >= 4 ? QByteArray(argv[3]) : QByteArray();
+    bool any = false;
+    for (const bool software : {true, false}) {
+        const char* renderer = software ? "software" : "gpu";
+        if (!only.isEmpty() && only != renderer)
+            continue;
+        std::map<QByteArray, std::vector<double>> all;
+        std::vector<double> growth;
+        for (int i = 0; i < runs; ++i) {
+            for (const auto& [k, v] : runChild(QStringLiteral("empty"), rounds, software))
+                all[k].push_back(v);
+            const auto game = runChild(QStringLiteral("game"), rounds, software);
+            for (const auto& [k, v] : game)
+                all[k].push_back(v);
+            const auto first = game.find("round_1");
+            const auto last = game.find("round_" + QByteArray::number(rounds));
+            if (first != game.end() && last != game.end())
+                growth.push_back(last->second - first->second);
+        }
+        const Spread e = spread(all["empty"]);
+        auto line = [&](const char* key, const char* goal) {
+            const Spread s = spread(all[key]);
+            printf("rss_%s_%s: %.1f MB median (min %.1f, max %.1f), %.2f x the empty window (goal: %s)\n", renderer,
+                   key, s.median, s.min, s.max, e.median > 0 ? s.median / e.median : 0.0, goal);
+        };
+        printf("rss_%s_empty: %.1f MB median (min %.1f, max %.1f) (reference)\n", renderer, e.median, e.min, e.max);
+        line("menu", "at most 2x the empty window");
+        line("after_quiz", "back to the menu's");
+        line("after_explore", "back to the menu's");
+        line(QByteArray("round_" + QByteArray::number(rounds)).constData(), "no growth across rounds");
+        const Spread g = spread(growth);
+        printf("rss_%s_growth_round_1_to_%d: %.1f MB median (min %.1f, max %.1f) (goal: 0)\n", renderer, rounds,
+               g.median, g.min, g.max);
+        const Spread c = spread(all["cache_menu"]);
+        printf("map_pictures_%s_menu: %.1f MB median (min %.1f, max %.1f) (reference: what the map picture cache holds)\n",
+               renderer, c.median, c.min, c.max);
+        const Spread m = spread(all["menu"]);
+        printf("rss_%s_menu_vs_empty: %.2f x (goal: at most 2)\n", renderer, e.median > 0 ? m.median / e.median : 0.0);
+        fflush(stdout);
+        any = any || !all["menu"].empty();
     }
-    auto line = [&](const char* key, const char* goal) {
-        const Spread s = spread(all[key]);
-        printf("rss_%s: %.1f MB median (min %.1f, max %.1f) (goal: %s)\n", key, s.median, s.min, s.max, goal);
-    };
-    line("empty", "reference");
-    line("menu", "at most 2x the empty window");
-    line("after_quiz", "back to the menu's");
-    line("after_explore", "back to the menu's");
-    line(QByteArray("round_" + QByteArray::number(rounds)).constData(), "no growth across rounds");
-    const Spread g = spread(growth);
-    printf("rss_growth_round_1_to_%d: %.1f MB median (min %.1f, max %.1f) (goal: 0)\n", rounds, g.median, g.min, g.max);
-    const Spread e = spread(all["empty"]), m = spread(all["menu"]);
-    printf("rss_menu_vs_empty: %.2f x (goal: at most 2)\n", e.median > 0 ? m.median / e.median : 0.0);
-    return all["menu"].empty() ? 1 : 0;
+    return any ? 0 : 1;
 }
