@@ -5,7 +5,8 @@
 // offscreen, or on a real display under xvfb-run. "--shot out.png" saves the game's first frame
 // instead. A size after either ("9 1920x1080", "--shot out.png 1920x1080") puts both children on
 // an offscreen screen of that size, the game in a window the player left at it and the empty
-// window at it too.
+// window at it too. The timed starts and the shot follow a first start (which leaves the
+// settings file and the game's caches).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -157,6 +158,8 @@ int main(int argc, char* argv[])
     // The children's settings and window place, not the player's.
     qputenv("XDG_DATA_HOME", (data.path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toUtf8());
+    // Its cache too: the warm-up start below fills it, as a first start does.
+    qputenv("XDG_CACHE_HOME", (data.path() + QStringLiteral("/cache")).toUtf8());
     // "--shot out.png [WxH]": one start of the game that saves its first frame, to compare looks.
     const bool shotRun = argc >= 3 && qstrcmp(argv[1], "--shot") == 0;
     const QString shot = shotRun ? QString::fromLocal8Bit(argv[2]) : QString();
@@ -185,8 +188,11 @@ int main(int argc, char* argv[])
         QSettings().setValue(QStringLiteral("window/geometry"), QRect(QPoint(), size));
         g_size = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     }
-    if (!shot.isEmpty())
+    if (!shot.isEmpty()) {
+        // After a first start, as the timed starts are.
+        runChild(QStringLiteral("shell"));
         return QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("shell"), shot});
+    }
 
     runChild(QStringLiteral("empty"));  // warm the file caches for both
     runChild(QStringLiteral("shell"));

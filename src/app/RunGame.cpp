@@ -103,8 +103,10 @@ GameSession::GameSession(Milestone milestone)
     m_window->show();
     // The flag sheets decode on a worker once the menu is up: no screen decodes them on the GUI
     // thread (a flag collected mid-quiz, the explore map's markers).
-    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
-                     [] { FlagSheetImages::preload(); }, Qt::SingleShotConnection);
+    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [] {
+        FlagSheetImages::preload();
+        menus::ModePictures::storeDecoded();  // the next start reads the menu's pictures back
+    }, Qt::SingleShotConnection);
     // The content item takes the window's size only when the platform's resize event arrives:
     // the first screen would be laid out at zero size, then again at the real one.
     content->setSize(m_window->size());

@@ -1,9 +1,9 @@
 #pragma once
 // The main menu's mode pictures as a Qt Quick image provider: "image://modes/stateName" is the
-// stateName card's picture. The start-up decodes them on worker threads at the size the menu
-// will ask for while it builds the engine, the window and the fonts; the menu's build then takes
-// them ready instead of decoding six pictures on the GUI thread (half of that build's time).
-// Each is read exactly as an Image reads a picture file at a sourceSize, so it looks the same.
+// stateName card's picture. The start-up makes them ready on worker threads at the size the menu
+// will ask for while it makes the fonts ready; the menu's build then takes them instead of
+// decoding six pictures on the GUI thread (half of that build's time). Each is read exactly as an
+// Image reads a picture file at a sourceSize, so it looks the same.
 
 #include <QImage>
 #include <QQuickImageProvider>
@@ -26,9 +26,12 @@ public:
     // its file; null for an unknown key. One decoded ahead for that size is handed over (and no
     // longer held here); otherwise it is decoded now. Thread-safe.
     static QImage take(const QString& key, const QSize& requested, QSize* originalSize = nullptr);
-    // Starts decoding every mode's picture on the global thread pool at the size the main menu
-    // asks for in a content area of this size, and returns at once. Needs the application object.
+    // Starts making every mode's picture ready on the global thread pool at the size the main
+    // menu asks for in a content area of this size, and returns at once: read back from the
+    // picture cache (ModePictureCache), or decoded where it has none. Needs the application object.
     static void prepare(const QSizeF& area);
+    // Once the menu has shown them: stores the pictures decoded for want of a cache (on the pool).
+    static void storeDecoded();
 };
 
 class ModePictureProvider : public QQuickImageProvider

@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -9,6 +11,7 @@
 
 #include "core/ScreenLayout.h"
 #include "menus/MenuRules.h"
+#include "menus/ModePictureCache.h"
 #include "menus/ModePictures.h"
 
 namespace {
@@ -42,13 +45,43 @@ QStringList modeKeys()
     return keys;
 }
 
+// Every mode's key with the fingerprint of its picture file, as the cache is asked for them.
+QList<fs::menus::CachedPicture> modeSources()
+{
+    QList<fs::menus::CachedPicture> out;
+    for (const QString& key : modeKeys()) {
+        QFile f(QStringLiteral(":/assets/ui/modes/%1.png").arg(key));
+        f.open(QIODevice::ReadOnly);
+        out.append({key, fs::menus::ModePictureCache::sourceHash(f.readAll())});
+    }
+    return out;
+}
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(colour);
+    return img;
+}
+
 }  // namespace
 
 class TstModePictures : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fs::menus::installModePictures(&m_engine); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        fs::menus::installModePictures(&m_engine);
+    }
+    // Each test starts as a first start does, with no pictures stored.
+    void init() { QFile::remove(fs::menus::ModePictureCache::path()); }
+    void cleanup()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QFile::remove(fs::menus::ModePictureCache::path());
+    }
 
     // Served ahead or not, a card's picture looks as the picture file does in an Image at the
     // same sourceSize: the PNG reader shrinks rows as it reads them, which a later scaling of
@@ -102,6 +135,101 @@ private slots:
         QCOMPARE(original, QImageReader(QStringLiteral(":/assets/ui/modes/%1.png").arg(key)).size());
         QVERIFY(ModePictures::take(QStringLiteral("notAMode"), phone).isNull());
         QVERIFY(ModePictures::take(QStringLiteral("../icon"), phone).isNull());
+    }
+
+    // A start takes the pictures the last one stored, and only those made for it: by this Qt, at
+    // this side, from these very picture files. A file that is damaged anywhere is not used.
+    void cacheHoldsOnlyWhatItWasMadeFrom()
+    {
+        using fs::menus::CachedPicture;
+        using fs::menus::ModePictureCache;
+        const QList<CachedPicture> stored{{"stateName", 11, {256, 256}, filled({3, 3}, 0x80ff0000)},
+                                          {"flagState", 12, {256, 256}, filled({2, 5}, 0xff00ff00)}};
+        QVERIFY(ModePictureCache::write(120, stored));
+        const std::optional<QList<CachedPicture>> back = ModePictureCache::read(120, stored);
+        QVERIFY(back);
+        QCOMPARE(back->size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE((*back)[i].image, stored[i].image);
+            QCOMPARE((*back)[i].original, stored[i].original);
+        }
+        QList<CachedPicture> changed = stored;
+        changed[1].sourceHash = 13;
+        const struct
+        {
+            const char* what;
+            int side;
+            QList<CachedPicture> wanted;
+        } refused[] = {
+            {"another side", 121, stored},
+            {"a picture file changed", 120, changed},
+            {"fewer pictures", 120, stored.mid(0, 1)},
+            {"another order", 120, {stored[1], stored[0]}},
+        };
+        for (const auto& r : refused)
+            QVERIFY2(!ModePictureCache::read(r.side, r.wanted), r.what);
+
+        QFile file(ModePictureCache::path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        file.close();
+        auto readWith = [&stored](const QByteArray& bytes) {
+            QFile f(ModePictureCache::path());
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(bytes);
+            f.close();
+            return ModePictureCache::read(120, stored).has_value();
+        };
+        for (qsizetype n = 0; n < whole.size(); ++n)
+            QVERIFY2(!readWith(whole.left(n)), qPrintable(QStringLiteral("cut at %1").arg(n)));
+        QVERIFY(!readWith(whole + '\0'));
+        QByteArray otherQt = whole;
+        QCOMPARE(otherQt[13], qVersion()[0]);  // after the magic, the version and the name's length
+        otherQt[13] = '9';
+        QVERIFY2(!readWith(otherQt), "another Qt");
+        QVERIFY(readWith(whole));
+    }
+
+    // The first start decodes the pictures and stores them once shown; the next takes them from
+    // the file. One that is damaged or missing is decoded again, and still looks the same.
+    void nextStartTakesThePicturesStored()
+    {
+        using fs::menus::CachedPicture;
+        using fs::menus::ModePictureCache;
+        using fs::menus::ModePictures;
+        const QSizeF phoneArea(fs::layout::kPhoneShort, fs::layout::kPhoneLong);
+        const int side = fs::menus::modePictureSide(1);
+        const QSize asked(side, side);
+        QList<QImage> decoded;
+        for (const QString& key : modeKeys())
+            decoded << ModePictures::take(key, asked);
+
+        ModePictures::prepare(phoneArea);
+        for (qsizetype i = 0; i < decoded.size(); ++i)
+            QCOMPARE(ModePictures::take(modeKeys()[i], asked), decoded[i]);
+        ModePictures::storeDecoded();
+        QThreadPool::globalInstance()->waitForDone();
+        const std::optional<QList<CachedPicture>> stored = ModePictureCache::read(side, modeSources());
+        QVERIFY(stored);
+        for (qsizetype i = 0; i < decoded.size(); ++i)
+            QCOMPARE((*stored)[i].image, decoded[i]);
+
+        // Marked, so a picture read back is told from one decoded.
+        QList<CachedPicture> marked = *stored;
+        for (CachedPicture& p : marked)
+            p.image.invertPixels();
+        QVERIFY(ModePictureCache::write(side, marked));
+        ModePictures::prepare(phoneArea);
+        for (qsizetype i = 0; i < decoded.size(); ++i)
+            QCOMPARE(ModePictures::take(modeKeys()[i], asked), marked[i].image);
+
+        QFile damaged(ModePictureCache::path());
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        damaged.resize(damaged.size() / 2);
+        damaged.close();
+        ModePictures::prepare(phoneArea);
+        for (qsizetype i = 0; i < decoded.size(); ++i)
+            QCOMPARE(ModePictures::take(modeKeys()[i], asked), decoded[i]);
     }
 
 private:
