@@ -11,25 +11,24 @@ class QAbstractAnimation;
 
 namespace fs {
 
-
-// A mark on the explore map, in map units, drawn by a Repeater from its layer's model (whose
-// roles fill the required properties): a state's name, a state's flag or a city's icon. It stands
-// at its place (a name hangs as its size says) and reports itself to the screen's marks, which
-// pop flags and icons in with the west-to-east wave when their option is chosen; QML draws it and
-// reports a press on its tap area.
+// A mark on the explore map, in map units, drawn by a Repeater from its layer's model (each
+// kind's QML file makes required the roles it takes): a state's name, a state's flag or a city's
+// icon. It stands at its place (a name hangs as its size says) and reports itself to the
+// screen's marks, which pop flags and icons in with the west-to-east wave when their option is
+// chosen; QML draws it and reports a press on its tap area.
 class ExploreMarker : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(fs::ExploreMarkerModel::Kind kind MEMBER m_kind NOTIFY fieldsChanged REQUIRED)
-    Q_PROPERTY(QString key MEMBER m_key NOTIFY fieldsChanged REQUIRED)          // state or city key
-    Q_PROPERTY(QString code MEMBER m_code NOTIFY fieldsChanged REQUIRED)        // lower-case postal code
-    Q_PROPERTY(QPointF place READ place WRITE setPlace NOTIFY fieldsChanged REQUIRED)
-    Q_PROPERTY(double per MEMBER m_per NOTIFY fieldsChanged REQUIRED)           // a state's size figure
-    Q_PROPERTY(QRect frame MEMBER m_frame NOTIFY fieldsChanged REQUIRED)        // flag sheet frame
-    Q_PROPERTY(bool capital MEMBER m_capital NOTIFY fieldsChanged REQUIRED)
-    Q_PROPERTY(double delay MEMBER m_delay NOTIFY fieldsChanged REQUIRED)       // seconds
-    Q_PROPERTY(double scaleSet MEMBER m_scaleSet NOTIFY fieldsChanged REQUIRED) // full scale
+    Q_PROPERTY(fs::ExploreMarkerModel::Kind kind MEMBER m_kind NOTIFY fieldsChanged)
+    Q_PROPERTY(QString key MEMBER m_key NOTIFY fieldsChanged)          // state or city key
+    Q_PROPERTY(QString code MEMBER m_code NOTIFY fieldsChanged)        // lower-case postal code
+    Q_PROPERTY(QPointF place READ place WRITE setPlace NOTIFY fieldsChanged)
+    Q_PROPERTY(double per MEMBER m_per NOTIFY fieldsChanged)           // a state's size figure
+    Q_PROPERTY(QRect frame MEMBER m_frame NOTIFY fieldsChanged)        // flag sheet frame
+    Q_PROPERTY(bool capital MEMBER m_capital NOTIFY fieldsChanged)
+    Q_PROPERTY(double delay MEMBER m_delay NOTIFY fieldsChanged)       // seconds
+    Q_PROPERTY(double scaleSet MEMBER m_scaleSet NOTIFY fieldsChanged) // full scale
     // The part the map's style colours (none: the mark keeps its colours).
     Q_PROPERTY(QQuickItem* tinted MEMBER m_tinted NOTIFY tintedChanged)
     Q_PROPERTY(double flagScale READ flagScale CONSTANT)

@@ -5,6 +5,12 @@ import FiftyStates
 // a tap area larger than the dot.
 ExploreMarker {
     id: root
+    required kind
+    required key
+    required place
+    required delay
+    required scaleSet
+    required capital
     objectName: key
     scale: 0
     tinted: capital ? null : dot

@@ -5,6 +5,12 @@ import FiftyStates
 // marker, over its long soft shadow. A tap opens the big flag.
 ExploreMarker {
     id: root
+    required kind
+    required key
+    required code
+    required place
+    required delay
+    required frame
     objectName: key
     readonly property size s: Qt.size(frame.width * flagScale, frame.height * flagScale)
     scale: 0

@@ -5,6 +5,11 @@ import FiftyStates
 // colours its text.
 ExploreMarker {
     id: root
+    required kind
+    required key
+    required place
+    required per
+    required scaleSet
     objectName: key
     scale: scaleSet
     tinted: label
