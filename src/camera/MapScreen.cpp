@@ -14,7 +14,7 @@ namespace fs {
 namespace {
 
 // A whole picture stretched over a map rectangle, as one textured quad.
-StateBase* pictureBase(const QString& name, const QImage& img, const QRectF& r)
+StateBase* pictureBase(const QString& name, const QSize& img, const QRectF& r)
 {
     auto* base = new StateBase(name);
     const QPolygonF vert{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
@@ -142,10 +142,10 @@ void MapScreen::buildMap()
     for (const auto& p : pictures) {
         const QString path = QString::fromLatin1(p.path);
         p.layer->setTexturePath(path);
-        if (p.layer->textureImage().isNull())
+        if (p.layer->textureSize().isEmpty())
             continue;
         p.layer->setContentRuns(MapImages::contentRuns(path));
-        StateBase* b = pictureBase(QString::fromLatin1(p.name), p.layer->textureImage(), p.rect);
+        StateBase* b = pictureBase(QString::fromLatin1(p.name), p.layer->textureSize(), p.rect);
         p.layer->addBase(b);
         if (mapart::roleOf(path) == mapart::PictureRole::BackMap)
             addTag(b->polygons().first(), tags::backMap);

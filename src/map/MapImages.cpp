@@ -153,6 +153,12 @@ QImage load(const QString& path)
     return img;
 }
 
+QSize size(const QString& path)
+{
+    QMutexLocker lock(&cache().mutex);
+    return entry(path, lock)->compact.size();
+}
+
 QList<QRect> contentRuns(const QString& path)
 {
     QMutexLocker lock(&cache().mutex);

@@ -27,6 +27,10 @@ namespace MapImages {
 // decode of the same path already running on another thread. Thread-safe.
 QImage load(const QString& path);
 
+// The size of the picture at path (decoded first if it has not been), without its pixels;
+// empty when it can't be read. Thread-safe.
+QSize size(const QString& path);
+
 // Lets go of the whole pictures and cut-outs that only the cache holds (no screen shows them):
 // what is kept of them is their compact form and masks. Thread-safe.
 void releaseUnused();

@@ -105,10 +105,11 @@ void PolygonLayer::setTexturePath(const QString& path)
     if (path == m_texturePath)
         return;
     m_texturePath = path;
-    const QImage shared = MapImages::load(path);
-    setTextureImage(shared);
-    // Unconverted, the picture is MapImages' own and so is its per-window texture.
-    m_sharedTexture = !m_image.isNull() && m_image.cacheKey() == shared.cacheKey();
+    // MapImages' picture, by its path: its pixels are asked for only where they are drawn from
+    // (the software path's cut-outs, a window's first texture of it).
+    setTextureImage(QImage());
+    m_imageSize = MapImages::size(path);
+    m_sharedTexture = !m_imageSize.isEmpty();
     emit textureChanged();
 }
 
@@ -117,6 +118,7 @@ void PolygonLayer::setTextureImage(const QImage& image)
     m_image = image.format() == QImage::Format_ARGB32_Premultiplied
                   ? image
                   : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_imageSize = m_image.size();
     m_sharedTexture = false;
     m_imageChanged = true;
     m_tintDirty.clear();
@@ -124,6 +126,11 @@ void PolygonLayer::setTextureImage(const QImage& image)
     m_masks.clear();
     geometryDirty();
     coverDirty();
+}
+
+QImage PolygonLayer::textureImage() const
+{
+    return m_sharedTexture ? MapImages::load(m_texturePath) : m_image;
 }
 
 void PolygonLayer::setContentRuns(const QList<QRect>& runs)
@@ -298,7 +305,7 @@ void PolygonLayer::setFlattened(bool on)
 QList<CulledPicture> PolygonLayer::softwarePictures()
 {
     QList<CulledPicture> pictures;
-    if (m_image.isNull())
+    if (m_imageSize.isEmpty())
         return pictures;
     const QList<StateBase*> bs = bases();
     const QList<int> ks = m_periods.isEmpty() ? visiblePeriods() : m_periods;
@@ -313,7 +320,7 @@ QList<CulledPicture> PolygonLayer::softwarePictures()
 
 QSGNode* PolygonLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (m_image.isNull() || (m_flattened && usesSoftwarePath())) {
+    if (m_imageSize.isEmpty() || (m_flattened && usesSoftwarePath())) {
         delete old;
         return nullptr;
     }
@@ -346,7 +353,7 @@ void PolygonLayer::updateGpuTexture(PolygonGpuNode* node)
     node->ownTexture.reset();
     node->texture = m_sharedTexture ? MapImages::texture(window(), m_texturePath) : nullptr;
     if (!node->texture) {
-        node->ownTexture.reset(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps));
+        node->ownTexture.reset(window()->createTextureFromImage(textureImage(), QQuickWindow::TextureHasMipmaps));
         node->texture = node->ownTexture.get();
         node->texture->setFiltering(QSGTexture::Linear);
         node->texture->setMipmapFiltering(QSGTexture::Linear);
@@ -424,9 +431,9 @@ void PolygonLayer::fillGpuGeometry(PolygonGpuNode* node)
     QSGGeometry& g = node->geometry;
     if (g.vertexCount() != vcount || g.indexCount() != icount)
         g.allocate(vcount, icount);
-    GpuWriter w{static_cast<TintVertex*>(g.vertexData()), g.indexDataAsUInt(), 1.0f / float(m_image.width()),
-                1.0f / float(m_image.height())};
-    const QSizeF whole(m_image.size());
+    GpuWriter w{static_cast<TintVertex*>(g.vertexData()), g.indexDataAsUInt(), 1.0f / float(m_imageSize.width()),
+                1.0f / float(m_imageSize.height())};
+    const QSizeF whole(m_imageSize);
     for (int k : ks) {
         const qreal dx = k * m_period;
         for (StateBase* b : bs) {
@@ -445,14 +452,14 @@ void PolygonLayer::fillGpuGeometry(PolygonGpuNode* node)
 
 bool PolygonLayer::showsWholeTexture(const StatePolygon* p) const
 {
-    const QRectF whole(QPointF(0, 0), QSizeF(m_image.size()));
+    const QRectF whole(QPointF(0, 0), QSizeF(m_imageSize));
     return p->vert().size() == 4 && p->uv().size() == 4 && p->uv()[0] == whole.topLeft() &&
            p->uv()[2] == whole.bottomRight() && p->uv()[1] == whole.topRight() && p->uv()[3] == whole.bottomLeft();
 }
 
 bool PolygonLayer::isPictureLayer() const
 {
-    if (m_runs.isEmpty() || m_image.isNull())
+    if (m_runs.isEmpty() || m_imageSize.isEmpty())
         return false;
     bool any = false;
     for (StateBase* b : bases())
@@ -493,7 +500,7 @@ void PolygonLayer::coverDirty()
 QList<OpaquePart> PolygonLayer::opaqueParts()
 {
     QList<OpaquePart> parts;
-    const bool shows = !m_image.isNull() && isVisible() && opacity() >= 1;
+    const bool shows = !m_imageSize.isEmpty() && isVisible() && opacity() >= 1;
     for (StateBase* b : bases())
         for (StatePolygon* p : b->polygons()) {
             const bool opaque = p->tint().alpha() == 255;

@@ -44,7 +44,9 @@ public:
     QString texturePath() const { return m_texturePath; }
     void setTexturePath(const QString& path);
     void setTextureImage(const QImage& image);
-    QImage textureImage() const { return m_image; }
+    // The picture's pixels (a shared one's made if they are not there) and its size.
+    QImage textureImage() const;
+    QSize textureSize() const { return m_imageSize; }
     qreal period() const { return m_period; }
     void setPeriod(qreal p);
 
@@ -134,8 +136,9 @@ private:
     void coverDirty();
 
     QString m_texturePath;
-    QImage m_image;
-    bool m_sharedTexture = false;  // m_image is MapImages' picture of m_texturePath
+    QImage m_image;  // a picture of its own (setTextureImage)
+    QSize m_imageSize;
+    bool m_sharedTexture = false;  // MapImages' picture of m_texturePath, m_image unused
     QList<QRect> m_runs;
     bool m_imageChanged = true;
     qreal m_period = kMapPeriod;
