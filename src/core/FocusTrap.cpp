@@ -156,8 +156,12 @@ bool FocusTrap::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         auto* item = qobject_cast<QQuickItem*>(watched);
-        if ((watched == m_window || (item && m_area->isAncestorOf(item))) && takes(static_cast<QKeyEvent*>(event)))
+        // Taken here: an item passed the override would ignore it again, and the shortcut would
+        // run instead of the key reaching the window.
+        if ((watched == m_window || (item && m_area->isAncestorOf(item))) && takes(static_cast<QKeyEvent*>(event))) {
             event->accept();
+            return true;
+        }
         return false;
     }
     if (watched != m_window || event->type() != QEvent::KeyPress)

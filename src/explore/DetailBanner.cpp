@@ -2,6 +2,7 @@
 
 #include <QAnimationGroup>
 
+#include "core/Announce.h"
 #include "explore/ArticleLookup.h"
 #include "explore/ExploreRules.h"
 #include "camera/MapScreen.h"
@@ -89,6 +90,7 @@ void DetailBanner::open()
     if (m_owner)
         m_owner->screen()->deferred([this] { fitFonts(); }, this);
     follow();
+    announce(m_announcer);
 }
 
 void DetailBanner::fitFonts()

@@ -37,6 +37,9 @@ class DetailBanner : public QQuickItem
     Q_PROPERTY(QVariantMap parts MEMBER m_parts NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* titleLabel MEMBER m_titleLabel NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* lineLabel MEMBER m_lineLabel NOTIFY partsChanged)
+    // A hidden notification of what the banner says, shown as it opens: a reader speaks it, so
+    // a state chosen in the list by keys is heard as a tap's banner is seen.
+    Q_PROPERTY(QQuickItem* announcer MEMBER m_announcer NOTIFY partsChanged)
     Q_PROPERTY(bool lookupBusy READ lookupBusy NOTIFY lookupChanged)
     // The article lookup's state ("w" of the record) and language (localWiki at creation).
     Q_PROPERTY(QString entityId MEMBER m_entity NOTIFY fieldsChanged)
@@ -103,7 +106,7 @@ private:
     QMetaObject::Connection m_viewConn;
     QPointF m_offsetSafe;
     QVariantMap m_parts;
-    QPointer<QQuickItem> m_titleLabel, m_lineLabel;
+    QPointer<QQuickItem> m_titleLabel, m_lineLabel, m_announcer;
     QPointer<QAnimationGroup> m_opening;
     ArticleLookup* m_lookup = nullptr;
 };

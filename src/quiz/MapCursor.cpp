@@ -9,7 +9,7 @@
 #include "camera/MapCamera.h"
 #include "camera/MapScreen.h"
 #include "map/StateMapItem.h"
-#include "quiz/Announce.h"
+#include "core/Announce.h"
 #include "quiz/QuizRules.h"
 
 namespace fs {
@@ -97,7 +97,7 @@ void MapCursor::setState(const QString& state)
         QAccessible::updateAccessibility(&focus);
     }
     if (moved && !m_state.isEmpty() && m_item && m_item->hasActiveFocus())
-        quiz::announce(m_announcer);
+        announce(m_announcer);
 }
 
 QString MapCursor::stateNearViewCentre() const

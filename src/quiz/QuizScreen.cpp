@@ -12,7 +12,7 @@
 #include "core/Global.h"
 #include "core/Modes.h"
 #include "map/StateMapItem.h"
-#include "quiz/Announce.h"
+#include "core/Announce.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
 #include "quiz/HintFlag.h"
@@ -164,7 +164,7 @@ void QuizScreen::onAnswered(const QString& state, Answer kind, QObject* source)
         m_status->forceActiveFocus(Qt::OtherFocusReason);
         return;
     }
-    quiz::announce(m_announcer);
+    announce(m_announcer);
 }
 
 void QuizScreen::stateClicked(const QString& state)

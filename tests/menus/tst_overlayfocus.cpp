@@ -170,6 +170,12 @@ private slots:
         QQuickItem* chooser = k.itemNamed(panel, "buttonsOptions");
         QVERIFY(chooser && chooser->isVisible());
         QVERIFY2(k.focus() && chooser->isAncestorOf(k.focus()), qPrintable(k.focusName()));
+        // The arrows step through the options, not the map behind (its arrows pan).
+        const QString first = k.focusName();
+        k.key(Qt::Key_Down);
+        QVERIFY2(k.focusName() != first && chooser->isAncestorOf(k.focus()), qPrintable(k.focusName()));
+        k.key(Qt::Key_Up);
+        QCOMPARE(k.focusName(), first);
         k.tabStaysIn(chooser, 8);
         k.key(Qt::Key_Escape);
         k.run(100);
@@ -197,6 +203,29 @@ private slots:
             after << k.focusName();
         }
         QVERIFY2(after.contains("List") && after.contains("Guide"), qPrintable(after.join(" | ")));
+    }
+
+    // A state chosen in the list by keys opens its banner, and a reader is told what it says
+    // (a reader does not speak what appears beside the focus by itself).
+    void aStateChosenByKeysIsTold()
+    {
+        Keys k;
+        k.global.set_setting("settings", "lang", "en");
+        fs::Translation::instance()->setLocale("en");
+        k.open("us2dMap");
+        k.run(1500);
+        k.pressByKey("Open list");
+        k.run(600);
+        for (int i = 0; i < 6 && k.focusName() != "Alabama"; ++i)
+            k.key(Qt::Key_Tab);
+        k.key(Qt::Key_Down);
+        QCOMPARE(k.focusName(), QString("Alaska"));
+        k.key(Qt::Key_Space);
+        k.run(600);
+        QQuickItem* told = k.itemNamed(k.window.contentItem(), "bannerAnnouncer");
+        QVERIFY(told && told->isVisible());
+        const QString capital = QCoreApplication::translate("ui", "capital") + " " + QCoreApplication::translate("cities", "Juneau");
+        QCOMPARE(QAccessible::queryAccessibleInterface(told)->text(QAccessible::Name), "Alaska, " + capital);
     }
 };
 

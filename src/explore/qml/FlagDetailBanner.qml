@@ -16,6 +16,7 @@ DetailBanner {
     })
     titleLabel: title
     lineLabel: capital
+    announcer: announcer
 
     Item {
         id: card
@@ -137,5 +138,15 @@ DetailBanner {
                 Accessible.name: qsTranslate("ui", "capital") + " " + qsTranslate("cities", root.secondText)
             }
         }
+    }
+
+    Item {
+        id: announcer
+        objectName: "bannerAnnouncer"
+        width: 1
+        height: 1
+        visible: false
+        Accessible.role: Accessible.Notification
+        Accessible.name: title.Accessible.name + ", " + capital.Accessible.name
     }
 }

@@ -16,6 +16,7 @@ DetailBanner {
     })
     titleLabel: title
     lineLabel: value
+    announcer: announcer
 
     Item {
         id: card
@@ -113,5 +114,15 @@ DetailBanner {
                 }
             }
         }
+    }
+
+    Item {
+        id: announcer
+        objectName: "bannerAnnouncer"
+        width: 1
+        height: 1
+        visible: false
+        Accessible.role: Accessible.Notification
+        Accessible.name: title.Accessible.name + ", " + valueRow.Accessible.name
     }
 }

@@ -1,8 +1,8 @@
-#include "quiz/Announce.h"
+#include "core/Announce.h"
 
 #include <QQuickItem>
 
-namespace fs::quiz {
+namespace fs {
 
 void announce(QQuickItem* notification)
 {
@@ -12,4 +12,4 @@ void announce(QQuickItem* notification)
     notification->setVisible(true);
 }
 
-}  // namespace fs::quiz
+}  // namespace fs
