@@ -476,8 +476,13 @@ QImage PolygonLayer::picture(const StatePolygon* p)
     Tinted& t = m_pictures[p];
     if (t.image.isNull() || t.tint != p->tint()) {
         t.tint = p->tint();
-        t.image = m_sharedTexture ? PictureCut::tinted(MapImages::cutOut(m_texturePath, p->uv()).image, t.tint, 1.0)
-                                  : tintedPicture(m_image, *p, 1.0);
+        if (!m_sharedTexture) {
+            t.image = tintedPicture(m_image, *p, 1.0);
+        } else {
+            if (t.cut.isNull())
+                t.cut = MapImages::cutOut(m_texturePath, p->uv()).image;
+            t.image = PictureCut::tinted(t.cut, t.tint, 1.0);
+        }
     }
     return t.image;
 }

@@ -155,6 +155,7 @@ private:
     {
         QColor tint;
         QImage image;
+        QImage cut;  // what it is tinted from: held, so a shared one is not let go while shown
     };
     QHash<const StatePolygon*, Tinted> m_pictures;
     QHash<const StatePolygon*, std::shared_ptr<const PictureMask>> m_masks;
