@@ -5,6 +5,7 @@
 #include "camera/MapCamera.h"
 #include "data/MapArt.h"
 #include "map/MapImages.h"
+#include "map/MapPreload.h"
 #include "map/MapMarkers.h"
 #include "map/StateMapItem.h"
 #include "map/StatePolygon.h"
@@ -124,6 +125,8 @@ void MapScreen::buildMap()
     if (m_built || !m_map)
         return;
     m_built = true;
+    // On the decode threads while the screen builds, not at its first frame.
+    m_opening = MapPreload::prepareOpening();
 
     // Each picture layer shows its whole picture over a map rectangle, drawing only the parts
     // with content; the land pictures carry the back map's tint role.

@@ -126,6 +126,7 @@ private:
     UsStateClass m_states;
     ColorIdLookup m_lookup;
     ColorIdImage m_idImage;
+    std::shared_ptr<const void> m_opening;  // the map pictures made for the first frame, held
     ColorStyle m_style;
     std::unique_ptr<StyleSettings> m_settings;
     QPointer<StateMapItem> m_map;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -288,6 +289,38 @@ void startWhenRunning()
 }
 
 }  // namespace
+
+std::shared_ptr<const void> prepareOpening()
+{
+    if (!gameDrawsInSoftware())
+        return nullptr;
+    struct Held
+    {
+        QMutex mutex;
+        QList<QImage> images;
+    };
+    auto held = std::make_shared<Held>();
+    auto keep = [held](const QImage& img) {
+        QMutexLocker lock(&held->mutex);
+        held->images << img;
+    };
+    const QString texture = QString::fromLatin1(mapart::kTexturePath);
+    for (const char* p : mapart::kAllPictures) {
+        const QString path = QString::fromLatin1(p);
+        if (path != QLatin1String(mapart::kColorIdPath) && path != texture)
+            pool()->start([path, keep] { keep(MapImages::load(path)); });
+    }
+    // The states' cut-outs in a few tasks; each waits for the one that makes the texture.
+    const QList<StateRecord> states = UsStateClass().txtJson();
+    constexpr int kTasks = 3;
+    for (int t = 0; t < kTasks; ++t)
+        pool()->start([states, texture, keep, t] {
+            keep(MapImages::load(texture));
+            for (qsizetype i = t; i < states.size(); i += kTasks)
+                keep(MapImages::cutOut(texture, outlineOf(states[i].vertUV)).image);
+        });
+    return held;
+}
 
 bool decodesStarted()
 {

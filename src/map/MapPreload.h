@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "map/CoverCache.h"
 
 class QThreadPool;
@@ -23,6 +25,13 @@ void start();
 // The cover inputs of a map screen's map as it opens in the style s, over the shared masks (made
 // here if not yet): what the preload works the covers out from, so the first map finds them.
 CoverInputs openingCoverInputs(const StyleSettings& s);
+
+// When the game draws in software: starts making the pictures a map screen draws from (the
+// whole pictures and the states' cut-outs, from their compact forms) on the decode threads, and
+// returns what holds them as they are made, for the screen to keep while it shows. A map
+// screen that starts it as it builds finds them made, or being made, at its first frame.
+// Null on a GPU-drawn game (its windows hold the textures).
+std::shared_ptr<const void> prepareOpening();
 
 // The decodes' own pool (tests shrink it to prove nothing waits on its threads).
 QThreadPool* pool();
