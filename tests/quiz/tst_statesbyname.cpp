@@ -5,6 +5,7 @@
 #include "MapPoints.h"
 #include "QuickFixture.h"
 #include "camera/MapCamera.h"
+#include "map/MapImages.h"
 #include "map/StateMapItem.h"
 #include "quiz/CollectedFlag.h"
 #include "quiz/FlagBar.h"
@@ -129,6 +130,23 @@ private slots:
         QCOMPARE(q.f.handedResult().replay, fs::Screen::StatesByName);
         const QVariantMap us = q.f.global.get_setting("player", "scoreDict").toMap().value("us").toMap();
         QCOMPARE(us.value(q.f.global.levelName).toInt(), 100);
+    }
+
+    // A state's tint is made from the cut-out its layer holds while it shows: letting go of the
+    // pictures no screen shows keeps that cut-out, so an animated tint never cuts the state anew
+    // (a frame that did cost 20 ms).
+    void aShownStateKeepsItsCutOut()
+    {
+        Quiz q;
+        const QString first = q.core()->countryMain;
+        q.tap(first);
+        q.run(200);  // the green grows: its tints are made frame by frame
+        fs::StatePolygon* p = q.screen->polygon(first);
+        fs::PolygonLayer* layer = q.screen->map()->mapPlane();
+        QVERIFY(!layer->texturePath().isEmpty());
+        const qint64 held = fs::MapImages::cutOut(layer->texturePath(), p->uv()).image.cacheKey();
+        fs::MapImages::releaseUnused();
+        QCOMPARE(fs::MapImages::cutOut(layer->texturePath(), p->uv()).image.cacheKey(), held);
     }
 
     void foundStateTappedAgainIsWrongWithoutFlash()
