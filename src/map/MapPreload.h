@@ -15,9 +15,9 @@ namespace fs::MapPreload {
 // Starts decoding every map picture (mapart::kAllPictures, the colour-ID image included) on
 // worker threads and returns at once; the software drawing's masks of their cut-outs follow,
 // and the covers of a map screen's opening in the map style set when the decodes start. What
-// stays of the pictures then is their compact form (see MapImages). Call on the main thread; before the application object
-// exists, the decode starts as soon as its event loop runs, or after the first frame of a window
-// shown by then. When all are decoded, the first GPU-drawn window that is shown also uploads
+// stays of the pictures then is their compact form (see MapImages). Call on the main thread;
+// before the application object exists, the decode starts as soon as its event loop runs, or
+// after the first frame of a window shown by then. When all are decoded, the first GPU-drawn window that is shown also uploads
 // them (one invisible frame), so a map screen opened later finds its textures ready. Calling it
 // again does nothing.
 void start();
