@@ -14,7 +14,7 @@ ColorIdImage::ColorIdImage(const QImage& image)
         return;
     // Not premultiplied: alpha is not read and must not scale the red value.
     const QImage img = image.convertToFormat(QImage::Format_ARGB32);
-    if (img.width() > 65535)
+    if (img.isNull())
         return;
     m_size = img.size();
     m_rowStart.reserve(m_size.height() + 1);
@@ -23,7 +23,7 @@ ColorIdImage::ColorIdImage(const QImage& image)
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < m_size.width(); ++x)
             if (x == 0 || qRed(row[x]) != qRed(row[x - 1])) {
-                m_runX << quint16(x);
+                m_runX << quint32(x);
                 m_runValue.append(char(qRed(row[x])));
             }
     }
@@ -52,7 +52,7 @@ int ColorIdImage::redAt(QPointF m) const
         return -1;
     // The last run of the row that starts at or before col.
     const auto first = m_runX.cbegin() + m_rowStart[row], last = m_runX.cbegin() + m_rowStart[row + 1];
-    const auto run = std::upper_bound(first, last, quint16(col)) - 1;
+    const auto run = std::upper_bound(first, last, quint32(col)) - 1;
     return uchar(m_runValue[run - m_runX.cbegin()]);
 }
 

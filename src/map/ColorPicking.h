@@ -33,7 +33,7 @@ public:
 
 private:
     QList<int> m_rowStart;   // each row's first run, and one past the last row's last
-    QList<quint16> m_runX;   // where each run starts in its row
+    QList<quint32> m_runX;   // where each run starts in its row (any width)
     QByteArray m_runValue;   // and its red value
     QSize m_size;
 };

@@ -108,6 +108,11 @@ private slots:
         QCOMPARE(id.redAt(QPointF(10, 10)), 0);
         QCOMPARE(id.redAt(QPointF(2000, 2000)), -1);
         QCOMPARE(ColorIdImage().redAt(QPointF(10, 10)), -1);
+        // Any picture with pixels is one, however wide (its runs start past 65535).
+        QImage wide(70000, 1, QImage::Format_RGB32);
+        wide.fill(qRgb(9, 0, 0));
+        QVERIFY(!ColorIdImage(wide).isNull());
+        QCOMPARE(ColorIdImage(wide).redAt(QPointF(10, 1)), 9);
     }
 
     // The built-in image, kept as runs along its rows, reads as its picture at every pixel
