@@ -122,6 +122,16 @@ private slots:
         // by chance could stay on one or two and prove little.
         std::shuffle(screens.begin(), screens.end(), rng);
         const int stretch = qBound(1, events / 5, 150);
+        // Every screen once first: what a first visit leaves (a library loaded, caches, the
+        // allocator's pages) is then in the baseline whatever the order, and the bound is on
+        // growth. A short run's baseline came before some screens had ever opened.
+        for (const QString& name : std::as_const(screens)) {
+            game.switcher()->open(name);
+            for (int t = 0; t < 20; ++t) {
+                frames(16);
+                QCoreApplication::processEvents();
+            }
+        }
         for (int i = 0; i < events; ++i) {
             if (i % stretch == 0)
                 game.switcher()->open(screens.at((i / stretch) % screens.size()));
