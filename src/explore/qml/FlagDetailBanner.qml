@@ -140,13 +140,9 @@ DetailBanner {
         }
     }
 
-    Item {
+    Announcer {
         id: announcer
         objectName: "bannerAnnouncer"
-        width: 1
-        height: 1
-        visible: false
-        Accessible.role: Accessible.Notification
-        Accessible.name: title.Accessible.name + ", " + capital.Accessible.name
+        text: title.Accessible.name + ", " + capital.Accessible.name
     }
 }

@@ -116,13 +116,9 @@ DetailBanner {
         }
     }
 
-    Item {
+    Announcer {
         id: announcer
         objectName: "bannerAnnouncer"
-        width: 1
-        height: 1
-        visible: false
-        Accessible.role: Accessible.Notification
-        Accessible.name: title.Accessible.name + ", " + valueRow.Accessible.name
+        text: title.Accessible.name + ", " + valueRow.Accessible.name
     }
 }

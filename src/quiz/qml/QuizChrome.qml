@@ -295,14 +295,10 @@ QuizChromeBase {
 
             // Shown anew with every answer's words, which a reader speaks whatever has the
             // focus (it does not speak a change of a name).
-            Item {
+            Announcer {
                 id: announcer
                 objectName: "quizAnnouncer"
-                width: 1
-                height: 1
-                visible: false
-                Accessible.role: Accessible.Notification
-                Accessible.name: root.screen ? root.screen.spoken : ""
+                text: root.screen ? root.screen.spoken : ""
             }
         }
 
@@ -435,14 +431,10 @@ QuizChromeBase {
             Accessible.description: qsTranslate("ui", "map cursor")
             Accessible.onPressAction: if (root.cursor) root.cursor.answer()
 
-            Item {
+            Announcer {
                 id: cursorAnnouncer
                 objectName: "mapCursorAnnouncer"
-                width: 1
-                height: 1
-                visible: false
-                Accessible.role: Accessible.Notification
-                Accessible.name: cursorFocus.Accessible.name
+                text: cursorFocus.Accessible.name
             }
         }
 
