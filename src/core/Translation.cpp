@@ -36,7 +36,9 @@ std::optional<QByteArray> readQm(const QString& path)
 }
 
 // Lists a resource folder straight from the resource tree: a directory listing makes a file
-// information and a pattern match for each of its files (a millisecond of the start-up).
+// information and a pattern match for each of its files (a millisecond of the start-up). Its
+// entries are not looked up one by one either (a lookup each, another half millisecond): one
+// that is no file fails to read as a translation and is skipped there.
 struct ResourceFolder : QResource
 {
     using QResource::QResource;
@@ -52,7 +54,7 @@ QStringList qmFiles(const QString& folder)
         const ResourceFolder res(folder);
         if (res.isDir())
             for (const QString& name : res.children())
-                if (name.endsWith(QLatin1String(".qm")) && !ResourceFolder(folder + QLatin1Char('/') + name).isDir())
+                if (name.endsWith(QLatin1String(".qm")))
                     files.append(name);
         files.sort();
         return files;
