@@ -30,7 +30,12 @@ namespace fs {
 
 GameSession::GameSession(Milestone milestone)
 {
-    auto reached = [&milestone](const char* name) {
+    // The engine's loader thread hands some steps to this thread (a plugin's engine set-up) and
+    // waits for them: each step below ends by serving them, so the loader does not stand still
+    // behind this thread's work.
+    auto serveLoader = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::User); };
+    auto reached = [&milestone, &serveLoader](const char* name) {
+        serveLoader();
         if (milestone)
             milestone(name);
     };
@@ -117,9 +122,8 @@ GameSession::GameSession(Milestone milestone)
 
     // While the loader thread still reads the menu's views: the menu's font engines and the
     // shaping of its captions, which building it would otherwise do (about half of its time). The
-    // loader hands some steps to this thread (a plugin's engine set-up); they go through between
-    // the fonts instead of waiting for all of them.
-    menus::warmMenuFonts(m_window->size(), [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::User); });
+    // loader's steps go through between the fonts instead of waiting for all of them.
+    menus::warmMenuFonts(m_window->size(), serveLoader);
     reached("menu_fonts_ready");
 
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
