@@ -24,6 +24,7 @@
 #include "data/FlagImages.h"
 #include "data/Fonts.h"
 #include "menus/MenuFonts.h"
+#include "menus/MenuCircles.h"
 #include "menus/ModePictures.h"
 
 namespace fs {
@@ -115,9 +116,10 @@ GameSession::GameSession(Milestone milestone)
     // The content item takes the window's size only when the platform's resize event arrives:
     // the first screen would be laid out at zero size, then again at the real one.
     content->setSize(m_window->size());
-    // The mode cards' pictures decode on workers while this thread makes the menu's fonts ready
-    // and builds the menu, which takes them decoded.
+    // The mode cards' pictures decode (and the decorative circles are painted) on workers while
+    // this thread makes the menu's fonts ready and builds the menu, which takes them made.
     menus::ModePictures::prepare(m_window->size());
+    menus::MenuCircles::prepare(m_window->size());
     reached("window_built");
 
     // While the loader thread still reads the menu's views: the menu's font engines and the

@@ -13,6 +13,7 @@
 #include "app/BackKey.h"
 #include "core/GameScreen.h"
 #include "data/FlagImages.h"
+#include "menus/MenuCircles.h"
 #include "menus/ModePictures.h"
 
 namespace fs {
@@ -28,6 +29,7 @@ ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* pa
     Navigation::setInstance(this);
     installFlagImages(engine);  // every screen's flags are cut from the sheets decoded once
     menus::installModePictures(engine);
+    menus::installMenuCircles(engine);
     if (host && host->window())
         new BackKey(host->window()->contentItem(), this);
 }

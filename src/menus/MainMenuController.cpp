@@ -12,32 +12,6 @@
 namespace fs {
 namespace {
 const QString kSettings = QStringLiteral("settings");
-
-// starColor: the decorative circles run from a pale sun yellow to a warm coral.
-struct Stop
-{
-    double pos;
-    QColor color;
-};
-const Stop kStarColor[] = {{0.0, QColor(0xff, 0xf1, 0xa8)}, {0.5, QColor(0xff, 0xc8, 0x6b)}, {1.0, QColor(0xff, 0x8a, 0x7a)}};
-
-QColor sample(double pos)
-{
-    const auto& first = kStarColor[0];
-    if (pos <= first.pos)
-        return first.color;
-    for (size_t i = 1; i < std::size(kStarColor); ++i) {
-        const auto& a = kStarColor[i - 1];
-        const auto& b = kStarColor[i];
-        if (pos <= b.pos) {
-            const double f = (pos - a.pos) / (b.pos - a.pos);
-            auto mix = [f](double x, double y) { return x + (y - x) * f; };
-            return QColor::fromRgbF(mix(a.color.redF(), b.color.redF()), mix(a.color.greenF(), b.color.greenF()),
-                                    mix(a.color.blueF(), b.color.blueF()));
-        }
-    }
-    return std::end(kStarColor)[-1].color;
-}
 }  // namespace
 
 MainMenuController::MainMenuController(QObject* parent) : QObject(parent)
@@ -100,11 +74,6 @@ QVariantMap MainMenuController::mode(int d) const
             {"hard", sc.hard},
             {"percent", sc.percent},
             {"played", sc.played}};
-}
-
-QColor MainMenuController::circleColor(int i, int n) const
-{
-    return sample(menus::gradientPosition(i, n));
 }
 
 void MainMenuController::registerModeButton(int d, QQuickItem* button)

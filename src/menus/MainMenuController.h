@@ -46,8 +46,6 @@ public:
     // Row d of the mode table with the stored results: title, levelName (mode key), screen,
     // easy, hard, percent (whole numbers) and played.
     Q_INVOKABLE QVariantMap mode(int d) const;
-    // Colour of decorative circle i of n, from the circles' gradient.
-    Q_INVOKABLE QColor circleColor(int i, int n) const;
 
     Q_INVOKABLE void registerModeButton(int d, QQuickItem* button);
     // A mode button's main button: closes the open one, opens this one.

@@ -7,6 +7,7 @@
 #include "core/GameScreen.h"
 #include "core/ScreenOps.h"
 #include "core/Translation.h"
+#include "menus/MenuCircles.h"
 #include "menus/ModePictures.h"
 
 #include <QCoreApplication>
@@ -173,6 +174,14 @@ TwoPartCaption MenuRules::exploreCaptionParts() const
 int MenuRules::modePictureSide(qreal unit) const
 {
     return menus::modePictureSide(unit);
+}
+
+QVariantList MenuRules::decorCircles() const
+{
+    QVariantList circles;
+    for (const DecorCircle& c : kDecorCircles)
+        circles.append(QVariant(QVariantList{c.x, c.y, c.diameter}));
+    return circles;
 }
 
 QString MenuRules::upper(const QString& text) const

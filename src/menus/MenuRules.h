@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QFont>
 #include <QList>
@@ -79,6 +80,8 @@ class MenuRules : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int modeCount READ modeCount CONSTANT)
+    // The decorative circles (MenuCircles): [x, y, diameter] each.
+    Q_PROPERTY(QVariantList decorCircles READ decorCircles CONSTANT)
     Q_PROPERTY(QString playedTint READ playedTint CONSTANT)
     // The explore card's caption in the current language, in upper case, and its two lines.
     Q_PROPERTY(QString exploreCaption READ exploreCaption NOTIFY languageChanged)
@@ -86,6 +89,7 @@ class MenuRules : public QObject
 public:
     explicit MenuRules(QObject* parent = nullptr);
     int modeCount() const { return int(kModes.size()); }
+    QVariantList decorCircles() const;
     QString playedTint() const { return QString::fromLatin1(kPlayedTint); }
 
     // The back button: the current screen's showInterAd when it offers one (it sets the next

@@ -24,28 +24,30 @@ GameScreen {
         }
     }
 
-    // Decorative circles, coloured along starColor in tag order.
+    // Decorative circles, coloured along their gradient in tag order: pictures painted as a
+    // rounded Rectangle paints itself (twice its whole radius wide), made ready on workers while
+    // the menu is built, and drawn at that side (a scaled picture costs the frame far more).
     Item {
         id: circles
         anchors.fill: parent
         Repeater {
-            id: circleRepeater
-            // x, y (fractions of the screen) and diameter (fraction of the shorter side)
-            model: [[0.08, 0.05, 0.34], [0.92, 0.16, 0.26], [0.78, 0.52, 0.18], [0.05, 0.62, 0.22],
-                    [0.55, 0.93, 0.36], [0.30, 0.36, 0.10], [0.96, 0.86, 0.14]]
-            Rectangle {
+            model: MenuRules.decorCircles
+            Image {
                 required property var modelData
                 required property int index
                 objectName: "circl"
                 readonly property real d: modelData[2] * Math.min(root.width, root.height)
-                x: modelData[0] * root.width - d / 2
-                y: modelData[1] * root.height - d / 2
-                width: d; height: d; radius: d / 2
+                readonly property int side: 2 * Math.floor(d / 2)
+                x: modelData[0] * root.width - side / 2
+                y: modelData[1] * root.height - side / 2
+                width: side; height: side
+                sourceSize.width: side
+                sourceSize.height: side
+                source: side > 0 ? "image://circles/" + index : ""
+                // On whole pixels, as a Rectangle places its picture, not blended across two.
+                smooth: false
                 opacity: 0.45
-                Component.onCompleted: {
-                    root.addTag(this, "circl")
-                    color = menu.circleColor(index, circleRepeater.count)
-                }
+                Component.onCompleted: root.addTag(this, "circl")
             }
         }
     }
