@@ -7,6 +7,8 @@
 // 8), a third one renderer only ("software" or "gpu"). Run under xvfb-run.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -16,7 +18,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <dlfcn.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "app/RunGame.h"
@@ -53,10 +59,57 @@ void wait(int ms)
     loop.exec();
 }
 
+// With FS_MEMORY_DETAIL set, each figure is followed by where the resident pages are: the
+// allocator's heap in use and free (mallinfo2), and the process's anonymous and file-backed pages.
+void detail(const char* what)
+{
+    if (!qEnvironmentVariableIsSet("FS_MEMORY_DETAIL"))
+        return;
+    double rss = 0, anon = 0;
+    if (FILE* f = fopen("/proc/self/smaps_rollup", "r")) {
+        char line[256];
+        long kb = 0;
+        while (fgets(line, sizeof line, f)) {
+            if (sscanf(line, "Rss: %ld kB", &kb) == 1)
+                rss = kb / 1024.0;
+            else if (sscanf(line, "Anonymous: %ld kB", &kb) == 1)
+                anon = kb / 1024.0;
+        }
+        fclose(f);
+    }
+    const double file = rss - anon;
+    // A folder as its value: the whole map of the pages is kept there too, one file a figure.
+    const QString dir = qEnvironmentVariable("FS_MEMORY_DETAIL");
+    QFile in(QStringLiteral("/proc/self/smaps")), out(dir + QLatin1Char('/') + QLatin1String(what) + QStringLiteral(".smaps"));
+    if (QFileInfo(dir).isDir() && in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.readAll());  // procfs files have no size: read, not copied
+#if defined(__GLIBC__)
+    if (FILE* f = QFileInfo(dir).isDir() ? fopen(qPrintable(dir + QLatin1Char('/') + QLatin1String(what) + QStringLiteral(".malloc")), "w") : nullptr) {
+        malloc_info(0, f);
+        fclose(f);
+    }
+#endif
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    printf("detail %s: heap in use %.1f (of it mapped blocks %.1f), heap free %.1f, anon %.1f, file %.1f MB\n", what,
+           (m.uordblks + m.hblkhd) / 1048576.0, m.hblkhd / 1048576.0, m.fordblks / 1048576.0, anon, file);
+#else
+    printf("detail %s: anon %.1f, file %.1f MB\n", what, anon, file);
+#endif
+}
+
 void report(const char* what, double mb)
 {
     printf("rss %s %.1f\n", what, mb);
+    detail(what);
     fflush(stdout);
+    // Under heaptrack, its report of what was never freed is then what is held at this figure:
+    // it stops recording before anything is torn down.
+    if (qgetenv("FS_MEMORY_STOP_AFTER") == what) {
+        if (auto stop = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "heaptrack_stop")))
+            stop();
+        _exit(0);
+    }
 }
 
 void playQuiz(fs::GameSession& s)
@@ -157,6 +210,8 @@ std::map<QByteArray, double> runChild(const QString& kind, int rounds, bool soft
         const QList<QByteArray> parts = line.trimmed().split(' ');
         if (parts.size() == 3 && parts[0] == "rss")
             out[parts[1]] = parts[2].toDouble();
+        else if (line.startsWith("detail "))
+            printf("%s %s\n", software ? "software" : "gpu", line.constData());
     }
     return out;
 }

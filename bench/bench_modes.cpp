@@ -77,6 +77,16 @@ int main(int argc, char** argv)
         for (int i = 0; i < kScreens; ++i)
             opened[i].push_back(s.open(QString::fromLatin1(screens[i]), 50));
 
+    // From the main menu, which does not hold the state flags' sheet: the screens that show
+    // flags find it decoding as they build.
+    const char* fromMenu[] = {"flagStateSc", "us2dMap"};
+    std::vector<double> openedFromMenu[std::size(fromMenu)];
+    for (int round = 0; round < 5; ++round)
+        for (size_t i = 0; i < std::size(fromMenu); ++i) {
+            s.open(QStringLiteral("mainMenu"), 300);
+            openedFromMenu[i].push_back(s.open(QString::fromLatin1(fromMenu[i]), 50));
+        }
+
     std::printf("renderer: %s\n", software ? "software" : "gpu");
     std::printf("frame_work_mean_slide_in: %.2f ms (goal: < 16.7 ms)\n", sliding.mean);
     std::printf("frame_work_worst_slide_in: %.2f ms (goal: < 16.7 ms)\n", sliding.worst);
@@ -89,5 +99,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kScreens; ++i)
         std::printf("open_%s: %.1f ms (ratio to states by name %.2f; goal: < 100 ms)\n", screens[i], median(opened[i]),
                     base > 0 ? median(opened[i]) / base : 0.0);
+    for (size_t i = 0; i < std::size(fromMenu); ++i)
+        std::printf("open_%s_from_menu: %.1f ms (goal: < 100 ms)\n", fromMenu[i], median(openedFromMenu[i]));
     return 0;
 }

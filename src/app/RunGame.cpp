@@ -107,8 +107,8 @@ GameSession::GameSession(Milestone milestone)
     m_placement = std::make_unique<WindowPlacement>(
         m_window.get(), m_global->get_setting(QStringLiteral("settings"), QStringLiteral("orientation")).toInt());
     m_window->show();
-    // The flag sheets decode on a worker once the menu is up: no screen decodes them on the GUI
-    // thread (a flag collected mid-quiz, the explore map's markers).
+    // The language flags' sheet decodes on a worker once the menu is up (the state flags' sheet
+    // when a screen that shows them is asked for): no screen decodes them on the GUI thread.
     QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [] {
         FlagSheetImages::preload();
         menus::ModePictures::storeDecoded();  // the next start reads the menu's pictures back

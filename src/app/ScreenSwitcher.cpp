@@ -12,6 +12,7 @@
 
 #include "app/BackKey.h"
 #include "core/GameScreen.h"
+#include "core/Screens.h"
 #include "data/FlagImages.h"
 #include "menus/MenuCircles.h"
 #include "menus/ModePictures.h"
@@ -20,6 +21,12 @@ namespace fs {
 namespace {
 ScreenSwitcher* g_instance = nullptr;
 const char* const kModuleRoot = "qrc:/FiftyStates/";
+
+bool showsFlags(const QString& name)
+{
+    const std::optional<Screen> screen = screenNamed(name);
+    return screen && showsStateFlags(*screen);
+}
 }  // namespace
 
 ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* parent)
@@ -66,6 +73,9 @@ void ScreenSwitcher::open(const QString& name)
 
 void ScreenSwitcher::request(const QString& name, const QVariant& handed)
 {
+    // The state flags' sheet decodes on a worker from now, while the screen builds.
+    if (showsFlags(name))
+        FlagSheetImages::prepare(FlagSheet::States);
     // The later request wins.
     const bool scheduled = m_pending.has_value();
     m_pending = Request{name, handed};
@@ -87,6 +97,11 @@ GameScreen* ScreenSwitcher::openNow(const QString& name, const QVariant& handed)
         GameScreen::setCurrent(nullptr);
         delete m_current.data();  // its tweens, waits and requests go with it
     }
+    // Held only while a screen shows its flags (the menu does not).
+    if (showsFlags(name))
+        FlagSheetImages::prepare(FlagSheet::States);
+    else
+        FlagSheetImages::release(FlagSheet::States);
     const std::optional<Screen> screen = screenNamed(name);
     QString file = screen ? screenFile(*screen) : QString();
     if (file.isEmpty() || !QFile::exists(QStringLiteral(":/FiftyStates/") + file))

@@ -27,6 +27,11 @@ QString screenFile(Screen screen)
     return QString::fromLatin1(entry(screen).file);
 }
 
+bool showsStateFlags(Screen screen)
+{
+    return entry(screen).stateFlags;
+}
+
 std::optional<Screen> screenNamed(QStringView name)
 {
     for (const ScreenEntry& e : kScreens)

@@ -4,8 +4,9 @@
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QThreadPool>
+#include <QMutex>
+#include <QWaitCondition>
 #include <climits>
-#include <mutex>
 
 #include "data/FlagSheets.h"
 
@@ -15,10 +16,19 @@ namespace {
 const QString kStatesId = QStringLiteral("flags");
 const QString kLangId = QStringLiteral("langflags");
 
-// A sheet's picture, decoded by the first caller.
+QString pathOf(FlagSheet which)
+{
+    return which == FlagSheet::States ? UsFlagSheetClass::sheetPath() : FlagLangSheetClass::sheetPath();
+}
+
+// A sheet's picture, decoded by the first caller that needs it, or ahead by prepare().
 struct Sheet
 {
-    std::once_flag decoded;
+    QMutex mutex;
+    QWaitCondition done;
+    bool decoding = false;
+    bool kept = true;  // false once released: a decode ahead that ends then is not kept
+    bool failed = false;  // unreadable: not tried again
     QImage image;
 };
 
@@ -28,16 +38,48 @@ Sheet& sheetOf(FlagSheet which)
     return which == FlagSheet::States ? states : langs;
 }
 
-const QImage& decodedSheet(FlagSheet which)
+// The decoded sheet: decodes it on this thread, or waits for the thread that already is. A
+// flag asked for keeps its sheet until the next release.
+QImage decodedSheet(FlagSheet which, bool ahead = false)
 {
     Sheet& s = sheetOf(which);
-    std::call_once(s.decoded, [&s, which] {
-        const QString path = which == FlagSheet::States ? UsFlagSheetClass::sheetPath() : FlagLangSheetClass::sheetPath();
-        QImageReader reader(path);
-        if (!reader.read(&s.image))
-            qWarning("flag sheet %s: %s", qPrintable(path), qPrintable(reader.errorString()));
-    });
-    return s.image;
+    QMutexLocker lock(&s.mutex);
+    while (s.decoding)
+        s.done.wait(&s.mutex);
+    if (!s.image.isNull() || s.failed)
+        return s.image;
+    s.decoding = true;
+    lock.unlock();
+    QImageReader reader(pathOf(which));
+    QImage image;
+    const bool read = reader.read(&image);
+    if (!read)
+        qWarning("flag sheet %s: %s", qPrintable(pathOf(which)), qPrintable(reader.errorString()));
+    lock.relock();
+    s.failed = !read;
+    if (!ahead)
+        s.kept = true;
+    if (s.kept)
+        s.image = image;
+    s.decoding = false;
+    s.done.wakeAll();
+    return image;
+}
+
+// Decodes on the global pool unless done or under way. Image decoding finds its plugins through
+// the application: without one it would race its construction, and the first flag asked for
+// decodes its sheet then.
+void decodeAhead(FlagSheet which)
+{
+    if (!QCoreApplication::instance())
+        return;
+    Sheet& s = sheetOf(which);
+    {
+        QMutexLocker lock(&s.mutex);
+        if (s.decoding || !s.image.isNull() || s.failed)
+            return;
+    }
+    QThreadPool::globalInstance()->start([which] { decodedSheet(which, true); });
 }
 
 AtlasFrame frameOf(FlagSheet which, const QString& key)
@@ -55,7 +97,7 @@ QImage FlagSheetImages::frame(FlagSheet sheet, const QString& key)
     const QRect r = frameOf(sheet, key).rect();
     if (r.isEmpty())
         return {};
-    const QImage& image = decodedSheet(sheet);
+    const QImage image = decodedSheet(sheet);
     if (!image.rect().contains(r))
         return {};
     return image.copy(r);
@@ -63,15 +105,33 @@ QImage FlagSheetImages::frame(FlagSheet sheet, const QString& key)
 
 void FlagSheetImages::preload()
 {
-    // A decode finds the image plugins through the application: without one it would race its
-    // construction. The first flag shown decodes its sheet then.
-    if (!QCoreApplication::instance())
-        return;
-    static std::once_flag started;
-    std::call_once(started, [] {
-        QThreadPool::globalInstance()->start([] { decodedSheet(FlagSheet::States); });
-        QThreadPool::globalInstance()->start([] { decodedSheet(FlagSheet::Languages); });
-    });
+    decodeAhead(FlagSheet::Languages);
+}
+
+void FlagSheetImages::prepare(FlagSheet sheet)
+{
+    {
+        Sheet& s = sheetOf(sheet);
+        QMutexLocker lock(&s.mutex);
+        s.kept = true;
+    }
+    decodeAhead(sheet);
+}
+
+bool FlagSheetImages::isHeld(FlagSheet sheet)
+{
+    Sheet& s = sheetOf(sheet);
+    QMutexLocker lock(&s.mutex);
+    return !s.image.isNull();
+}
+
+void FlagSheetImages::release(FlagSheet sheet)
+{
+    Sheet& s = sheetOf(sheet);
+    QMutexLocker lock(&s.mutex);
+    s.kept = false;
+    if (!s.decoding)
+        s.image = QImage();
 }
 
 FlagImageProvider::FlagImageProvider(FlagSheet sheet) : QQuickImageProvider(QQuickImageProvider::Image), m_sheet(sheet) {}

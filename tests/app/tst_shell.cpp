@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <QSettings>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include "app/SingleInstance.h"
 #include "app/WindowPlacement.h"
 #include "core/ScreenOps.h"
+#include "data/FlagImages.h"
 
 class TstShell : public QObject
 {
@@ -36,6 +38,22 @@ private slots:
         QVERIFY(!deferredFired);
         QCOMPARE(f.switcher->currentName(), QString("someScreenNotBuiltYet"));
         QCOMPARE(fs::GameScreen::current(), f.switcher->current());
+    }
+
+    // The state flags' sheet (5.5 MB decoded) is held while a screen that shows flags is, not
+    // at the menu.
+    void theFlagSheetIsHeldOnlyWhereFlagsShow()
+    {
+        QuickFixture f;
+        QVERIFY(f.open("mainMenu"));
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!fs::FlagSheetImages::isHeld(fs::FlagSheet::States));
+        QVERIFY(f.open("us2dMap"));
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(fs::FlagSheetImages::isHeld(fs::FlagSheet::States));
+        QVERIFY(f.open("mainMenu"));
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!fs::FlagSheetImages::isHeld(fs::FlagSheet::States));
     }
 
     void waitsRunOnTheDrivenClock()

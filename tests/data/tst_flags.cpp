@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
+#include <QThreadPool>
 
 #include "data/FlagAtlas.h"
 #include "data/FlagImages.h"
@@ -277,6 +278,30 @@ private slots:
         // A view that sets sourceSize gets the frame scaled into it, in its proportions.
         QCOMPARE(states.requestImage("hi", nullptr, QSize(50, 0)).size(), QSize(50, 25));
         QCOMPARE(states.requestImage("hi", nullptr, QSize(100, 100)).size(), QSize(100, 50));
+    }
+
+    // The state sheet is let go and decoded again: a flag asked for after a release is the same
+    // frame and keeps the sheet; a decode ahead that ends after a release is not kept.
+    void aLetGoSheetServesItsFlagsAgain()
+    {
+        const QImage us(fs::UsFlagSheetClass::sheetPath());
+        const QRect ri = fs::UsFlagSheetClass().frame("ri").rect();
+        fs::FlagSheetImages::release(fs::FlagSheet::States);
+        QVERIFY(!fs::FlagSheetImages::isHeld(fs::FlagSheet::States));
+        QVERIFY(fs::FlagSheetImages::frame(fs::FlagSheet::States, "ri") == us.copy(ri));
+        QVERIFY(fs::FlagSheetImages::isHeld(fs::FlagSheet::States));
+
+        fs::FlagSheetImages::release(fs::FlagSheet::States);
+        fs::FlagSheetImages::prepare(fs::FlagSheet::States);
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(fs::FlagSheetImages::isHeld(fs::FlagSheet::States));
+
+        fs::FlagSheetImages::release(fs::FlagSheet::States);
+        fs::FlagSheetImages::prepare(fs::FlagSheet::States);
+        fs::FlagSheetImages::release(fs::FlagSheet::States);
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!fs::FlagSheetImages::isHeld(fs::FlagSheet::States));
+        QVERIFY(fs::FlagSheetImages::frame(fs::FlagSheet::States, "ri") == us.copy(ri));
     }
 
     void unknownIdsGiveNoImage_data()
