@@ -34,7 +34,9 @@ MouseArea {
     Rectangle {
         anchors.fill: parent
         anchors.margins: -3
-        radius: area.focusRadius + 3
+        // Rounded only while it shows: a hidden item's rounded corners are still painted for
+        // the frame, once per control on every screen.
+        radius: visible ? area.focusRadius + 3 : 0
         color: "transparent"
         border.width: 3
         border.color: "#1565c0"
