@@ -10,7 +10,7 @@ namespace fs {
 //
 //   Text { font.pixelSize: Math.round(TypeScale.body * metrics.scale) }
 namespace type {
-inline constexpr int kSmall = 14;    // badges, the loading line, captions above a value
+inline constexpr int kSmall = 14;    // the smallest a fitted label shrinks to, captions above a value
 inline constexpr int kCaption = 16;  // secondary lines: descriptions, the banner, a two-line title
 inline constexpr int kBody = 20;     // names and values: mode titles, rows, percentages
 inline constexpr int kLabel = 24;    // buttons and headings: choices, try again, a box's header

@@ -52,7 +52,7 @@ QList<MenuText> menuTexts(const QSizeF& area)
         {sized(plain, px(type::kCaption)), ui("loading") + QStringLiteral("...")},
         // The house banner below the menu.
         {sized(bold, px(type::kCaption)), ui("More geography games from us")},
-        {sized(bold, px(type::kSmall)), ui("Ad")},
+        {sized(bold, px(type::kCaption)), ui("Ad")},
     };
 }
 

@@ -543,8 +543,7 @@ private slots:
             QVERIFY2(banner->height() == std::round(50 * unit), qPrintable(where));
             for (QQuickItem* t : captions) {
                 const int px = t->property("font").value<QFont>().pixelSize();
-                const int phone = t->property("text").toString() == "Ad" ? fs::type::kSmall : fs::type::kCaption;
-                QVERIFY2(px == qRound(phone * unit), qPrintable(where + " " + describe(t) + " at " + QString::number(px)));
+                QVERIFY2(px == qRound(fs::type::kCaption * unit), qPrintable(where + " " + describe(t) + " at " + QString::number(px)));
                 QVERIFY2(!t->property("truncated").toBool(), qPrintable(where + " " + describe(t)));
             }
             QQuickItem* grid = findIn(d.switcher->current(), "modeScroller");

@@ -77,7 +77,8 @@ Item {
             id: adText
             anchors.centerIn: parent
             text: qsTranslate("ui", "Ad")
-            font.pixelSize: Math.round(TypeScale.small * banner.unit)
+            // The caption's size: one font for the whole banner.
+            font.pixelSize: Math.round(TypeScale.caption * banner.unit)
             font.bold: true
             color: "#333333"
         }
