@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import FiftyStates
 
 // The optional zoom-in / zoom-out pair. The screen shows it by the "zoomBut" setting and gives
 // it the map's CameraInput; each press zooms about the centre of the map area for 0.3 s.
+// Plain items, not Qt Quick Controls: the map screens load no controls library for two buttons.
 Item {
     id: root
     property CameraInput input
@@ -25,26 +25,37 @@ Item {
         input: root.input
     }
 
-    component ZoomButton: RoundButton {
+    // Acts as it is pressed, as the zoom starts under the finger; takes no keyboard focus.
+    component ZoomButton: Item {
         id: zoomButton
+        property alias text: label.text
+        readonly property alias down: area.pressed
+        signal pressed()
         width: 64
         height: 64
-        font.pixelSize: 34
-        font.bold: true
-        focusPolicy: Qt.NoFocus
-        background: Rectangle {
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: zoomButton.pressed()
+        Rectangle {
+            anchors.fill: parent
             radius: width / 2
             color: zoomButton.down ? "#d8e6ea" : "#ffffff"
             opacity: 0.9
             border.color: "#5a7f8c"
             border.width: 2
         }
-        contentItem: Text {
-            text: zoomButton.text
-            font: zoomButton.font
+        Text {
+            id: label
+            anchors.fill: parent
+            font.pixelSize: 34
+            font.bold: true
             color: "#2d4a55"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onPressed: zoomButton.pressed()
         }
     }
 
@@ -55,14 +66,12 @@ Item {
             objectName: "zoomInButton"
             text: "+"
             Accessible.name: qsTr("Zoom in")
-            Accessible.onPressAction: root.press(true)
             onPressed: root.press(true)
         }
         ZoomButton {
             objectName: "zoomOutButton"
             text: "\u2212"
             Accessible.name: qsTr("Zoom out")
-            Accessible.onPressAction: root.press(false)
             onPressed: root.press(false)
         }
     }
