@@ -1,6 +1,6 @@
 // Resident memory of the game as main() starts it (fs::GameSession), at the main menu: first,
 // after a quiz, after the explore map, and after each of several rounds of menu -> quiz ->
-// explore -> menu with the window resized every round; against an empty Qt Quick window of the
+// explore -> menu with the window resized every round (each measured back in the first shape); against an empty Qt Quick window of the
 // same size, and what the map picture cache holds at the menu. Both renderers: the software
 // one and the GPU one (OpenGL; llvmpipe under Xvfb). Fresh child processes, 3 runs (or the
 // count given as first argument), min/median/max. A second argument sets the rounds (default
@@ -173,6 +173,10 @@ int childGame(int argc, char* argv[], int rounds)
         playQuiz(session);
         visitExplore(session);
         backToMenu(session);
+        // Every round is measured at the menu in the empty window's shape: what a window of
+        // another size holds (its backing store, text laid out at its size) is not growth.
+        session.window()->resize(450, 800);
+        wait(1000);
         report(QByteArray("round_" + QByteArray::number(r + 1)).constData(), rssMb());
     }
     return 0;
