@@ -18,6 +18,7 @@ const char* kScene = R"(
 import QtQuick
 import QtQuick.Controls
 import FiftyStates
+import FiftyStates.Camera
 Item {
     width: 450; height: 800
     property alias camera: cam

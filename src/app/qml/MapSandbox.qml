@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import FiftyStates
+import FiftyStates.Map
+import FiftyStates.Camera
 
 // A map screen with nothing but the map: pan, glide, zoom, and the name of the state tapped.
 MapScreen {

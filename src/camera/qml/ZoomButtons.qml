@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Camera
 
 // The optional zoom-in / zoom-out pair. The screen shows it by the "zoomBut" setting and gives
 // it the map's CameraInput; each press zooms about the centre of the map area for 0.3 s.

@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Explore
 
 // A state's flag large with its name, over a dark backdrop that takes every press so the map
 // behind does not react. It grows out of the point that was pressed.

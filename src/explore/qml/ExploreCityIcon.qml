@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Explore
 
 // A city on the map (map units): a dot tinted by the style (capitals keep their dark grey) with
 // a tap area larger than the dot.

@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Explore
 
 // A state's flag on the map (map units): its flag-sheet frame at 0.26 of its size, centred on the
 // marker, over its long soft shadow. A tap opens the big flag.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
+import FiftyStates.Explore
 
 // The side list: the option title (opens the chooser of the five options), the search, the
 // rows of the current option, and two tabs (the list and a short guide).

@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Explore
 
 // A state's name on the map (map units), at its size's scale and placed by its width; the style
 // colours its text.

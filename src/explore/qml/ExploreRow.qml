@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Explore
 
 // One row of the side list, 50 high: a state with its flag, a city with its state's code, or a
 // state with its population or area and a bar.

@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Explore
 
 // The state banner beside a focused state: its flag (leaning), name and capital, with buttons
 // for the big flag, the encyclopedia article and closing. Drawn at 0.6 by the screen; its

@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Explore
 
 // The value banner beside a focused city or state: a name and one value line (a city's state,
 // a state's population, or its area with the unit). Drawn at 0.6 by the screen; its origin is

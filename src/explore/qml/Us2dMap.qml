@@ -1,6 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
+import FiftyStates.Map
+import FiftyStates.Camera
+import FiftyStates.Explore
 
 // The explore map: the free map of the fifty states with six list options, the side list and
 // its search, detail banners, flag markers, city icons and the big flag.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
+import FiftyStates.Map
 
 // The end screen's review: every state the level asked that took wrong answers, in the order
 // asked, with its flag, name, capital and how many wrong answers it took. A row opens the state

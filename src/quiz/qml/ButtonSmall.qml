@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Quiz
 
 // An answer button of the six-states quiz: a framed card with the state name. The press goes
 // to AnswerButton.press, which the quiz judges; the judging then runs the ripple on the card

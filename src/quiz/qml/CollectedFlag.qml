@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Quiz
 
 // A won flag: the flag from the state-flag sheet, a press area, and the strip with the state's
 // name and capital that unfolds to its left when the flag is opened.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
+import FiftyStates.Quiz
 
 // The collected-flags side bar: a panel on the right with a scrolling list of slots. It starts
 // empty and grows by one slot per won flag until it fills its room.

@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Quiz
 
 // The flag to find, on a white mount beside the map, lifted off it by a soft shadow. It fills
 // its anchor; the mount is as large as the anchor allows at the flag's own proportions.

@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Quiz
 
 // The four-flags quiz: a state is named, and four candidate states lead out by lines to their
 // flags on the map; the player taps the named state's flag. Right answers flash the state

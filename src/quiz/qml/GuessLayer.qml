@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
+import FiftyStates.Quiz
 
 // The four-flags candidates, drawn on the map in map units: lines with their red dots under,
 // flags over. `screen` is the FourGuessScreen. One layer shows the map's first repeat (where the

@@ -1,5 +1,6 @@
 import QtQuick
 import FiftyStates
+import FiftyStates.Quiz
 
 // A hint pop-up: its origin is the spot the player acted on; the box opens near it, in the free
 // map area and clear of the bars (placed by HintFlagItem). It swells in, holds, and fades out

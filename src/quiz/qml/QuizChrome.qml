@@ -1,6 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
+import FiftyStates.Map
+import FiftyStates.Camera
+import FiftyStates.Quiz
 
 // The look every quiz screen shares: map, camera, time panel, collected-flags side bar, zoom
 // buttons, hint pop-up layer and back button, and the optional parts the mode asks for

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import FiftyStates
+import FiftyStates.Quiz
 
 // The six-states quiz: the camera flies to a state that pulses orange, and the player presses
 // the button with its name. Right answers fly the state's flag into the side bar; wrong ones
