@@ -22,6 +22,15 @@ namespace {
 ScreenSwitcher* g_instance = nullptr;
 const char* const kModuleRoot = "qrc:/FiftyStates/";
 
+// Hands the allocator's free pages back to the system. Off this thread: a trim walks the whole
+// heap (a few ms).
+void trimHeap()
+{
+#ifdef __GLIBC__
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
+}
+
 bool showsFlags(const QString& name)
 {
     const std::optional<Screen> screen = screenNamed(name);
@@ -34,6 +43,9 @@ ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* pa
 {
     g_instance = this;
     Navigation::setInstance(this);
+    m_settledTrim.setSingleShot(true);
+    m_settledTrim.setInterval(1500);
+    connect(&m_settledTrim, &QTimer::timeout, this, [] { trimHeap(); });
     installFlagImages(engine);  // every screen's flags are cut from the sheets decoded once
     menus::installModePictures(engine);
     menus::installMenuCircles(engine);
@@ -118,10 +130,10 @@ GameScreen* ScreenSwitcher::openNow(const QString& name, const QVariant& handed)
         connect(w, &QQuickWindow::frameSwapped, this, [this] {
             m_releaseQueued = false;
             m_engine->collectGarbage();
-#ifdef __GLIBC__
-            // Off this thread: a trim walks the whole heap (a few ms).
-            QThreadPool::globalInstance()->start([] { malloc_trim(0); });
-#endif
+            trimHeap();
+            // More is freed over the screen's first frames (the old scene graph's nodes, the
+            // pictures let go after a frame, the workers' tasks): handed back once it settles.
+            m_settledTrim.start();
         }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     return m_current;
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <optional>
 
@@ -59,6 +60,7 @@ private:
     };
     std::optional<Request> m_pending;
     bool m_releaseQueued = false;  // the old screens' memory goes back after the next frame
+    QTimer m_settledTrim;          // and again once the new one has settled
 };
 
 }  // namespace fs
