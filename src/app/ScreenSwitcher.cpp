@@ -15,6 +15,7 @@
 #include "core/Screens.h"
 #include "data/FlagImages.h"
 #include "menus/MenuCircles.h"
+#include "menus/MenuIcons.h"
 #include "menus/ModePictures.h"
 
 namespace fs {
@@ -49,6 +50,7 @@ ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* pa
     installFlagImages(engine);  // every screen's flags are cut from the sheets decoded once
     menus::installModePictures(engine);
     menus::installMenuCircles(engine);
+    menus::installMenuIcons(engine);
     if (host && host->window())
         new BackKey(host->window()->contentItem(), this);
 }

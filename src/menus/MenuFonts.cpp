@@ -27,7 +27,6 @@ QFont sized(const QString& role, qreal px)
 QList<MenuText> menuTexts(const QSizeF& area)
 {
     const qreal s = layout::scaleFor(area);
-    const bool landscape = area.width() > area.height();
     auto px = [s](int base) { return std::round(base * s); };
     const QString bold = QStringLiteral("question");
     const QString plain = QStringLiteral("text");
@@ -42,10 +41,7 @@ QList<MenuText> menuTexts(const QSizeF& area)
     return {
         {sized(bold, px(type::kTitle)), QStringLiteral("Fifty States")},
         {sized(bold, px(type::kCaption)), ui("other apps")},
-        {sized(plain, px(type::kTitle)), QStringLiteral("\u2699")},
         {sized(bold, px(type::kLabel)), caption},
-        // The explore card's star: at most 64, and no more than 0.55 of the card's height.
-        {sized(plain, std::min(64 * s, px(landscape ? 80 : 126) * 0.55)), QStringLiteral("\u2605")},
         {sized(bold, px(type::kBody)), titles + QStringLiteral("0123456789%")},
         {sized(twoLineTitle.asset, px(twoLineTitle.size)), titles},
         // The loading line (its height while it is still empty).

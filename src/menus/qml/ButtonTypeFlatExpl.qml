@@ -56,13 +56,16 @@ Item {
                 color: "#14ffffff"
             }
         }
-        Text {
-            // the star emblem
-            anchors.verticalCenter: parent.verticalCenter
-            x: 14 * expl.unit
-            text: "\u2605"
-            font.pixelSize: expl.starSize
-            color: "#f2c14e"
+        Image {
+            // the star emblem, on whole pixels
+            objectName: "exploreStar"
+            readonly property int side: Math.floor(expl.starSize)
+            x: Math.round(14 * expl.unit)
+            y: Math.round((parent.height - side) / 2)
+            width: side; height: side
+            sourceSize.width: side
+            sourceSize.height: side
+            source: side > 0 ? "image://icons/star/f2c14e" : ""
         }
     }
     Text {

@@ -57,7 +57,7 @@ GameScreen {
 
         Item {
             id: topBar
-            x: (parent.width - width) / 2
+            x: Math.round((parent.width - width) / 2)
             width: metrics.columnWidth
             height: Math.round((root.landscape ? 52 : 60) * metrics.scale)
 
@@ -108,12 +108,16 @@ GameScreen {
                 width: Math.round(46 * metrics.scale); height: width; radius: width / 2
                 color: settingsArea.pressed ? "#e6eef0" : "#fdfbf6"
                 border.color: "#d5e4e8"
-                Text {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -1
-                    text: "\u2699"
-                    font.pixelSize: Math.round(TypeScale.title * metrics.scale)
-                    color: "#2f4f5f"
+                Image {
+                    objectName: "settingsGear"
+                    // The size the title's text takes; a pixel high, on whole pixels.
+                    readonly property int side: Math.round(TypeScale.title * metrics.scale)
+                    x: Math.round((parent.width - side) / 2)
+                    y: Math.round((parent.height - side) / 2) - 1
+                    width: side; height: side
+                    sourceSize.width: side
+                    sourceSize.height: side
+                    source: "image://icons/gear/2f4f5f"
                 }
                 TapArea {
                     id: settingsArea
@@ -138,7 +142,8 @@ GameScreen {
 
             Column {
                 id: grid
-                x: (scroller.width - width) / 2
+                // On whole pixels: its pictures draw crisp only there.
+                x: Math.round((scroller.width - width) / 2)
                 width: metrics.columnWidth
                 spacing: Math.round(12 * metrics.scale)
                 topPadding: Math.round(4 * metrics.scale)

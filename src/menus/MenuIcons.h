@@ -1,0 +1,37 @@
+#pragma once
+// The main menu's two symbols, the explore card's star and the settings gear, as a Qt Quick image
+// provider: "image://icons/star/f2c14e" is the star in that colour at the Image's sourceSize.
+// Drawn as text they took a symbol font (the game's typeface has neither), found by a fallback
+// search, and two font engines more for the menu's first frame; as outlines they are filled at
+// the size shown, crisp at any pixel ratio.
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QQuickImageProvider>
+#include <QSize>
+#include <QString>
+
+class QQmlEngine;
+
+namespace fs::menus {
+
+// The outline of a symbol ("star", "gear") in a square of side 1 that stands for the font size it
+// was drawn at as text; empty for an unknown name.
+QPainterPath menuIconPath(const QString& name);
+// The symbol filled in `color` into a picture of `size` (its square scaled to the picture); null
+// for an unknown name or an empty size.
+QImage paintMenuIcon(const QString& name, const QColor& color, const QSize& size);
+
+class MenuIconProvider : public QQuickImageProvider
+{
+public:
+    MenuIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    // id: "name/rrggbb".
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+// Adds "icons" to the engine (once; again does nothing).
+void installMenuIcons(QQmlEngine* engine);
+
+}  // namespace fs::menus
