@@ -64,15 +64,12 @@ GameSession::GameSession(Milestone milestone)
     Translation::instance()->addEngine(m_engine.get());
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     reached("engine_made");
-    // The engine's loader thread reads the menu's views and the advert banner's (and first the
-    // Qt Quick and game modules they import) while this thread makes the window; the switcher's
-    // build below and the banner's take the finished components.
+    // The engine's loader thread reads the menu's views (and first the Qt Quick and game modules
+    // they import) while this thread makes the window; the switcher's build below takes the
+    // finished component.
     m_menuPreload = std::make_unique<QQmlComponent>(
         m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + screenFile(Screen::MainMenu)),
         QQmlComponent::Asynchronous);
-    for (const QString& view : firstFrameAdViews())
-        m_adPreloads.push_back(std::make_unique<QQmlComponent>(
-            m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + view), QQmlComponent::Asynchronous));
 
     // Settings from the file, then the volume: while the loader thread works.
     m_global->startUp();
@@ -128,6 +125,15 @@ GameSession::GameSession(Milestone milestone)
     menus::warmMenuFonts(m_window->size(), serveLoader);
     reached("menu_fonts_ready");
 
+    {
+        // The menu's views as the loader thread finishes them (waiting here for the rest); only
+        // now are the banner's asked for, so they compile while the menu builds, not before it.
+        const QQmlComponent menu(m_engine.get(), m_menuPreload->url());
+    }
+    reached("menu_compiled");
+    for (const QString& view : firstFrameAdViews())
+        m_adPreloads.push_back(std::make_unique<QQmlComponent>(
+            m_engine.get(), QUrl(QStringLiteral("qrc:/FiftyStates/") + view), QQmlComponent::Asynchronous));
     m_switcher = std::make_unique<ScreenSwitcher>(m_engine.get(), host);
     m_switcher->openNow(Screen::MainMenu);
     reached("menu_opened");
