@@ -45,21 +45,14 @@ Item {
     readonly property alias percentLabel: percentLabel
     readonly property alias box: box
     readonly property alias mainButton: mainArea
-    // The choices are made when the card first opens (null until then): six hidden pairs of
-    // labels, ripples and spinners cost the menu's first frame a third of its time.
-    property ChoicePair choices: null
-    readonly property Item easyLabel: choices ? choices.easyChoice.label : null
-    readonly property Item hardLabel: choices ? choices.hardChoice.label : null
-    readonly property Item easyButton: choices ? choices.easyChoice.button : null
-    readonly property Item hardButton: choices ? choices.hardChoice.button : null
-
     signal mainPressed()
     signal choicePressed(bool hard, real x, real y)
+    // Played by the choices: the ripple from the touch point, the loading spinner.
+    signal rippleAsked(bool hard, real x, real y)
+    signal loadingAsked(bool hard)
 
-    // The choice's ripple layer fills from the touch point and stays filled.
-    function choice(hard) { return choices ? (hard ? choices.hardChoice : choices.easyChoice) : null }
-    function ripple(hard, x, y) { const c = choice(hard); if (c) c.rippleLayer.start(x, y, 350) }
-    function loading(hard) { const c = choice(hard); if (c) c.indicator.show() }
+    function ripple(hard: bool, x: real, y: real) { rippleAsked(hard, x, y) }
+    function loading(hard: bool) { loadingAsked(hard) }
     function play(name) {
         if (name === "press") { unpress.stop(); press.start() }
         else if (name === "unpress") { press.stop(); unpress.start() }
@@ -72,83 +65,6 @@ Item {
 
     Accessible.role: Accessible.Grouping
     Accessible.name: title.text
-
-    component Choice: Rectangle {
-        id: choice
-        property bool hard
-        property int score
-        signal chosen(real x, real y)
-        readonly property alias label: choiceLabel
-        readonly property alias rippleLayer: layer
-        readonly property alias indicator: busy
-        readonly property alias button: area
-        width: parent ? (parent.width - (parent as Row).spacing) / 2 : 0
-        height: parent ? parent.height : 0
-        radius: 14 * mode.unit
-        // Dark enough under white type for text of any size (at least 4.5:1).
-        color: hard ? "#b84a33" : "#2e7d60"
-
-        Text {
-            id: choiceLabel
-            objectName: choice.hard ? "hardLabel" : "easyLabel"
-            // On two lines both are as wide as the widest line, so both break after the name.
-            anchors.centerIn: parent
-            width: mode.choiceFit.twoLines ? Math.min(choice.width - 8, Math.ceil(mode.choiceFit.lineWidth) + 2) : choice.width - 8
-            height: choice.height - 8
-            text: mode.choiceName(choice.hard) + " " + choice.score + "%"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            lineHeight: 0.9
-            font.family: GameFonts.question
-            font.pixelSize: mode.choiceFit.size
-            font.bold: true
-            color: "#ffffff"
-        }
-        RippleItem {
-            id: layer
-            anchors.fill: parent
-            cornerRadius: choice.radius
-        }
-        LoadingSpinner {
-            id: busy
-            objectName: choice.hard ? "hardLoading" : "easyLoading"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 2 * mode.unit
-            width: 26 * mode.unit; height: 26 * mode.unit
-            opacity: 0
-            running: opacity > 0
-            NumberAnimation { id: fade; target: busy; property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
-            function show() { fade.start() }
-        }
-        TapArea {
-            id: area
-            objectName: choice.hard ? "hardButton" : "easyButton"
-            anchors.fill: parent
-            focusRadius: choice.radius
-            accessibleName: qsTranslate("ui", choice.hard ? "hard" : "easy") + " " + choice.score + "%"
-            onTapped: function(x, y) { choice.chosen(x, y) }
-        }
-    }
-
-    // The easy and hard choices side by side.
-    component ChoicePair: Row {
-        readonly property alias easyChoice: easyChoice
-        readonly property alias hardChoice: hardChoice
-        spacing: 8 * mode.unit
-
-        Choice {
-            id: easyChoice; hard: false; score: mode.easyScore
-            enabled: mode.choicesEnabled
-            onChosen: function(x, y) { mode.choicePressed(false, x, y) }
-        }
-        Choice {
-            id: hardChoice; hard: true; score: mode.hardScore
-            enabled: mode.choicesEnabled
-            onChosen: function(x, y) { mode.choicePressed(true, x, y) }
-        }
-    }
 
     NumberAnimation { id: press; target: mode; property: "openness"; to: 1; duration: 260; easing.type: Easing.OutBack; easing.overshoot: 1.2 }
     NumberAnimation { id: unpress; target: mode; property: "openness"; to: 0; duration: 180; easing.type: Easing.OutCubic }
@@ -269,13 +185,15 @@ Item {
             opacity: Math.max(0, Math.min(1, mode.openness))
             visible: opacity > 0
 
-            Repeater {
-                model: mode.choicesMade ? 1 : 0
-                ChoicePair {
-                    width: choicesBox.width
-                    height: choicesBox.height
-                    Component.onCompleted: mode.choices = this
-                }
+            // The choices are made when the card first opens (none until then): six hidden pairs
+            // of labels, ripples and spinners cost the menu's first frame a third of its time.
+            // Named by file, not by type, so they are compiled then too, not with the menu.
+            Loader {
+                id: choicesLoader
+                width: choicesBox.width
+                height: choicesBox.height
+                active: mode.choicesMade
+                Component.onCompleted: setSource("ModeChoices.qml", {mode: mode})
             }
         }
     }
