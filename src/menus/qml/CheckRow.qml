@@ -1,28 +1,36 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import FiftyStates
 
 // A check button across a whole row, its box on the left and its caption after it. It shows
 // `value` (the stored state); `picked` comes whenever the player turns it, by tap, keys or a
-// screen reader's press or toggle (those flip `checked` without `toggled`), never from `value`,
-// so a screen can show the stored state without saving anything:
+// screen reader's press or toggle, never from `value`, so a screen can show the stored state
+// without saving anything:
 //   CheckRow { value: root.zoomButtons; onPicked: function(on) { root.setZoomButtons(on) } }
-CheckBox {
+// Plain items, not a Controls CheckBox: the drop menu is compiled with every map screen, and a
+// Controls type there loaded the style's libraries into each quiz and explore.
+Item {
     id: check
     property bool value
+    property alias text: caption.text
     signal picked(bool on)
-    checked: value
-    onCheckedChanged: if (checked !== value) picked(checked)
+    property bool checked: value
     // The stored state wins again once it changes (a flip breaks the binding).
     onValueChanged: checked = value
     property int fontSize: Math.round(TypeScale.body * unit)
     // Drawn as on a phone, grown by `unit` (ScreenLayout.scale) on larger screens.
     property real unit: 1
+    property real leftPadding: 12
+    property real rightPadding: 12
+    readonly property real verticalPadding: 6
     implicitHeight: Math.round(52 * unit)
-    leftPadding: 12
-    rightPadding: 12
-    Accessible.name: text
-    indicator: Rectangle {
+    implicitWidth: leftPadding + caption.implicitWidth + rightPadding
+
+    function toggle() {
+        checked = !checked
+        picked(checked)
+    }
+
+    Rectangle {
         x: check.leftPadding
         anchors.verticalCenter: parent.verticalCenter
         width: Math.round(34 * check.unit); height: width; radius: 9 * check.unit
@@ -38,10 +46,14 @@ CheckBox {
             color: "#ffffff"
         }
     }
-    contentItem: Text {
+    Text {
+        id: caption
+        x: check.leftPadding
+        y: check.verticalPadding
+        width: check.width - check.leftPadding - check.rightPadding
+        height: check.height - 2 * check.verticalPadding
         leftPadding: Math.round((34 + 14) * check.unit)
         verticalAlignment: Text.AlignVCenter
-        text: check.text
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -51,5 +63,14 @@ CheckBox {
         font.pixelSize: check.fontSize
         font.bold: true
         color: "#2f4f5f"
+    }
+    TapArea {
+        anchors.fill: parent
+        accessibleRole: Accessible.CheckBox
+        accessibleName: check.text
+        Accessible.checkable: true
+        Accessible.checked: check.checked
+        Accessible.onToggleAction: check.toggle()
+        onTapped: check.toggle()
     }
 }
