@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameSound.h"
+
 class QQmlComponent;
 class QQmlEngine;
 
@@ -39,7 +41,9 @@ public:
     Global* global() const { return m_global.get(); }
 
 private:
-    // Destroyed in reverse: the screens go first, then the window and its engine, then Global.
+    // Destroyed in reverse: the screens go first, then the window and its engine, then Global,
+    // and last the wait for their sounds' loads.
+    LoadsSettled m_loadsSettled;
     std::unique_ptr<Global> m_global;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQmlComponent> m_menuPreload;  // the first screen's views, read ahead

@@ -1,11 +1,20 @@
 #include "core/GameSound.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QSoundEffect>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "core/AudioBus.h"
 
 namespace fs {
+
+namespace {
+int g_loading = 0;  // effects whose sample is loading, the destroyed sounds' among them
+}  // namespace
 
 GameSound::GameSound(QObject* parent) : QObject(parent)
 {
@@ -15,7 +24,54 @@ GameSound::GameSound(QObject* parent) : QObject(parent)
     });
 }
 
-GameSound::~GameSound() = default;
+GameSound::~GameSound()
+{
+    if (!m_effect || m_effect->status() != QSoundEffect::Loading)
+        return;
+    // A load cannot be called off: the effect lives on until it ends, so the count stays true.
+    m_effect->setParent(nullptr);
+    m_effect->stop();
+    QObject::connect(m_effect, &QSoundEffect::statusChanged, m_effect, [e = m_effect] {
+        if (e->status() != QSoundEffect::Loading)
+            e->deleteLater();
+    });
+}
+
+void GameSound::followLoad()
+{
+    // One count per effect while its status is Loading.
+    auto* e = m_effect;
+    auto loading = std::make_shared<bool>(false);
+    auto update = [e, loading] {
+        const bool now = e->status() == QSoundEffect::Loading;
+        if (now == *loading)
+            return;
+        *loading = now;
+        g_loading += now ? 1 : -1;
+    };
+    QObject::connect(e, &QSoundEffect::statusChanged, e, update);
+    QObject::connect(e, &QObject::destroyed, [loading] {
+        if (*loading)
+            --g_loading;
+    });
+    update();
+}
+
+int GameSound::loadsRunning()
+{
+    return g_loading;
+}
+
+void GameSound::settleLoads(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (g_loading > 0 && !deadline.hasExpired()) {
+        QEventLoop wait;
+        QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        wait.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 void GameSound::setSource(const QUrl& url)
 {
@@ -27,8 +83,13 @@ void GameSound::setSource(const QUrl& url)
         m_effect = new QSoundEffect(this);
         applyVolume();
     }
-    if (m_effect)
+    if (m_effect) {
         m_effect->setSource(url);
+        if (!m_followed) {
+            m_followed = true;
+            followLoad();
+        }
+    }
     emit sourceChanged();
 }
 

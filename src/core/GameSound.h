@@ -36,6 +36,12 @@ public:
     Q_INVOKABLE void play();
     Q_INVOKABLE void stop();
 
+    // Runs events until no sound is loading, or `ms` have passed. Qt's sample cache must be idle
+    // when the process ends: a load still running then deadlocks the cache's teardown or races
+    // the application's (Qt 6.4). Whoever made sounds calls it once they are gone (LoadsSettled).
+    static void settleLoads(int ms = 3000);
+    static int loadsRunning();
+
 signals:
     void sourceChanged();
     void volumeChanged();
@@ -43,10 +49,22 @@ signals:
 
 private:
     void applyVolume();
+    void followLoad();
 
     QUrl m_source;
     double m_volume = 1.0;
     QSoundEffect* m_effect = nullptr;
+    bool m_followed = false;
+};
+
+// Held first by an owner of sounds (a game session, a test fixture): as it goes, after the
+// owner's screens and their sounds, it lets their loads finish.
+struct LoadsSettled
+{
+    LoadsSettled() = default;
+    LoadsSettled(const LoadsSettled&) = delete;
+    LoadsSettled& operator=(const LoadsSettled&) = delete;
+    ~LoadsSettled() { GameSound::settleLoads(); }
 };
 
 }  // namespace fs

@@ -52,6 +52,24 @@ private slots:
         AudioBus::instance()->setMasterVolumeDb(std::nan(""));
         QCOMPARE(AudioBus::instance()->masterVolumeDb(), -80.0);
     }
+
+    // Qt's sample cache hangs or corrupts the heap when the process ends during a load, and a
+    // screen can go in the first milliseconds of its sounds' loads: such a load is still
+    // followed, and the settle waits it out.
+    void aLoadOutlivesItsSound()
+    {
+        const int before = fs::GameSound::loadsRunning();
+        {
+            fs::GameSound s;
+            s.setSource(QUrl("qrc:/assets/sounds/no.wav"));  // not loaded before in this process
+            QCOMPARE(fs::GameSound::loadsRunning(), before + 1);
+        }
+        QCOMPARE(fs::GameSound::loadsRunning(), before + 1);
+        fs::GameSound::settleLoads();
+        QCOMPARE(fs::GameSound::loadsRunning(), 0);
+    }
+
+    void cleanupTestCase() { fs::GameSound::settleLoads(); }
 };
 
 QTEST_MAIN(TstAudio)

@@ -10,6 +10,7 @@
 #include "app/AdFactory.h"
 #include "app/ScreenSwitcher.h"
 #include "core/GameScreen.h"
+#include "core/GameSound.h"
 #include "core/LevelResult.h"
 #include "core/Global.h"
 #include "core/Modes.h"
@@ -108,6 +109,7 @@ struct QuickFixture
         return window.contentItem()->findChild<T*>(objectName);
     }
 
+    fs::LoadsSettled loadsSettled;  // goes last: the screens' sounds end their loads
     TestDriver driver;
     fs::Global global;  // on defaults; the settings file is in the test's own data folder
     QQmlEngine engine;
