@@ -4,10 +4,8 @@
 #include <QQmlEngine>
 #include <QThreadPool>
 #include <cmath>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 
+#include "menus/MadeAhead.h"
 #include "menus/MenuRules.h"
 
 namespace fs::menus {
@@ -57,45 +55,8 @@ QImage paint(int i, int side)
     return image;
 }
 
-// Pictures painted ahead, by circle: queued, being painted (by a worker or by take()), done.
-struct Ahead
-{
-    enum class State { Queued, Running, Done };
-    int side = 0;
-    State state = State::Queued;
-    bool dropped = false;  // asked for at another side meanwhile: no one will take it
-    QImage image;
-};
-std::mutex g_mutex;
-std::condition_variable g_changed;
-std::map<int, Ahead> g_ahead;
-
-void paintAhead(int i)
-{
-    int side = 0;
-    {
-        const std::lock_guard lock(g_mutex);
-        const auto it = g_ahead.find(i);
-        if (it == g_ahead.end() || it->second.state != Ahead::State::Queued)
-            return;
-        it->second.state = Ahead::State::Running;
-        side = it->second.side;
-    }
-    QImage image = paint(i, side);
-    {
-        const std::lock_guard lock(g_mutex);
-        const auto it = g_ahead.find(i);
-        if (it == g_ahead.end())
-            return;
-        if (it->second.dropped) {
-            g_ahead.erase(it);
-        } else {
-            it->second.image = std::move(image);
-            it->second.state = Ahead::State::Done;
-        }
-    }
-    g_changed.notify_all();
-}
+// Pictures painted ahead, by circle, at a side.
+MadeAhead<int, int, QImage> g_ahead;
 
 }  // namespace
 
@@ -113,31 +74,9 @@ int decorCircleSide(int i, const QSizeF& screen)
 
 QImage MenuCircles::take(int i, int side)
 {
-    std::unique_lock lock(g_mutex);
-    const auto it = g_ahead.find(i);
-    if (it != g_ahead.end() && !it->second.dropped) {
-        Ahead& a = it->second;
-        if (a.side != side) {
-            // Painted for a layout that did not last.
-            if (a.state == Ahead::State::Running)
-                a.dropped = true;
-            else
-                g_ahead.erase(it);
-        } else if (a.state == Ahead::State::Queued) {
-            g_ahead.erase(it);  // not begun: painted here, the worker finds nothing left to do
-        } else {
-            g_changed.wait(lock, [i] {
-                const auto f = g_ahead.find(i);
-                return f == g_ahead.end() || f->second.state == Ahead::State::Done;
-            });
-            const auto done = g_ahead.find(i);
-            if (done != g_ahead.end()) {
-                QImage image = std::move(done->second.image);
-                g_ahead.erase(done);
-                return image;
-            }
-        }
-    }
+    std::unique_lock lock(g_ahead.mutex);
+    if (std::optional<QImage> made = g_ahead.take(lock, i, side))
+        return std::move(*made);
     lock.unlock();
     return paint(i, side);
 }
@@ -146,12 +85,12 @@ void MenuCircles::prepare(const QSizeF& screen)
 {
     for (int i = 0; i < kDecorCircleCount; ++i) {
         {
-            const std::lock_guard lock(g_mutex);
-            if (g_ahead.count(i))
+            const std::lock_guard lock(g_ahead.mutex);
+            if (g_ahead.entries.count(i))
                 continue;
-            g_ahead[i].side = decorCircleSide(i, screen);
+            g_ahead.entries[i].ask = decorCircleSide(i, screen);
         }
-        QThreadPool::globalInstance()->start([i] { paintAhead(i); });
+        QThreadPool::globalInstance()->start([i] { g_ahead.makeQueued(i, [i](int side) { return paint(i, side); }); });
     }
 }
 

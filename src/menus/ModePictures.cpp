@@ -8,12 +8,10 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 #include <optional>
 
 #include "core/ScreenLayout.h"
+#include "menus/MadeAhead.h"
 #include "menus/MenuRules.h"
 #include "menus/ModePictureCache.h"
 
@@ -71,20 +69,15 @@ QString keyOf(const QuizMode& m)
     return QString::fromLatin1(m.key);
 }
 
-// Pictures decoded ahead, one per mode: being read from the cache, queued for a decode, being
-// decoded (by a worker or by take()), done.
-struct Ahead
+// A picture decoded ahead and the size of its file.
+struct Decoded
 {
-    enum class State { Loading, Queued, Running, Done };
-    QSize requested;
-    State state = State::Loading;
-    bool dropped = false;  // asked for at another size meanwhile: no one will take it
     QImage image;
     QSize original;
 };
-std::mutex g_mutex;
-std::condition_variable g_changed;
-std::map<QString, Ahead> g_ahead;
+// Pictures decoded ahead, one per mode, at a size; Waiting while the cache is read.
+using Ahead = MadeAhead<QString, QSize, Decoded>;
+Ahead g_ahead;
 // What the cache lacked: the pictures decoded at this side, gathered to be stored.
 struct Store
 {
@@ -107,44 +100,26 @@ void decoded(const QString& key, const QSize& requested, const QSize& original, 
 
 void decodeAhead(const QString& key)
 {
-    QSize requested;
-    {
-        const std::lock_guard lock(g_mutex);
-        const auto it = g_ahead.find(key);
-        if (it == g_ahead.end() || it->second.state != Ahead::State::Queued)
-            return;
-        it->second.state = Ahead::State::Running;
-        requested = it->second.requested;
-    }
-    QSize original;
-    QImage image = readPicture(key, requested, &original);
-    {
-        const std::lock_guard lock(g_mutex);
-        decoded(key, requested, original, image);
-        const auto it = g_ahead.find(key);
-        if (it == g_ahead.end())
-            return;
-        if (it->second.dropped) {
-            g_ahead.erase(it);
-        } else {
-            it->second.image = std::move(image);
-            it->second.original = original;
-            it->second.state = Ahead::State::Done;
-        }
-    }
-    g_changed.notify_all();
+    g_ahead.makeQueued(
+        key,
+        [&key](const QSize& requested) {
+            Decoded d;
+            d.image = readPicture(key, requested, &d.original);
+            return d;
+        },
+        [](const QString& k, const QSize& requested, const Decoded& d) { decoded(k, requested, d.original, d.image); });
 }
 
-bool g_loadBegun = false;  // the cache's read for the pictures in Loading
+bool g_loadBegun = false;  // the cache's read for the Waiting pictures has begun
 
 // The cache's pictures for `side` if it has them all, else a decode of each on the pool. Once per
 // prepare(): by a worker, or by take() when it needs a picture before any worker has begun.
 void loadAhead(int side)
 {
     {
-        const std::lock_guard lock(g_mutex);
-        const bool waiting = std::any_of(g_ahead.begin(), g_ahead.end(),
-                                         [](const auto& a) { return a.second.state == Ahead::State::Loading; });
+        const std::lock_guard lock(g_ahead.mutex);
+        const bool waiting = std::any_of(g_ahead.entries.begin(), g_ahead.entries.end(),
+                                         [](const auto& a) { return a.second.state == Ahead::State::Waiting; });
         if (g_loadBegun || !waiting)
             return;  // read already, or being read
         g_loadBegun = true;
@@ -157,20 +132,19 @@ void loadAhead(int side)
     const std::optional<QList<CachedPicture>> cached = ModePictureCache::read(side, wanted);
     QStringList queued;
     {
-        const std::lock_guard lock(g_mutex);
+        const std::lock_guard lock(g_ahead.mutex);
         g_loadBegun = false;
         if (!cached)
             g_store = Store{side, wanted};
         for (qsizetype i = 0; i < wanted.size(); ++i) {
-            const auto it = g_ahead.find(wanted[i].key);
-            if (it == g_ahead.end() || it->second.state != Ahead::State::Loading)
+            const auto it = g_ahead.entries.find(wanted[i].key);
+            if (it == g_ahead.entries.end() || it->second.state != Ahead::State::Waiting)
                 continue;
-            Ahead& a = it->second;
+            Ahead::Entry& a = it->second;
             if (a.dropped) {
-                g_ahead.erase(it);
-            } else if (cached && a.requested == QSize(side, side)) {
-                a.image = (*cached)[i].image;
-                a.original = (*cached)[i].original;
+                g_ahead.entries.erase(it);
+            } else if (cached && a.ask == QSize(side, side)) {
+                a.made = {(*cached)[i].image, (*cached)[i].original};
                 a.state = Ahead::State::Done;
             } else {
                 a.state = Ahead::State::Queued;
@@ -178,7 +152,7 @@ void loadAhead(int side)
             }
         }
     }
-    g_changed.notify_all();
+    g_ahead.changed.notify_all();
     for (const QString& key : std::as_const(queued))
         QThreadPool::globalInstance()->start([key] { decodeAhead(key); });
 }
@@ -194,43 +168,20 @@ QImage ModePictures::take(const QString& key, const QSize& requested, QSize* ori
 {
     if (!isMode(key))
         return {};
-    std::unique_lock lock(g_mutex);
-    auto it = g_ahead.find(key);
-    if (it != g_ahead.end() && !it->second.dropped) {
-        Ahead& a = it->second;
-        if (a.requested != requested) {
-            // Made for a layout that did not last.
-            if (a.state == Ahead::State::Running || a.state == Ahead::State::Loading)
-                a.dropped = true;
-            else
-                g_ahead.erase(it);
-        } else if (a.state == Ahead::State::Queued) {
-            g_ahead.erase(it);  // not begun: decoded here, the worker finds nothing left to do
-        } else {
-            if (a.state == Ahead::State::Loading && !g_loadBegun) {
-                // No worker has come to it yet: the cache is read here.
-                const int side = a.requested.width();
-                lock.unlock();
-                loadAhead(side);
-                return take(key, requested, originalSize);
-            }
-            // Read from the cache or decoded by a worker in a moment.
-            g_changed.wait(lock, [&key] {
-                const auto f = g_ahead.find(key);
-                return f == g_ahead.end() || f->second.state == Ahead::State::Done
-                       || f->second.state == Ahead::State::Queued;
-            });
-            it = g_ahead.find(key);
-            if (it != g_ahead.end() && it->second.state == Ahead::State::Done) {
-                QImage image = std::move(it->second.image);
-                if (originalSize)
-                    *originalSize = it->second.original;
-                g_ahead.erase(it);
-                return image;
-            }
-            if (it != g_ahead.end())
-                g_ahead.erase(it);  // the cache lacked it and no worker has begun: decoded here
-        }
+    std::unique_lock lock(g_ahead.mutex);
+    const auto it = g_ahead.entries.find(key);
+    if (it != g_ahead.entries.end() && !it->second.dropped && it->second.ask == requested
+        && it->second.state == Ahead::State::Waiting && !g_loadBegun) {
+        // No worker has come to it yet: the cache is read here.
+        const int side = requested.width();
+        lock.unlock();
+        loadAhead(side);
+        return take(key, requested, originalSize);
+    }
+    if (std::optional<Decoded> made = g_ahead.take(lock, key, requested)) {
+        if (originalSize)
+            *originalSize = made->original;
+        return std::move(made->image);
     }
     lock.unlock();
     QSize original;
@@ -249,10 +200,13 @@ void ModePictures::prepare(const QSizeF& area)
         return;
     const int side = modePictureSide(layout::scaleFor(area));
     {
-        const std::lock_guard lock(g_mutex);
+        const std::lock_guard lock(g_ahead.mutex);
         for (const auto& m : kModes)
-            if (!g_ahead.count(keyOf(m)))
-                g_ahead[keyOf(m)].requested = QSize(side, side);
+            if (!g_ahead.entries.count(keyOf(m))) {
+                Ahead::Entry& e = g_ahead.entries[keyOf(m)];
+                e.ask = QSize(side, side);
+                e.state = Ahead::State::Waiting;
+            }
     }
     // Ahead of the pool's other waiting work: the menu's build needs it first.
     QThreadPool::globalInstance()->start([side] { loadAhead(side); }, 1);
@@ -262,7 +216,7 @@ void ModePictures::storeDecoded()
 {
     std::optional<Store> store;
     {
-        const std::lock_guard lock(g_mutex);
+        const std::lock_guard lock(g_ahead.mutex);
         store.swap(g_store);
     }
     if (!store || std::any_of(store->pictures.begin(), store->pictures.end(),
