@@ -80,6 +80,10 @@ struct Quiz
         MapCursor* c = screen->cursor();
         if (c->state().isEmpty())
             QTest::keyClick(&f.window, Qt::Key_Right);  // the first press puts the cursor on the map
+        // Already there (the question is random): a step away first, so that the walk moves.
+        for (Qt::Key away : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up})
+            if (c->state() == state)
+                QTest::keyClick(&f.window, away);
         for (Qt::Key k : route(c->state(), state))
             QTest::keyClick(&f.window, k);
         return c->state() == state;
