@@ -14,9 +14,7 @@
 #include "core/GameScreen.h"
 #include "core/Screens.h"
 #include "data/FlagImages.h"
-#include "menus/MenuCircles.h"
-#include "menus/MenuIcons.h"
-#include "menus/ModePictures.h"
+#include "menus/MenuPictures.h"
 
 namespace fs {
 namespace {
@@ -48,9 +46,7 @@ ScreenSwitcher::ScreenSwitcher(QQmlEngine* engine, QQuickItem* host, QObject* pa
     m_settledTrim.setInterval(1500);
     connect(&m_settledTrim, &QTimer::timeout, this, [] { trimHeap(); });
     installFlagImages(engine);  // every screen's flags are cut from the sheets decoded once
-    menus::installModePictures(engine);
-    menus::installMenuCircles(engine);
-    menus::installMenuIcons(engine);
+    menus::installMenuPictures(engine);
     if (host && host->window())
         new BackKey(host->window()->contentItem(), this);
 }

@@ -1,7 +1,6 @@
 #include "menus/MenuCircles.h"
 
 #include <QPainter>
-#include <QQmlEngine>
 #include <QThreadPool>
 #include <cmath>
 
@@ -10,8 +9,6 @@
 
 namespace fs::menus {
 namespace {
-
-const QString kProviderId = QStringLiteral("circles");
 
 struct Stop
 {
@@ -92,22 +89,6 @@ void MenuCircles::prepare(const QSizeF& screen)
         }
         QThreadPool::globalInstance()->start([i] { g_ahead.makeQueued(i, [i](int side) { return paint(i, side); }); });
     }
-}
-
-QImage MenuCircleProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
-{
-    bool ok = false;
-    const int i = id.toInt(&ok);
-    QImage image = ok ? MenuCircles::take(i, requestedSize.width()) : QImage();
-    if (size)
-        *size = image.size();
-    return image;
-}
-
-void installMenuCircles(QQmlEngine* engine)
-{
-    if (engine && !engine->imageProvider(kProviderId))
-        engine->addImageProvider(kProviderId, new MenuCircleProvider);
 }
 
 }  // namespace fs::menus

@@ -1,16 +1,13 @@
 #pragma once
-// The main menu's decorative circles as a Qt Quick image provider: "image://circles/2" is circle
+// The main menu's decorative circles, served (MenuPictures) as "image://circles/2": circle
 // 2 at the Image's sourceSize. A rounded Rectangle paints the picture of its corners on the GUI
 // thread as the first frame is made ready (at 1920x1080 the seven circles took about 3 ms of it);
 // these are painted the same way, on workers while the menu is built.
 
 #include <QColor>
 #include <QImage>
-#include <QQuickImageProvider>
 #include <QSize>
 #include <QSizeF>
-
-class QQmlEngine;
 
 namespace fs::menus {
 
@@ -40,15 +37,5 @@ public:
     // Starts painting every circle for a screen of this size on the global thread pool.
     static void prepare(const QSizeF& screen);
 };
-
-class MenuCircleProvider : public QQuickImageProvider
-{
-public:
-    MenuCircleProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-};
-
-// Adds "circles" to the engine (once; again does nothing).
-void installMenuCircles(QQmlEngine* engine);
 
 }  // namespace fs::menus

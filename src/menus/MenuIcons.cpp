@@ -1,14 +1,11 @@
 #include "menus/MenuIcons.h"
 
 #include <QPainter>
-#include <QQmlEngine>
 #include <cmath>
 #include <numbers>
 
 namespace fs::menus {
 namespace {
-
-const QString kProviderId = QStringLiteral("icons");
 
 // In the symbol's square (side 1, the font size it stood for as text) with its ink centred
 // vertically: placed where the symbol font put it, so the menu's layout around it holds.
@@ -83,22 +80,6 @@ QImage paintMenuIcon(const QString& name, const QColor& color, const QSize& size
     p.scale(size.width(), size.height());
     p.fillPath(path, color);
     return image;
-}
-
-QImage MenuIconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
-{
-    const QString name = id.section(QLatin1Char('/'), 0, 0);
-    const QColor color(QLatin1Char('#') + id.section(QLatin1Char('/'), 1, 1));
-    QImage image = color.isValid() ? paintMenuIcon(name, color, requestedSize) : QImage();
-    if (size)
-        *size = image.size();
-    return image;
-}
-
-void installMenuIcons(QQmlEngine* engine)
-{
-    if (engine && !engine->imageProvider(kProviderId))
-        engine->addImageProvider(kProviderId, new MenuIconProvider);
 }
 
 }  // namespace fs::menus

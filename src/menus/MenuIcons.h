@@ -1,6 +1,6 @@
 #pragma once
-// The main menu's two symbols, the explore card's star and the settings gear, as a Qt Quick image
-// provider: "image://icons/star/f2c14e" is the star in that colour at the Image's sourceSize.
+// The main menu's two symbols, the explore card's star and the settings gear, served (MenuPictures) as
+// "image://icons/star/f2c14e": the star in that colour at the Image's sourceSize.
 // Drawn as text they took a symbol font (the game's typeface has neither), found by a fallback
 // search, and two font engines more for the menu's first frame; as outlines they are filled at
 // the size shown, crisp at any pixel ratio.
@@ -8,11 +8,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
-#include <QQuickImageProvider>
 #include <QSize>
 #include <QString>
-
-class QQmlEngine;
 
 namespace fs::menus {
 
@@ -22,16 +19,5 @@ QPainterPath menuIconPath(const QString& name);
 // The symbol filled in `color` into a picture of `size` (its square scaled to the picture); null
 // for an unknown name or an empty size.
 QImage paintMenuIcon(const QString& name, const QColor& color, const QSize& size);
-
-class MenuIconProvider : public QQuickImageProvider
-{
-public:
-    MenuIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
-    // id: "name/rrggbb".
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-};
-
-// Adds "icons" to the engine (once; again does nothing).
-void installMenuIcons(QQmlEngine* engine);
 
 }  // namespace fs::menus

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QStringList>
-#include <QQmlEngine>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
@@ -17,8 +16,6 @@
 
 namespace fs::menus {
 namespace {
-
-const QString kProviderId = QStringLiteral("modes");
 
 bool isMode(const QString& key)
 {
@@ -223,17 +220,6 @@ void ModePictures::storeDecoded()
                               [](const CachedPicture& p) { return p.image.isNull(); }))
         return;
     QThreadPool::globalInstance()->start([s = std::move(*store)] { ModePictureCache::write(s.side, s.pictures); });
-}
-
-QImage ModePictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
-{
-    return ModePictures::take(id, requestedSize, size);
-}
-
-void installModePictures(QQmlEngine* engine)
-{
-    if (engine && !engine->imageProvider(kProviderId))
-        engine->addImageProvider(kProviderId, new ModePictureProvider);
 }
 
 }  // namespace fs::menus

@@ -1,17 +1,14 @@
 #pragma once
-// The main menu's mode pictures as a Qt Quick image provider: "image://modes/stateName" is the
+// The main menu's mode pictures, served (MenuPictures) as "image://modes/stateName": the
 // stateName card's picture. The start-up makes them ready on worker threads at the size the menu
 // will ask for while it makes the fonts ready; the menu's build then takes them instead of
 // decoding six pictures on the GUI thread (half of that build's time). Each is read exactly as an
 // Image reads a picture file at a sourceSize, so it looks the same.
 
 #include <QImage>
-#include <QQuickImageProvider>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
-
-class QQmlEngine;
 
 namespace fs::menus {
 
@@ -33,15 +30,5 @@ public:
     // Once the menu has shown them: stores the pictures decoded for want of a cache (on the pool).
     static void storeDecoded();
 };
-
-class ModePictureProvider : public QQuickImageProvider
-{
-public:
-    ModePictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-};
-
-// Adds "modes" to the engine (once; again does nothing).
-void installModePictures(QQmlEngine* engine);
 
 }  // namespace fs::menus

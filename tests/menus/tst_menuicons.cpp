@@ -1,9 +1,12 @@
 #include <QPainter>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QTest>
 
 #include "QuickFixture.h"
 #include "menus/MenuIcons.h"
+#include "menus/MenuPictures.h"
 
 namespace {
 
@@ -31,7 +34,9 @@ private slots:
     // the corners and in the gear's ring; nothing for a name or colour it does not know.
     void paintedInItsColour()
     {
-        fs::menus::MenuIconProvider provider;
+        QQmlEngine engine;
+        fs::menus::installMenuPictures(&engine);
+        auto& provider = *static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("icons")));
         QSize size;
         const QImage star = provider.requestImage("star/f2c14e", &size, QSize(90, 90));
         QCOMPARE(size, QSize(90, 90));

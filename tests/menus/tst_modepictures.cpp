@@ -12,6 +12,7 @@
 #include "core/ScreenLayout.h"
 #include "menus/MenuRules.h"
 #include "menus/ModePictureCache.h"
+#include "menus/MenuPictures.h"
 #include "menus/ModePictures.h"
 
 namespace {
@@ -73,7 +74,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        fs::menus::installModePictures(&m_engine);
+        fs::menus::installMenuPictures(&m_engine);
     }
     // Each test starts as a first start does, with no pictures stored.
     void init() { QFile::remove(fs::menus::ModePictureCache::path()); }
